@@ -1,0 +1,13 @@
+#pragma once
+
+// Who publishes and who wrote the tool: the status bar and the instructions both name them, so
+// they are written here once.
+namespace credits {
+
+inline constexpr char kPublisherName[] = "Tessarin 项目";
+inline constexpr char kPublisherSite[] = "https://tessarin.example.org";
+inline constexpr char kAuthorName[] = "Tessarin 开发组";
+inline constexpr char kAuthorSite[] = "https://tessarin.example.org/team";
+inline constexpr char kAuthorEmail[] = "team@tessarin.example.org";
+
+} // namespace credits

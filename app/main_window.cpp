@@ -1,0 +1,227 @@
+#include "main_window.h"
+
+#include "column_box.h"
+#include "credits.h"
+#include "drawing_surface.h"
+#include "input_check.h"
+#include "loading_protocol.h"
+#include "number_reading.h"
+#include "status_bar.h"
+#include "twips.h"
+#include "window_font.h"
+#include "window_icon.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <limits>
+
+namespace {
+
+const QString kCheckTitle = QStringLiteral("请检查相关数据");
+const QString kCheckMessage = QStringLiteral("请输入正确的相关数据！");
+const QString kTooLargeMessage =
+    QStringLiteral("按这些数据生成的加载制度将超过32767行的上限，或数值过大无法计算。\r\n"
+                   "请增大步长，或减小循环次数、结束幅值后再生成！");
+
+QStringList toStringList(const std::vector<std::string> &texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string &text : texts) {
+        list.append(QString::fromStdString(text));
+    }
+    return list;
+}
+
+// One line per row, each ended by CR LF; rows past the end of the list give empty lines.
+QString columnText(const QListWidget &list, int rows) {
+    constexpr qsizetype kTypicalLineLength = 10;
+    QString text;
+    text.reserve(rows * kTypicalLineLength);
+    for (int row = 0; row < rows; ++row) {
+        if (row < list.count()) {
+            text += list.item(row)->text();
+        }
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+QListWidget *createList(QWidget *parent) {
+    auto *list = new QListWidget(parent);
+    // Every item has the same height; without this the first paint measures each of them.
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+QString partyLine(const char *name, const char *site) {
+    return QString::fromUtf8(name) + QLatin1Char(' ') + QString::fromUtf8(site);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tessarin"));
+    setWindowIcon(makeWindowIcon());
+    setFont(windowFont());
+    const QRect client = twipsRect(*this, 0, 0, 8505, 6150);
+    setFixedSize(client.size());
+
+    createControls();
+    setTabOrder();
+    m_timeColumn->hide();
+    m_amplitudeColumn->hide();
+    m_zeroOption->setFocus();
+    centreOnScreen();
+}
+
+void MainWindow::createControls() {
+    placeInTwips(addLabel(QStringLiteral("循环次数"), QStringLiteral("循环次数")), "Label1", 360,
+                 360, 1815, 495);
+    m_cycleCount = new QLineEdit(QStringLiteral("2"), this);
+    placeInTwips(m_cycleCount, "Text2", 2400, 360, 1200, 360);
+
+    placeInTwips(addLabel(QStringLiteral("步长"), QStringLiteral("幅值增加步长")), "Label2", 360,
+                 1200, 1935, 495);
+    m_step = new QLineEdit(QStringLiteral("10"), this);
+    placeInTwips(m_step, "Text1", 2400, 1200, 1200, 360);
+
+    placeInTwips(addLabel(QStringLiteral("结束幅值"), QStringLiteral("结束的幅值大小")), "Label6",
+                 360, 1920, 2055, 495);
+    m_finalAmplitude = new QLineEdit(QStringLiteral("100"), this);
+    placeInTwips(m_finalAmplitude, "Text5", 2400, 1920, 1200, 360);
+
+    placeInTwips(addLabel(QStringLiteral("中间值是否包含0"), QStringLiteral("幅值过渡中是否包含0")),
+                 "Label3", 360, 2760, 2055, 495);
+    m_zeroOption = new QComboBox(this);
+    m_zeroOption->setEditable(true);
+    m_zeroOption->setInsertPolicy(QComboBox::NoInsert);
+    m_zeroOption->addItems({QStringLiteral("是"), QStringLiteral("否")});
+    m_zeroOption->setEditText(QStringLiteral("是"));
+    placeInTwips(m_zeroOption, "Combo1", 2400, 2760, 1200, 360);
+
+    for (QLineEdit *input : {m_cycleCount, m_step, m_finalAmplitude}) {
+        input->setMaxLength(std::numeric_limits<int>::max());
+    }
+
+    m_generate = new QPushButton(QStringLiteral("生成"), this);
+    placeInTwips(m_generate, "Command1", 360, 3720, 1500, 650);
+    m_clear = new QPushButton(QStringLiteral("清空"), this);
+    placeInTwips(m_clear, "Command2", 2280, 3720, 1500, 650);
+    m_instructions = new QPushButton(QStringLiteral("说明"), this);
+    placeInTwips(m_instructions, "Command4", 360, 4680, 1500, 650);
+    m_exit = new QPushButton(QStringLiteral("退出"), this);
+    placeInTwips(m_exit, "Command3", 2280, 4680, 1500, 650);
+
+    placeInTwips(addLabel(QStringLiteral("时间"), QString()), "Label4", 4320, 360, 1575, 375);
+    placeInTwips(addLabel(QStringLiteral("幅值"), QString()), "Label5", 6480, 360, 1695, 375);
+
+    // The columns are created after the lists so that they lie above them.
+    m_times = createList(this);
+    placeInTwips(m_times, "List1", 4200, 720, 1815, 1980);
+    m_amplitudes = createList(this);
+    placeInTwips(m_amplitudes, "List2", 6360, 720, 1815, 1980);
+    m_timeColumn = new ColumnBox(this);
+    placeInTwips(m_timeColumn, "Text3", 4200, 720, 1815, 1980);
+    m_amplitudeColumn = new ColumnBox(this);
+    placeInTwips(m_amplitudeColumn, "Text4", 6360, 720, 1815, 1980);
+
+    m_chart = new DrawingSurface(this);
+    placeInTwips(m_chart, "Picture1", 4200, 2760, 3975, 2895);
+
+    m_statusBar = new StatusBar(this);
+    m_statusBar->addPanel(partyLine(credits::kPublisherName, credits::kPublisherSite), 9102);
+    m_statusBar->addPanel(partyLine(credits::kAuthorName, credits::kAuthorSite), 5821);
+    placeInTwips(m_statusBar, "StatusBar1", 0, 5775, 8505, 375);
+
+    connect(m_generate, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(m_exit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+}
+
+QLabel *MainWindow::addLabel(const QString &caption, const QString &toolTip) {
+    auto *label = new QLabel(caption, this);
+    label->setToolTip(toolTip);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+void MainWindow::placeInTwips(QWidget *control, const char *name, int left, int top, int width,
+                              int height) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(twipsRect(*this, left, top, width, height));
+}
+
+void MainWindow::setTabOrder() {
+    QWidget *const order[] = {m_zeroOption, m_step,       m_cycleCount,      m_times,
+                              m_amplitudes, m_timeColumn, m_amplitudeColumn, m_generate,
+                              m_clear,      m_exit,       m_finalAmplitude,  m_instructions,
+                              m_chart};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void MainWindow::centreOnScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The client area is centred: the frame is not known until the window manager has mapped it.
+    QRect placed = rect();
+    placed.moveCenter(screen->availableGeometry().center());
+    setGeometry(placed);
+}
+
+void MainWindow::generate() {
+    const std::string step = m_step->text().toStdString();
+    const std::string cycleCount = m_cycleCount->text().toStdString();
+    const std::string finalAmplitude = m_finalAmplitude->text().toStdString();
+    if (!protocol::inputsPassCheck(step, cycleCount, finalAmplitude)) {
+        QMessageBox::warning(this, kCheckTitle, kCheckMessage);
+        return;
+    }
+    const protocol::ProtocolInputs inputs{
+        protocol::parseLeadingNumber(cycleCount), protocol::parseLeadingNumber(step),
+        protocol::parseLeadingNumber(finalAmplitude),
+        protocol::zeroOptionFromText(m_zeroOption->currentText().toStdString())};
+    // Refused before anything is reset, so the window keeps what it showed.
+    if (protocol::protocolRefusal(inputs)) {
+        QMessageBox::warning(this, kCheckTitle, kTooLargeMessage);
+        return;
+    }
+
+    resetResults();
+    const protocol::LoadingProtocol generated = protocol::generateProtocol(inputs);
+    m_times->addItems(toStringList(generated.times));
+    m_amplitudes->addItems(toStringList(generated.amplitudes));
+    fillColumns();
+}
+
+void MainWindow::resetResults() {
+    m_times->clear();
+    m_amplitudes->clear();
+    m_timeColumn->setText(QString());
+    m_amplitudeColumn->setText(QString());
+    m_timeColumn->show();
+    m_amplitudeColumn->show();
+    m_chart->clear();
+}
+
+void MainWindow::fillColumns() {
+    // Both columns follow the time list's rows; each box's text is set once.
+    const int rows = m_times->count();
+    m_timeColumn->setText(columnText(*m_times, rows));
+    m_amplitudeColumn->setText(columnText(*m_amplitudes, rows));
+    m_timeColumn->scrollToEnd();
+    m_amplitudeColumn->scrollToEnd();
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need, skipping those present.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build            # compiler and build
+  qt6-base-dev                     # Qt 6 Widgets
+  libgtest-dev                     # core tests
+  locales                          # the comma-decimal locale the tests build
+  fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all needed packages are installed."
+  exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+echo "install-deps: installing ${missing[*]} with apt-get"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
