@@ -4,7 +4,8 @@
 
 // A multi-line box holding one column of the protocol. Its text uses CR LF line breaks, as the
 // columns are meant to be pasted into spreadsheets; the editor itself keeps plain paragraphs.
-class ColumnBox : public QPlainTextEdit {
+class ColumnBox : public QPlainTextEdit
+{
     Q_OBJECT
 
 public:

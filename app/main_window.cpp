@@ -6,6 +6,7 @@
 #include "input_check.h"
 #include "loading_protocol.h"
 #include "number_reading.h"
+#include "protocol_chart.h"
 #include "status_bar.h"
 #include "twips.h"
 #include "window_font.h"
@@ -26,11 +27,15 @@ namespace {
 
 const QString kCheckTitle = QStringLiteral("请检查相关数据");
 const QString kCheckMessage = QStringLiteral("请输入正确的相关数据！");
+const QString kClearedTitle = QStringLiteral("数据已清空");
+const QString kClearedMessage = QStringLiteral("数据已清空，客官快去输入正确的相关数据吧！");
+const QString kInstructionsTitle = QStringLiteral("软件说明");
 const QString kTooLargeMessage =
     QStringLiteral("按这些数据生成的加载制度将超过32767行的上限，或数值过大无法计算。\r\n"
                    "请增大步长，或减小循环次数、结束幅值后再生成！");
 
-QStringList toStringList(const std::vector<std::string> &texts) {
+QStringList toStringList(const std::vector<std::string> &texts)
+{
     QStringList list;
     list.reserve(static_cast<qsizetype>(texts.size()));
     for (const std::string &text : texts) {
@@ -40,7 +45,8 @@ QStringList toStringList(const std::vector<std::string> &texts) {
 }
 
 // One line per row, each ended by CR LF; rows past the end of the list give empty lines.
-QString columnText(const QListWidget &list, int rows) {
+QString columnText(const QListWidget &list, int rows)
+{
     constexpr qsizetype kTypicalLineLength = 10;
     QString text;
     text.reserve(rows * kTypicalLineLength);
@@ -53,22 +59,41 @@ QString columnText(const QListWidget &list, int rows) {
     return text;
 }
 
-QListWidget *createList(QWidget *parent) {
+QListWidget *createList(QWidget *parent)
+{
     auto *list = new QListWidget(parent);
     // Every item has the same height; without this the first paint measures each of them.
     list->setUniformItemSizes(true);
     return list;
 }
 
-QString partyLine(const char *name, const char *site) {
+QString partyLine(const char *name, const char *site)
+{
     return QString::fromUtf8(name) + QLatin1Char(' ') + QString::fromUtf8(site);
+}
+
+QString instructionsText()
+{
+    const QString purpose = QStringLiteral(
+        "本软件用于生成加载制度，当在一个加载制度中有不同的循环次数时，可分别生成对应循环次数的加载制"
+        "度，在Excel中修改即可！");
+    const QString terms = QStringLiteral("本软件版权归%1所有，可免费用于教学、科研与工程试验；"
+                                         "使用者应自行核对所生成的数据，不得用于销售。详见 %2")
+                              .arg(QString::fromUtf8(credits::kPublisherName),
+                                   QString::fromUtf8(credits::kPublisherSite));
+    const QString author = QStringLiteral("作者：%1，联系邮箱：%2，网址：%3")
+                               .arg(QString::fromUtf8(credits::kAuthorName),
+                                    QString::fromUtf8(credits::kAuthorEmail),
+                                    QString::fromUtf8(credits::kAuthorSite));
+    return purpose + QLatin1String("\r\n") + terms + QLatin1String("\r\n") + author;
 }
 
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(makeWindowIcon());
@@ -84,7 +109,8 @@ MainWindow::MainWindow(QWidget *parent)
     centreOnScreen();
 }
 
-void MainWindow::createControls() {
+void MainWindow::createControls()
+{
     placeInTwips(addLabel(QStringLiteral("循环次数"), QStringLiteral("循环次数")), "Label1", 360,
                  360, 1815, 495);
     m_cycleCount = new QLineEdit(QStringLiteral("2"), this);
@@ -144,10 +170,13 @@ void MainWindow::createControls() {
     placeInTwips(m_statusBar, "StatusBar1", 0, 5775, 8505, 375);
 
     connect(m_generate, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(m_clear, &QPushButton::clicked, this, &MainWindow::clear);
+    connect(m_instructions, &QPushButton::clicked, this, &MainWindow::showInstructions);
     connect(m_exit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 }
 
-QLabel *MainWindow::addLabel(const QString &caption, const QString &toolTip) {
+QLabel *MainWindow::addLabel(const QString &caption, const QString &toolTip)
+{
     auto *label = new QLabel(caption, this);
     label->setToolTip(toolTip);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -156,12 +185,14 @@ QLabel *MainWindow::addLabel(const QString &caption, const QString &toolTip) {
 }
 
 void MainWindow::placeInTwips(QWidget *control, const char *name, int left, int top, int width,
-                              int height) {
+                              int height)
+{
     control->setObjectName(QLatin1String(name));
     control->setGeometry(twipsRect(*this, left, top, width, height));
 }
 
-void MainWindow::setTabOrder() {
+void MainWindow::setTabOrder()
+{
     QWidget *const order[] = {m_zeroOption, m_step,       m_cycleCount,      m_times,
                               m_amplitudes, m_timeColumn, m_amplitudeColumn, m_generate,
                               m_clear,      m_exit,       m_finalAmplitude,  m_instructions,
@@ -171,7 +202,8 @@ void MainWindow::setTabOrder() {
     }
 }
 
-void MainWindow::centreOnScreen() {
+void MainWindow::centreOnScreen()
+{
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
@@ -182,7 +214,8 @@ void MainWindow::centreOnScreen() {
     setGeometry(placed);
 }
 
-void MainWindow::generate() {
+void MainWindow::generate()
+{
     const std::string step = m_step->text().toStdString();
     const std::string cycleCount = m_cycleCount->text().toStdString();
     const std::string finalAmplitude = m_finalAmplitude->text().toStdString();
@@ -205,9 +238,32 @@ void MainWindow::generate() {
     m_times->addItems(toStringList(generated.times));
     m_amplitudes->addItems(toStringList(generated.amplitudes));
     fillColumns();
+    drawProtocolChart(*m_chart, *m_times, *m_amplitudes, inputs.finalAmplitude);
 }
 
-void MainWindow::resetResults() {
+void MainWindow::clear()
+{
+    m_times->clear();
+    m_amplitudes->clear();
+    m_step->clear();
+    m_cycleCount->clear();
+    m_timeColumn->setText(QString());
+    m_amplitudeColumn->setText(QString());
+    m_finalAmplitude->clear();
+    m_zeroOption->setEditText(m_zeroOption->itemText(0));
+    m_timeColumn->hide();
+    m_amplitudeColumn->hide();
+    m_chart->clear();
+    QMessageBox::warning(this, kClearedTitle, kClearedMessage);
+}
+
+void MainWindow::showInstructions()
+{
+    QMessageBox::information(this, kInstructionsTitle, instructionsText());
+}
+
+void MainWindow::resetResults()
+{
     m_times->clear();
     m_amplitudes->clear();
     m_timeColumn->setText(QString());
@@ -217,7 +273,8 @@ void MainWindow::resetResults() {
     m_chart->clear();
 }
 
-void MainWindow::fillColumns() {
+void MainWindow::fillColumns()
+{
     // Both columns follow the time list's rows; each box's text is set once.
     const int rows = m_times->count();
     m_timeColumn->setText(columnText(*m_times, rows));

@@ -13,13 +13,16 @@ class StatusBar;
 
 // The program's one window: the inputs, the commands, the protocol's lists and columns, and its
 // chart. The two lists hold the generated protocol; the columns and the chart are read from them.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget
+{
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     void generate();
+    void clear();
+    void showInstructions();
 
 private:
     QLabel *addLabel(const QString &caption, const QString &toolTip);

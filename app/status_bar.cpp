@@ -7,7 +7,8 @@
 
 namespace {
 
-int himetricToTwips(int himetric) {
+int himetricToTwips(int himetric)
+{
     constexpr int kHimetricPerInch = 2540;
     constexpr int kTwipsPerInch = 1440;
     return (himetric * kTwipsPerInch + kHimetricPerInch / 2) / kHimetricPerInch;
@@ -16,14 +17,16 @@ int himetricToTwips(int himetric) {
 } // namespace
 
 StatusBar::StatusBar(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     layout->addStretch();
 }
 
-void StatusBar::addPanel(const QString &text, int widthHimetric) {
+void StatusBar::addPanel(const QString &text, int widthHimetric)
+{
     auto *panel = new QLabel(text, this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setToolTip(text);

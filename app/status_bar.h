@@ -4,7 +4,8 @@
 
 // A bar of fixed text panels along the bottom edge of the window. Each panel's tooltip repeats
 // its text, since a narrow panel may cut the text short.
-class StatusBar : public QWidget {
+class StatusBar : public QWidget
+{
     Q_OBJECT
 
 public:

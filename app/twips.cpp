@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
-int twipsToPixels(int twips, int dotsPerInch) {
+int twipsToPixels(int twips, int dotsPerInch)
+{
     constexpr int kTwipsPerInch = 1440;
     return (twips * dotsPerInch + kTwipsPerInch / 2) / kTwipsPerInch;
 }
 
-QRect twipsRect(const QWidget &widget, int left, int top, int width, int height) {
+QRect twipsRect(const QWidget &widget, int left, int top, int width, int height)
+{
     const int dpiX = widget.logicalDpiX();
     const int dpiY = widget.logicalDpiY();
     return {twipsToPixels(left, dpiX), twipsToPixels(top, dpiY), twipsToPixels(width, dpiX),

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-QFont windowFont() {
+QFont windowFont()
+{
     QFont font;
     font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
                       QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN"),

@@ -6,7 +6,8 @@
 
 namespace {
 
-QPixmap iconPixmap(int size) {
+QPixmap iconPixmap(int size)
+{
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -34,7 +35,8 @@ QPixmap iconPixmap(int size) {
 
 } // namespace
 
-QIcon makeWindowIcon() {
+QIcon makeWindowIcon()
+{
     QIcon icon;
     for (const int size : {16, 32, 48, 64}) {
         icon.addPixmap(iconPixmap(size));

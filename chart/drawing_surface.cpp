@@ -1,19 +1,26 @@
 #include "drawing_surface.h"
 
 #include <QPaintEvent>
-#include <QPainter>
 
 DrawingSurface::DrawingSurface(QWidget *parent)
-    : QFrame(parent) {
+    : QFrame(parent)
+{
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void DrawingSurface::clear() {
+DrawingSurface::~DrawingSurface()
+{
+    finishPainting();
+}
+
+void DrawingSurface::clear()
+{
+    finishPainting();
     const qreal ratio = devicePixelRatioF();
     const QSize interior = contentsRect().size();
-    if (m_image.size() != interior * ratio) {
+    if (m_image.size() != interior * ratio || m_image.devicePixelRatio() != ratio) {
         m_image = QImage(interior * ratio, QImage::Format_RGB32);
         m_image.setDevicePixelRatio(ratio);
     }
@@ -24,70 +31,93 @@ void DrawingSurface::clear() {
     update();
 }
 
-void DrawingSurface::setScale(float left, float top, float right, float bottom) {
+void DrawingSurface::setScale(float left, float top, float right, float bottom)
+{
     m_scale = UserScale(left, top, right, bottom, contentsRect().size());
 }
 
-void DrawingSurface::drawLine(float x1, float y1, float x2, float y2) {
-    drawLine(x1, y1, x2, y2, foreground());
+void DrawingSurface::drawLine(float x1, float y1, float x2, float y2)
+{
+    drawLine(x1, y1, x2, y2, palette().color(foregroundRole()));
 }
 
-void DrawingSurface::drawLine(float x1, float y1, float x2, float y2, const QColor &colour) {
+void DrawingSurface::drawLine(float x1, float y1, float x2, float y2, const QColor &colour)
+{
     const QPointF from = m_scale.toPixels(x1, y1);
     const QPointF to = m_scale.toPixels(x2, y2);
     if (!isFinite(from) || !isFinite(to)) {
         return;
     }
-    QPainter painter(&m_image);
-    painter.setPen(QPen(colour, 0)); // cosmetic: one pixel wide at any scale, and fast
-    painter.drawLine(from, to);
-    update();
+    QPainter &p = painter();
+    p.setPen(QPen(colour, 0)); // cosmetic: one pixel wide at any scale, and fast
+    p.drawLine(from, to);
 }
 
-void DrawingSurface::setPixel(float x, float y, const QColor &colour) {
+void DrawingSurface::setPixel(float x, float y, const QColor &colour)
+{
     const QPointF at = m_scale.toPixels(x, y);
     if (!isFinite(at)) {
         return;
     }
-    // Drawn as a point with the same pen as lines, so it lands on the pixel a line ends on.
-    QPainter painter(&m_image);
-    painter.setPen(QPen(colour, 0));
-    painter.drawPoint(at);
-    update();
+    // A point of the same pen as lines lands on the pixel a line through it would.
+    QPainter &p = painter();
+    p.setPen(QPen(colour, 0));
+    p.drawPoint(at);
 }
 
-void DrawingSurface::setCurrentPosition(float x, float y) {
+void DrawingSurface::setCurrentPosition(float x, float y)
+{
     m_currentX = x;
     m_currentY = y;
 }
 
-void DrawingSurface::drawText(const QString &text) {
+void DrawingSurface::drawText(const QString &text)
+{
     const QPointF topLeft = m_scale.toPixels(m_currentX, m_currentY);
     if (!isFinite(topLeft)) {
         return;
     }
-    QPainter painter(&m_image);
-    painter.setPen(foreground());
-    painter.setFont(font());
-    painter.drawText(topLeft + QPointF(0, painter.fontMetrics().ascent()), text);
-    update();
+    QPainter &p = painter();
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(topLeft + QPointF(0, p.fontMetrics().ascent()), text);
 }
 
-void DrawingSurface::paintEvent(QPaintEvent *event) {
+const QImage &DrawingSurface::image() const
+{
+    finishPainting();
+    return m_image;
+}
+
+QPainter &DrawingSurface::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setFont(font());
+        update();
+    }
+    return *m_painter;
+}
+
+void DrawingSurface::finishPainting() const
+{
+    m_painter.reset();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent *event)
+{
     QFrame::paintEvent(event);
-    QPainter painter(this);
+    const QImage &drawing = image();
     const QRect interior = contentsRect();
     const QRect dirty = event->rect() & interior;
-    const QRectF source(QPointF(dirty.topLeft() - interior.topLeft()) * m_image.devicePixelRatio(),
-                        QSizeF(dirty.size()) * m_image.devicePixelRatio());
-    painter.drawImage(dirty, m_image, source);
+    const qreal ratio = drawing.devicePixelRatio();
+    const QRectF source(QPointF(dirty.topLeft() - interior.topLeft()) * ratio,
+                        QSizeF(dirty.size()) * ratio);
+    QPainter widgetPainter(this);
+    widgetPainter.drawImage(dirty, drawing, source);
 }
 
-void DrawingSurface::resizeEvent(QResizeEvent *event) {
+void DrawingSurface::resizeEvent(QResizeEvent *event)
+{
     QFrame::resizeEvent(event);
     clear();
-}
-
-QColor DrawingSurface::foreground() const {
-    return palette().color(foregroundRole());
 }

@@ -1,39 +1,49 @@
 #pragma once
 
+#include "chart_canvas.h"
 #include "user_scale.h"
 
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
+#include <memory>
 
-// A drawing surface that keeps what is drawn on it: every operation paints into a backing image,
-// and painting the widget only copies that image, so the drawing survives being covered.
-// Points are given in the user coordinates of setScale; anything not finite is not drawn.
-class DrawingSurface : public QFrame {
+// A drawing surface that keeps what is drawn on it: every operation paints into a backing image
+// at the screen's pixel ratio, and painting the widget only copies that image, so the drawing
+// survives being covered. Points are in the user coordinates of setScale (pixels until one is
+// set); anything that does not map to a finite pixel position is not drawn.
+class DrawingSurface : public QFrame, public ChartCanvas
+{
     Q_OBJECT
 
 public:
     explicit DrawingSurface(QWidget *parent = nullptr);
+    ~DrawingSurface() override;
 
     // Erases to the background colour and puts the current position back at the origin.
     void clear();
-    void setScale(float left, float top, float right, float bottom);
-    void drawLine(float x1, float y1, float x2, float y2);
-    void drawLine(float x1, float y1, float x2, float y2, const QColor &colour);
-    void setPixel(float x, float y, const QColor &colour);
-    void setCurrentPosition(float x, float y);
-    // Draws the text with its top-left corner at the current position, in the widget's font.
-    void drawText(const QString &text);
 
-    const QImage &image() const { return m_image; }
+    void setScale(float left, float top, float right, float bottom) override;
+    void drawLine(float x1, float y1, float x2, float y2) override;
+    void drawLine(float x1, float y1, float x2, float y2, const QColor &colour) override;
+    void setPixel(float x, float y, const QColor &colour) override;
+    void setCurrentPosition(float x, float y) override;
+    void drawText(const QString &text) override;
+
+    // What has been drawn, in device pixels.
+    const QImage &image() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QColor foreground() const;
+    // One painter serves a whole run of drawing operations; it is ended before the image is read.
+    QPainter &painter();
+    void finishPainting() const;
 
     QImage m_image;
+    mutable std::unique_ptr<QPainter> m_painter;
     UserScale m_scale;
     float m_currentX = 0;
     float m_currentY = 0;

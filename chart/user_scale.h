@@ -5,7 +5,8 @@
 
 // A user coordinate rectangle laid over an area of pixels: (left, top) maps to the area's top-left
 // corner and (right, bottom) to its bottom-right corner, so top > bottom makes y point up.
-class UserScale {
+class UserScale
+{
 public:
     UserScale() = default;
     UserScale(float left, float top, float right, float bottom, QSizeF pixels);

@@ -4,12 +4,14 @@
 
 namespace protocol {
 
-bool isPositiveNumberText(std::string_view text) {
+bool isPositiveNumberText(std::string_view text)
+{
     return !text.empty() && parseLeadingNumber(text) > 0.0;
 }
 
 bool inputsPassCheck(std::string_view step, std::string_view cycleCount,
-                     std::string_view finalAmplitude) {
+                     std::string_view finalAmplitude)
+{
     // Every text is tested, as the user sees one verdict for all three.
     const bool stepOk = isPositiveNumberText(step);
     const bool cyclesOk = isPositiveNumberText(cycleCount);

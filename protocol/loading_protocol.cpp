@@ -18,11 +18,13 @@ struct Counts {
     double amplitudeRows;
 };
 
-double wholeIterations(double limit) {
+double wholeIterations(double limit)
+{
     return limit >= 1 ? std::floor(limit) : 0;
 }
 
-Counts countsFor(const ProtocolInputs &in) {
+Counts countsFor(const ProtocolInputs &in)
+{
     const double pointsPerCycle = in.zeroOption == ZeroOption::WithZero ? 4 : 2;
     Counts c{};
     // The order of operations is part of the result: it decides where inexact decimals land.
@@ -40,7 +42,8 @@ Counts countsFor(const ProtocolInputs &in) {
 
 } // namespace
 
-ZeroOption zeroOptionFromText(std::string_view text) {
+ZeroOption zeroOptionFromText(std::string_view text)
+{
     if (text == "是") {
         return ZeroOption::WithZero;
     }
@@ -50,7 +53,8 @@ ZeroOption zeroOptionFromText(std::string_view text) {
     return ZeroOption::Unrecognised;
 }
 
-std::optional<ProtocolRefusal> protocolRefusal(const ProtocolInputs &inputs) {
+std::optional<ProtocolRefusal> protocolRefusal(const ProtocolInputs &inputs)
+{
     if (inputs.zeroOption == ZeroOption::Unrecognised) {
         return std::nullopt;
     }
@@ -64,7 +68,8 @@ std::optional<ProtocolRefusal> protocolRefusal(const ProtocolInputs &inputs) {
     return std::nullopt;
 }
 
-LoadingProtocol generateProtocol(const ProtocolInputs &inputs) {
+LoadingProtocol generateProtocol(const ProtocolInputs &inputs)
+{
     LoadingProtocol protocol;
     if (inputs.zeroOption == ZeroOption::Unrecognised || protocolRefusal(inputs)) {
         return protocol;

@@ -9,11 +9,13 @@
 namespace protocol {
 namespace {
 
-bool isDigit(char c) {
+bool isDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
-std::string withoutBlanks(std::string_view text) {
+std::string withoutBlanks(std::string_view text)
+{
     std::string kept;
     kept.reserve(text.size());
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
@@ -29,14 +31,16 @@ struct NumberSpan {
     bool hasDigits = false;
 };
 
-std::size_t skipDigits(std::string_view text, std::size_t at) {
+std::size_t skipDigits(std::string_view text, std::size_t at)
+{
     while (at < text.size() && isDigit(text[at])) {
         ++at;
     }
     return at;
 }
 
-NumberSpan scanLeadingNumber(std::string_view text) {
+NumberSpan scanLeadingNumber(std::string_view text)
+{
     NumberSpan span;
     std::size_t at = 0;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -68,7 +72,8 @@ NumberSpan scanLeadingNumber(std::string_view text) {
 
 // Whether a number too large or too small for a double lies at or above 1: its decimal order is
 // the place of its first non-zero digit plus its exponent.
-bool magnitudeAtLeastOne(std::string_view mantissaAndExponent) {
+bool magnitudeAtLeastOne(std::string_view mantissaAndExponent)
+{
     const std::size_t exponentMark = mantissaAndExponent.find_first_of("eE");
     const std::string_view mantissa = mantissaAndExponent.substr(0, exponentMark);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
@@ -96,7 +101,8 @@ bool magnitudeAtLeastOne(std::string_view mantissaAndExponent) {
 
 } // namespace
 
-double parseLeadingNumber(std::string_view text) {
+double parseLeadingNumber(std::string_view text)
+{
     const std::string compact = withoutBlanks(text);
     const NumberSpan span = scanLeadingNumber(compact);
     if (!span.hasDigits) {

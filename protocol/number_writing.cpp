@@ -18,7 +18,8 @@ struct Decimal {
     int integerDigits = 0;
 };
 
-Decimal fifteenDigitForm(double magnitude) {
+Decimal fifteenDigitForm(double magnitude)
+{
     // d.dddddddddddddde±x, correctly rounded from the binary value.
     std::array<char, 32> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
@@ -37,7 +38,8 @@ Decimal fifteenDigitForm(double magnitude) {
 }
 
 // Keeps `decimals` digits after the point, rounding half up on the decimal digits.
-Decimal roundedTo(Decimal decimal, int decimals) {
+Decimal roundedTo(Decimal decimal, int decimals)
+{
     const int kept = decimal.integerDigits + decimals;
     if (kept >= static_cast<int>(decimal.digits.size())) {
         return decimal;
@@ -64,7 +66,8 @@ Decimal roundedTo(Decimal decimal, int decimals) {
 
 // The digit at a place counted from the decimal point: 0 is the first integer digit left of the
 // point, -1 the first decimal.
-char digitAt(const Decimal &decimal, int place) {
+char digitAt(const Decimal &decimal, int place)
+{
     const int index = decimal.integerDigits - 1 - place;
     if (index < 0 || index >= static_cast<int>(decimal.digits.size())) {
         return '0';
@@ -72,7 +75,8 @@ char digitAt(const Decimal &decimal, int place) {
     return decimal.digits[static_cast<std::size_t>(index)];
 }
 
-std::string writeFixed(double value, int decimals) {
+std::string writeFixed(double value, int decimals)
+{
     const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), decimals);
     std::string text;
     for (int place = std::max(rounded.integerDigits - 1, 0); place >= 0; --place) {
@@ -93,11 +97,13 @@ std::string writeFixed(double value, int decimals) {
 
 } // namespace
 
-std::string writeWhole(double value) {
+std::string writeWhole(double value)
+{
     return writeFixed(value, 0);
 }
 
-std::string writeTwoDecimals(double value) {
+std::string writeTwoDecimals(double value)
+{
     return writeFixed(value, 2);
 }
 

@@ -1,4 +1,5 @@
 #include "column_box.h"
+#include "credits.h"
 #include "drawing_surface.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
@@ -19,7 +20,8 @@ namespace {
 const QString kCheckTitle = QStringLiteral("请检查相关数据");
 const QString kCheckMessage = QStringLiteral("请输入正确的相关数据！");
 
-QString lines(const QStringList &texts) {
+QString lines(const QStringList &texts)
+{
     QString text;
     for (const QString &line : texts) {
         text += line + QLatin1String("\r\n");
@@ -27,7 +29,8 @@ QString lines(const QStringList &texts) {
     return text;
 }
 
-QStringList items(const QListWidget &list) {
+QStringList items(const QListWidget &list)
+{
     QStringList texts;
     for (int row = 0; row < list.count(); ++row) {
         texts.append(list.item(row)->text());
@@ -35,7 +38,8 @@ QStringList items(const QListWidget &list) {
     return texts;
 }
 
-QStringList counting(int last) {
+QStringList counting(int last)
+{
     QStringList texts;
     for (int t = 0; t <= last; ++t) {
         texts.append(QString::number(t));
@@ -58,7 +62,8 @@ struct ResultState {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -80,9 +85,15 @@ private slots:
     void unrecognisedZeroOptionShowsEmptyColumns();
     void shorterAmplitudeSeriesLeavesEmptyLines();
     void columnsCopyWithCrLf();
+    void generateDrawsTheChart();
+    void clearEmptiesEverythingAndSaysSo_data();
+    void clearEmptiesEverythingAndSaysSo();
+    void generateAfterClearFailsTheCheck();
+    void instructionsShowUsageAndChangeNothing();
 
 private:
-    template <typename T> T *control(const char *name) const {
+    template <typename T> T *control(const char *name) const
+    {
         auto *found = m_window->findChild<T *>(QLatin1String(name));
         if (found == nullptr) {
             qFatal("no control %s", name);
@@ -98,39 +109,45 @@ private:
     std::unique_ptr<MessageBoxCatcher> m_boxes;
 };
 
-void MainWindowTest::initTestCase() {
+void MainWindowTest::initTestCase()
+{
     // The environment asks for a comma-decimal locale; make sure it is really in force.
     QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
 }
 
-void MainWindowTest::init() {
+void MainWindowTest::init()
+{
     m_boxes = std::make_unique<MessageBoxCatcher>();
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void MainWindowTest::cleanup() {
+void MainWindowTest::cleanup()
+{
     m_window.reset();
     m_boxes.reset();
 }
 
 void MainWindowTest::setInputs(const QString &cycles, const QString &step,
-                               const QString &finalAmplitude, const QString &zeroOption) {
+                               const QString &finalAmplitude, const QString &zeroOption)
+{
     control<QLineEdit>("Text2")->setText(cycles);
     control<QLineEdit>("Text1")->setText(step);
     control<QLineEdit>("Text5")->setText(finalAmplitude);
     control<QComboBox>("Combo1")->setEditText(zeroOption);
 }
 
-ResultState MainWindowTest::resultState() const {
+ResultState MainWindowTest::resultState() const
+{
     return {items(*control<QListWidget>("List1")),       items(*control<QListWidget>("List2")),
             control<ColumnBox>("Text3")->text(),         control<ColumnBox>("Text4")->text(),
             control<ColumnBox>("Text3")->isVisible(),    control<ColumnBox>("Text4")->isVisible(),
             control<DrawingSurface>("Picture1")->image()};
 }
 
-void MainWindowTest::startsWithItsControlsInPlace_data() {
+void MainWindowTest::startsWithItsControlsInPlace_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("text");
@@ -162,7 +179,8 @@ void MainWindowTest::startsWithItsControlsInPlace_data() {
     row("StatusBar1", {0, 5775, 8505, 375}, "", "");
 }
 
-void MainWindowTest::startsWithItsControlsInPlace() {
+void MainWindowTest::startsWithItsControlsInPlace()
+{
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     QFETCH(QString, text);
@@ -194,7 +212,8 @@ void MainWindowTest::startsWithItsControlsInPlace() {
     }
 }
 
-void MainWindowTest::startsCentredWithFixedSizeAndFocusInTheZeroOption() {
+void MainWindowTest::startsCentredWithFixedSizeAndFocusInTheZeroOption()
+{
     QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Tessarin"));
     QVERIFY(!m_window->windowIcon().isNull());
@@ -223,7 +242,8 @@ void MainWindowTest::startsCentredWithFixedSizeAndFocusInTheZeroOption() {
     }
 }
 
-void MainWindowTest::tabOrderFollowsTheTabIndices() {
+void MainWindowTest::tabOrderFollowsTheTabIndices()
+{
     clickGenerate(); // shows the columns, which take focus too
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const QStringList expected = {"Combo1", "Text1",    "Text2",    "List1",    "List2",
@@ -243,7 +263,8 @@ void MainWindowTest::tabOrderFollowsTheTabIndices() {
     QCOMPARE(visited, expected);
 }
 
-void MainWindowTest::generateWithDefaultsFillsListsAndColumns() {
+void MainWindowTest::generateWithDefaultsFillsListsAndColumns()
+{
     clickGenerate();
     QVERIFY(m_boxes->boxes().isEmpty());
     const ResultState state = resultState();
@@ -269,21 +290,24 @@ void MainWindowTest::generateWithDefaultsFillsListsAndColumns() {
     }
 }
 
-void MainWindowTest::generateReadsNumbersWithAPointUnderACommaLocale() {
+void MainWindowTest::generateReadsNumbersWithAPointUnderACommaLocale()
+{
     setInputs("1", "2.5", "5", "否");
     clickGenerate();
     QCOMPARE(resultState().amplitudes, QStringList({"0.00", "2.50", "-2.50", "5.00", "-5.00"}));
     QCOMPARE(resultState().times, counting(4));
 }
 
-void MainWindowTest::generateTwiceGivesTheSameResult() {
+void MainWindowTest::generateTwiceGivesTheSameResult()
+{
     clickGenerate();
     const ResultState first = resultState();
     clickGenerate();
     QVERIFY(resultState() == first);
 }
 
-void MainWindowTest::failedCheckWarnsAndChangesNothing_data() {
+void MainWindowTest::failedCheckWarnsAndChangesNothing_data()
+{
     QTest::addColumn<QString>("cycles");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("finalAmplitude");
@@ -305,7 +329,8 @@ void MainWindowTest::failedCheckWarnsAndChangesNothing_data() {
                              << "100";
 }
 
-void MainWindowTest::failedCheckWarnsAndChangesNothing() {
+void MainWindowTest::failedCheckWarnsAndChangesNothing()
+{
     QFETCH(QString, cycles);
     QFETCH(QString, step);
     QFETCH(QString, finalAmplitude);
@@ -324,7 +349,8 @@ void MainWindowTest::failedCheckWarnsAndChangesNothing() {
     QVERIFY(resultState() == before);
 }
 
-void MainWindowTest::protocolTooLargeWarnsAndChangesNothing_data() {
+void MainWindowTest::protocolTooLargeWarnsAndChangesNothing_data()
+{
     QTest::addColumn<QString>("cycles");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("finalAmplitude");
@@ -343,7 +369,8 @@ void MainWindowTest::protocolTooLargeWarnsAndChangesNothing_data() {
                                   << "1";
 }
 
-void MainWindowTest::protocolTooLargeWarnsAndChangesNothing() {
+void MainWindowTest::protocolTooLargeWarnsAndChangesNothing()
+{
     QFETCH(QString, cycles);
     QFETCH(QString, step);
     QFETCH(QString, finalAmplitude);
@@ -362,7 +389,8 @@ void MainWindowTest::protocolTooLargeWarnsAndChangesNothing() {
     QVERIFY(resultState() == before);
 }
 
-void MainWindowTest::unrecognisedZeroOptionShowsEmptyColumns() {
+void MainWindowTest::unrecognisedZeroOptionShowsEmptyColumns()
+{
     clickGenerate();
     setInputs("2", "10", "100", "yes");
     clickGenerate();
@@ -376,7 +404,8 @@ void MainWindowTest::unrecognisedZeroOptionShowsEmptyColumns() {
     QVERIFY(state.amplitudeColumn.isEmpty());
 }
 
-void MainWindowTest::shorterAmplitudeSeriesLeavesEmptyLines() {
+void MainWindowTest::shorterAmplitudeSeriesLeavesEmptyLines()
+{
     // 12 times but only 9 amplitudes: the amplitude column follows the time rows.
     setInputs("1", "0.1", "0.3", "是");
     clickGenerate();
@@ -386,12 +415,104 @@ void MainWindowTest::shorterAmplitudeSeriesLeavesEmptyLines() {
     QCOMPARE(state.amplitudeColumn, lines(state.amplitudes + QStringList{"", "", ""}));
 }
 
-void MainWindowTest::columnsCopyWithCrLf() {
+void MainWindowTest::columnsCopyWithCrLf()
+{
     clickGenerate();
     auto *column = control<ColumnBox>("Text4");
     column->selectAll();
     column->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), resultState().amplitudeColumn);
+}
+
+void MainWindowTest::generateDrawsTheChart()
+{
+    const QImage blank = resultState().chart;
+    clickGenerate();
+    const QImage drawn = resultState().chart;
+    QVERIFY(drawn != blank);
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            red += drawn.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+        }
+    }
+    QVERIFY2(red > 200, qPrintable(QString::number(red)));
+}
+
+void MainWindowTest::clearEmptiesEverythingAndSaysSo_data()
+{
+    QTest::addColumn<bool>("generateFirst");
+    QTest::addColumn<QString>("zeroOption");
+
+    QTest::newRow("before any generate") << false << "是";
+    QTest::newRow("after a generate") << true << "否";
+    QTest::newRow("after a typed zero option") << true << "yes";
+}
+
+void MainWindowTest::clearEmptiesEverythingAndSaysSo()
+{
+    QFETCH(bool, generateFirst);
+    QFETCH(QString, zeroOption);
+
+    const QImage blank = resultState().chart;
+    control<QComboBox>("Combo1")->setEditText(zeroOption);
+    if (generateFirst) {
+        clickGenerate();
+    }
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+
+    for (const char *input : {"Text1", "Text2", "Text5"}) {
+        QVERIFY2(control<QLineEdit>(input)->text().isEmpty(), input);
+    }
+    QCOMPARE(control<QComboBox>("Combo1")->currentText(), QStringLiteral("是"));
+    const ResultState state = resultState();
+    QVERIFY(state.times.isEmpty() && state.amplitudes.isEmpty());
+    QVERIFY(state.timeColumn.isEmpty() && state.amplitudeColumn.isEmpty());
+    QVERIFY(!state.timeColumnVisible && !state.amplitudeColumnVisible);
+    QVERIFY(control<QListWidget>("List1")->isVisible());
+    QCOMPARE(state.chart, blank);
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    const MessageBoxCatcher::Box box = m_boxes->boxes().first();
+    QCOMPARE(box.title, QStringLiteral("数据已清空"));
+    QCOMPARE(box.text, QStringLiteral("数据已清空，客官快去输入正确的相关数据吧！"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY(box.onlyOk);
+}
+
+void MainWindowTest::generateAfterClearFailsTheCheck()
+{
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    m_boxes->forget();
+    clickGenerate();
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QCOMPARE(m_boxes->boxes().first().text, kCheckMessage);
+    QVERIFY(!control<ColumnBox>("Text3")->isVisible());
+}
+
+void MainWindowTest::instructionsShowUsageAndChangeNothing()
+{
+    clickGenerate();
+    const ResultState before = resultState();
+    QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    const MessageBoxCatcher::Box box = m_boxes->boxes().first();
+    QCOMPARE(box.title, QStringLiteral("软件说明"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY(box.onlyOk);
+    const QStringList lines = box.text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0],
+             QStringLiteral("本软件用于生成加载制度，当在一个加载制度中有不同的循环次数时，"
+                            "可分别生成对应循环次数的加载制度，在Excel中修改即可！"));
+    QVERIFY(lines[1].endsWith(QString::fromUtf8(credits::kPublisherSite)));
+    QVERIFY(lines[1].contains(QString::fromUtf8(credits::kPublisherName)));
+    QVERIFY(lines[2].contains(QString::fromUtf8(credits::kAuthorName)));
+    QVERIFY(lines[2].contains(QString::fromUtf8(credits::kAuthorEmail)));
+    QVERIFY(lines[2].contains(QString::fromUtf8(credits::kAuthorSite)));
+    QVERIFY(resultState() == before);
+    QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(MainWindowTest)

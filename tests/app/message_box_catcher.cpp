@@ -4,15 +4,18 @@
 #include <QApplication>
 #include <QEvent>
 
-MessageBoxCatcher::MessageBoxCatcher() {
+MessageBoxCatcher::MessageBoxCatcher()
+{
     qApp->installEventFilter(this);
 }
 
-MessageBoxCatcher::~MessageBoxCatcher() {
+MessageBoxCatcher::~MessageBoxCatcher()
+{
     qApp->removeEventFilter(this);
 }
 
-bool MessageBoxCatcher::eventFilter(QObject *watched, QEvent *event) {
+bool MessageBoxCatcher::eventFilter(QObject *watched, QEvent *event)
+{
     if (event->type() == QEvent::Show) {
         if (auto *box = qobject_cast<QMessageBox *>(watched)) {
             QAbstractButton *ok = box->button(QMessageBox::Ok);

@@ -6,7 +6,8 @@
 
 // Catches every message box as it is shown, records it and dismisses it with OK, so tests of
 // modal commands run straight through without timers.
-class MessageBoxCatcher : public QObject {
+class MessageBoxCatcher : public QObject
+{
 public:
     struct Box {
         QString title;

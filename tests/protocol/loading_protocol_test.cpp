@@ -18,7 +18,8 @@ using Texts = std::vector<std::string>;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-Texts countingTimes(int last) {
+Texts countingTimes(int last)
+{
     Texts times;
     for (int t = 0; t <= last; ++t) {
         times.push_back(std::to_string(t));
@@ -26,15 +27,18 @@ Texts countingTimes(int last) {
     return times;
 }
 
-Texts head(const Texts &texts, std::size_t count) {
+Texts head(const Texts &texts, std::size_t count)
+{
     return {texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-Texts tail(const Texts &texts, std::size_t count) {
+Texts tail(const Texts &texts, std::size_t count)
+{
     return {texts.end() - static_cast<std::ptrdiff_t>(count), texts.end()};
 }
 
-TEST(ZeroOptionText, OnlyTheExactTextsAreRecognised) {
+TEST(ZeroOptionText, OnlyTheExactTextsAreRecognised)
+{
     EXPECT_EQ(protocol::zeroOptionFromText("是"), ZeroOption::WithZero);
     EXPECT_EQ(protocol::zeroOptionFromText("否"), ZeroOption::WithoutZero);
     for (const char *text : {"是 ", " 是", "yes", "", "否否"}) {
@@ -42,7 +46,8 @@ TEST(ZeroOptionText, OnlyTheExactTextsAreRecognised) {
     }
 }
 
-TEST(GenerateProtocol, DefaultsWithZeroReturnToZeroAfterEveryPeak) {
+TEST(GenerateProtocol, DefaultsWithZeroReturnToZeroAfterEveryPeak)
+{
     const auto protocol = generateProtocol({2, 10, 100, ZeroOption::WithZero});
     EXPECT_EQ(protocol.times, countingTimes(80));
     ASSERT_EQ(protocol.amplitudes.size(), 81U);
@@ -51,7 +56,8 @@ TEST(GenerateProtocol, DefaultsWithZeroReturnToZeroAfterEveryPeak) {
     EXPECT_EQ(tail(protocol.amplitudes, 4), (Texts{"100.00", "0.00", "-100.00", "0.00"}));
 }
 
-TEST(GenerateProtocol, DefaultsWithoutZeroGoStraightFromPeakToPeak) {
+TEST(GenerateProtocol, DefaultsWithoutZeroGoStraightFromPeakToPeak)
+{
     const auto protocol = generateProtocol({2, 10, 100, ZeroOption::WithoutZero});
     EXPECT_EQ(protocol.times, countingTimes(40));
     ASSERT_EQ(protocol.amplitudes.size(), 41U);
@@ -60,7 +66,8 @@ TEST(GenerateProtocol, DefaultsWithoutZeroGoStraightFromPeakToPeak) {
     EXPECT_EQ(tail(protocol.amplitudes, 2), (Texts{"100.00", "-100.00"}));
 }
 
-TEST(GenerateProtocol, UnrecognisedOptionGivesNothing) {
+TEST(GenerateProtocol, UnrecognisedOptionGivesNothing)
+{
     const auto protocol = generateProtocol({2, 10, 100, ZeroOption::Unrecognised});
     EXPECT_TRUE(protocol.times.empty());
     EXPECT_TRUE(protocol.amplitudes.empty());
@@ -74,9 +81,12 @@ struct Case {
     Texts amplitudes;
 };
 
-class GenerateProtocolCases : public testing::TestWithParam<Case> {};
+class GenerateProtocolCases : public testing::TestWithParam<Case>
+{
+};
 
-TEST_P(GenerateProtocolCases, GivesBothSeries) {
+TEST_P(GenerateProtocolCases, GivesBothSeries)
+{
     const Case &c = GetParam();
     ASSERT_FALSE(protocolRefusal(c.inputs));
     const auto protocol = generateProtocol(c.inputs);
@@ -116,14 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
              {"0.00"}}),
     [](const testing::TestParamInfo<Case> &param) { return std::string(param.param.name); });
 
-TEST(GenerateProtocol, ExactDecimalStepGivesEqualSeries) {
+TEST(GenerateProtocol, ExactDecimalStepGivesEqualSeries)
+{
     const auto protocol = generateProtocol({2, 0.1, 1, ZeroOption::WithZero});
     EXPECT_EQ(protocol.times.size(), 81U);
     EXPECT_EQ(protocol.amplitudes.size(), 81U);
     EXPECT_EQ(protocol.amplitudes[77], "1.00");
 }
 
-TEST(ProtocolRowLimit, ExactlyAtTheLimitIsGenerated) {
+TEST(ProtocolRowLimit, ExactlyAtTheLimitIsGenerated)
+{
     // 1 + 2 * 16383 * 1 rows in each series.
     const ProtocolInputs inputs{16383, 1, 1, ZeroOption::WithoutZero};
     ASSERT_FALSE(protocolRefusal(inputs));
@@ -134,7 +146,8 @@ TEST(ProtocolRowLimit, ExactlyAtTheLimitIsGenerated) {
     EXPECT_EQ(protocol.amplitudes.back(), "-1.00");
 }
 
-TEST(ProtocolRowLimit, OneRowOverIsRefused) {
+TEST(ProtocolRowLimit, OneRowOverIsRefused)
+{
     // T = 32767 gives 32,768 times, one more than a list can hold.
     const ProtocolInputs inputs{16383.5, 1, 1, ZeroOption::WithoutZero};
     EXPECT_EQ(protocolRefusal(inputs), ProtocolRefusal::TooManyRows);
@@ -147,9 +160,12 @@ struct Refusal {
     ProtocolRefusal reason;
 };
 
-class ProtocolRefusals : public testing::TestWithParam<Refusal> {};
+class ProtocolRefusals : public testing::TestWithParam<Refusal>
+{
+};
 
-TEST_P(ProtocolRefusals, AreFoundAtOnceAndGenerateNothing) {
+TEST_P(ProtocolRefusals, AreFoundAtOnceAndGenerateNothing)
+{
     const Refusal &r = GetParam();
     EXPECT_EQ(protocolRefusal(r.inputs), r.reason);
     const auto protocol = generateProtocol(r.inputs);

@@ -8,9 +8,11 @@
 namespace {
 
 // Qt programs take their C locale from the environment; a comma decimal must change nothing.
-class CommaDecimalLocale : public testing::Test {
+class CommaDecimalLocale : public testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_previous = std::setlocale(LC_ALL, nullptr);
         ASSERT_NE(std::setlocale(LC_ALL, COMMA_LOCALE), nullptr) << "locale " << COMMA_LOCALE;
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
@@ -21,7 +23,8 @@ private:
     std::string m_previous;
 };
 
-TEST_F(CommaDecimalLocale, ReadsAndWritesWithAPoint) {
+TEST_F(CommaDecimalLocale, ReadsAndWritesWithAPoint)
+{
     EXPECT_EQ(protocol::parseLeadingNumber("1.5"), 1.5);
     EXPECT_EQ(protocol::parseLeadingNumber("1,5"), 1.0);
     EXPECT_EQ(protocol::parseLeadingNumber("2.5e-1"), 0.25);

@@ -12,9 +12,12 @@ struct Reading {
     double value;
 };
 
-class ParseLeadingNumber : public testing::TestWithParam<Reading> {};
+class ParseLeadingNumber : public testing::TestWithParam<Reading>
+{
+};
 
-TEST_P(ParseLeadingNumber, ReadsTheNumberAtTheStart) {
+TEST_P(ParseLeadingNumber, ReadsTheNumberAtTheStart)
+{
     const Reading reading = GetParam();
     EXPECT_EQ(protocol::parseLeadingNumber(reading.text), reading.value)
         << '"' << reading.text << '"';
@@ -37,12 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"123456789e-999999999999999999999", 0},
                     Reading{"1e99999999999999999999999", kInfinity}, Reading{"1.5\r", 1.5}));
 
-TEST(ParseLeadingNumberLimits, HugeDigitStringsOverflowToInfinity) {
+TEST(ParseLeadingNumberLimits, HugeDigitStringsOverflowToInfinity)
+{
     EXPECT_EQ(protocol::parseLeadingNumber(std::string(400, '9')), kInfinity);
     EXPECT_EQ(protocol::parseLeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
 }
 
-TEST(ParseLeadingNumberLimits, ReadsAMegabyteOfBlanksAndDigits) {
+TEST(ParseLeadingNumberLimits, ReadsAMegabyteOfBlanksAndDigits)
+{
     std::string text(1 << 20, ' ');
     text[text.size() / 2] = '7';
     EXPECT_EQ(protocol::parseLeadingNumber(text), 7.0);

@@ -11,9 +11,12 @@ struct Writing {
     const char *whole;
 };
 
-class NumberPatterns : public testing::TestWithParam<Writing> {};
+class NumberPatterns : public testing::TestWithParam<Writing>
+{
+};
 
-TEST_P(NumberPatterns, WriteBothPatterns) {
+TEST_P(NumberPatterns, WriteBothPatterns)
+{
     const Writing writing = GetParam();
     EXPECT_EQ(protocol::writeTwoDecimals(writing.value), writing.twoDecimals) << writing.value;
     EXPECT_EQ(protocol::writeWhole(writing.value), writing.whole) << writing.value;
@@ -34,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Writing{123456.785, "123456.79", "123457"},
                     Writing{1e20, "100000000000000000000.00", "100000000000000000000"}));
 
-TEST(NumberPatternsLimits, LargeValuesAreWrittenInFullFromTheirFifteenDigitForm) {
+TEST(NumberPatternsLimits, LargeValuesAreWrittenInFullFromTheirFifteenDigitForm)
+{
     EXPECT_EQ(protocol::writeTwoDecimals(1e300), "1" + std::string(300, '0') + ".00");
     EXPECT_EQ(protocol::writeWhole(-1.5e100), "-15" + std::string(99, '0'));
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The drawing operations the protocol chart uses, in user coordinates of single precision.
+class ChartCanvas
+{
+public:
+    virtual ~ChartCanvas() = default;
+
+    // Lays the user rectangle (left, top)-(right, bottom) over the whole drawing area.
+    virtual void setScale(float left, float top, float right, float bottom) = 0;
+    // A line in the foreground colour.
+    virtual void drawLine(float x1, float y1, float x2, float y2) = 0;
+    virtual void drawLine(float x1, float y1, float x2, float y2, const QColor &colour) = 0;
+    virtual void setPixel(float x, float y, const QColor &colour) = 0;
+    virtual void setCurrentPosition(float x, float y) = 0;
+    // Text in the foreground colour with its top-left corner at the current position.
+    virtual void drawText(const QString &text) = 0;
+
+protected:
+    ChartCanvas() = default;
+    ChartCanvas(const ChartCanvas &) = default;
+    ChartCanvas &operator=(const ChartCanvas &) = default;
+};
