@@ -4,15 +4,26 @@
 
 #include <QListWidget>
 #include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace {
 
 const QColor kCurveColour(255, 0, 0);
 const QColor kStartColour(255, 255, 0);
 
+// The items are plain decimal numbers; from_chars reads them many times faster than
+// QString::toFloat, which matters at tens of thousands of rows.
 float itemValue(const QListWidget &list, int row)
 {
-    return list.item(row)->text().toFloat();
+    const QByteArray text = list.item(row)->text().toLatin1();
+    float value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        value = text.startsWith('-') ? -std::numeric_limits<float>::infinity()
+                                     : std::numeric_limits<float>::infinity();
+    }
+    return value;
 }
 
 } // namespace

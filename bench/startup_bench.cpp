@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace {
+
+// Runs the probe to its first paint; returns its peak resident size in KiB, or -1.
+long runProbe(const std::string &rows)
+{
+    std::string path = STARTUP_PROBE;
+    std::vector<char *> args{path.data()};
+    std::string rowsArg = rows;
+    if (!rows.empty()) {
+        args.push_back(rowsArg.data());
+    }
+    args.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return usage.ru_maxrss;
+}
+
+void startupToFirstPaint(benchmark::State &state)
+{
+    const std::string rows = state.range(0) == 0 ? "" : std::to_string(state.range(0));
+    long peakKib = 0;
+    for (auto _ : state) {
+        peakKib = runProbe(rows);
+        if (peakKib < 0) {
+            state.SkipWithError("the probe did not run to its first paint");
+            break;
+        }
+    }
+    state.counters["peak_MiB"] = double(peakKib) / 1024;
+}
+BENCHMARK(startupToFirstPaint)
+    ->Arg(0)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
+
+} // namespace

@@ -1,0 +1,48 @@
+// Starts the program's window and ends the process the moment it has first painted. With an
+// argument, a Generate of that many rows runs first, for peak-memory figures.
+#include "bench_sizes.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class EndAtFirstPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QMetaObject::invokeMethod(
+                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    MainWindow window;
+    if (argc > 1) {
+        const auto inputs = inputsForRows(std::stol(argv[1]));
+        window.findChild<QLineEdit *>("Text2")->setText(
+            QString::number(inputs.cycleCount, 'g', 17));
+        window.findChild<QLineEdit *>("Text1")->setText("1");
+        window.findChild<QLineEdit *>("Text5")->setText("1");
+        window.findChild<QComboBox *>("Combo1")->setEditText(QStringLiteral("否"));
+        window.show();
+        window.generate();
+    }
+    EndAtFirstPaint endAtFirstPaint;
+    window.installEventFilter(&endAtFirstPaint);
+    window.show();
+    return QApplication::exec();
+}

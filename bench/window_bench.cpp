@@ -1,0 +1,126 @@
+#include "bench_sizes.h"
+#include "main_window.h"
+#include "twips.h"
+#include "user_scale.h"
+#include "window_font.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The whole Generate command, from the click until the window has painted once.
+void generateInTheWindow(benchmark::State &state)
+{
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    const protocol::ProtocolInputs inputs = inputsForRows(state.range(0));
+    window.findChild<QLineEdit *>("Text2")->setText(QString::number(inputs.cycleCount, 'g', 17));
+    window.findChild<QLineEdit *>("Text1")->setText("1");
+    window.findChild<QLineEdit *>("Text5")->setText("1");
+    window.findChild<QComboBox *>("Combo1")->setEditText(QStringLiteral("否"));
+    auto *generate = window.findChild<QPushButton *>("Command1");
+    for (auto _ : state) {
+        QTest::mouseClick(generate, Qt::LeftButton);
+        window.repaint();
+    }
+    if (window.findChild<QListWidget *>("List1")->count() != state.range(0)) {
+        state.SkipWithError("the window did not generate the expected rows");
+    }
+}
+BENCHMARK(generateInTheWindow)->TESSARIN_BENCH_SIZES->Unit(benchmark::kMillisecond);
+
+QString columnText(const std::vector<std::string> &texts)
+{
+    QString text;
+    for (const std::string &line : texts) {
+        text += QString::fromStdString(line) + QLatin1String("\r\n");
+    }
+    return text;
+}
+
+QStringList toStringList(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const std::string &text : texts) {
+        list.append(QString::fromStdString(text));
+    }
+    return list;
+}
+
+// The same widget work done directly on prepared data: fill two lists, set two boxes' text once,
+// draw the polyline, paint once. The window's time over this is our code's overhead.
+void rawWidgetOperations(benchmark::State &state)
+{
+    const auto generated = protocol::generateProtocol(inputsForRows(state.range(0)));
+    const QStringList times = toStringList(generated.times);
+    const QStringList amplitudes = toStringList(generated.amplitudes);
+    const QString timeColumn = columnText(generated.times);
+    const QString amplitudeColumn = columnText(generated.amplitudes);
+
+    QWidget window;
+    window.setFont(windowFont());
+    window.resize(twipsRect(window, 0, 0, 8505, 6150).size());
+    QListWidget timeList(&window);
+    QListWidget amplitudeList(&window);
+    QPlainTextEdit timeBox(&window);
+    QPlainTextEdit amplitudeBox(&window);
+    timeList.setGeometry(twipsRect(window, 4200, 720, 1815, 1980));
+    amplitudeList.setGeometry(twipsRect(window, 6360, 720, 1815, 1980));
+    timeBox.setGeometry(twipsRect(window, 4200, 720, 1815, 1980));
+    amplitudeBox.setGeometry(twipsRect(window, 6360, 720, 1815, 1980));
+    for (QListWidget *list : {&timeList, &amplitudeList}) {
+        list->setUniformItemSizes(true);
+    }
+    QImage chart(twipsRect(window, 0, 0, 3975, 2895).size(), QImage::Format_RGB32);
+    // The chart's own scale: x from -n / 100 to 1.1 n, y from 1.2 A down to -1.2 A, with A = 1.
+    const double n = double(times.size());
+    const UserScale scale(float(-n / 100), 1.2f, float(1.1 * n), -1.2f, chart.size());
+    QPolygonF curve;
+    for (qsizetype row = 0; row < amplitudes.size(); ++row) {
+        curve << scale.toPixels(times[row].toFloat(), amplitudes[row].toFloat());
+    }
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+
+    for (auto _ : state) {
+        timeList.clear();
+        amplitudeList.clear();
+        timeList.addItems(times);
+        amplitudeList.addItems(amplitudes);
+        timeBox.setPlainText(timeColumn);
+        amplitudeBox.setPlainText(amplitudeColumn);
+        chart.fill(Qt::white);
+        QPainter painter(&chart);
+        painter.setPen(QPen(Qt::red, 0));
+        painter.drawPolyline(curve);
+        painter.end();
+        window.repaint();
+    }
+}
+BENCHMARK(rawWidgetOperations)->TESSARIN_BENCH_SIZES->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
