@@ -1,6 +1,7 @@
 #include "drawing_surface.h"
 
 #include <QPaintEvent>
+#include <cmath>
 
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QFrame(parent)
@@ -49,7 +50,9 @@ void DrawingSurface::drawLine(float x1, float y1, float x2, float y2, const QCol
         return;
     }
     QPainter &p = painter();
-    p.setPen(QPen(colour, 0)); // cosmetic: one pixel wide at any scale, and fast
+    if (p.pen().color() != colour) {
+        p.setPen(QPen(colour, 0)); // cosmetic: one pixel wide at any scale, and fast
+    }
     p.drawLine(from, to);
 }
 
@@ -59,10 +62,14 @@ void DrawingSurface::setPixel(float x, float y, const QColor &colour)
     if (!isFinite(at)) {
         return;
     }
-    // A point of the same pen as lines lands on the pixel a line through it would.
-    QPainter &p = painter();
-    p.setPen(QPen(colour, 0));
-    p.drawPoint(at);
+    // Written straight into the image, on the pixel a one-pixel point there would cover (the
+    // nearest), so a run of lines keeps its pen: switching pens costs more than the pixel.
+    const qreal ratio = m_image.devicePixelRatio();
+    const QPoint pixel(int(std::lround(at.x() * ratio)), int(std::lround(at.y() * ratio)));
+    if (m_image.rect().contains(pixel)) {
+        painter(); // joins the current run of drawing, which asks for one repaint
+        m_image.setPixelColor(pixel, colour);
+    }
 }
 
 void DrawingSurface::setCurrentPosition(float x, float y)

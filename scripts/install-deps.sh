@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build            # compiler and build
   qt6-base-dev                     # Qt 6 Widgets
   libgtest-dev                     # core tests
+  libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
   fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions
 )

@@ -78,10 +78,8 @@ private slots:
     void generateWithDefaultsFillsListsAndColumns();
     void generateReadsNumbersWithAPointUnderACommaLocale();
     void generateTwiceGivesTheSameResult();
-    void failedCheckWarnsAndChangesNothing_data();
-    void failedCheckWarnsAndChangesNothing();
-    void protocolTooLargeWarnsAndChangesNothing_data();
-    void protocolTooLargeWarnsAndChangesNothing();
+    void refusedInputWarnsAndChangesNothing_data();
+    void refusedInputWarnsAndChangesNothing();
     void unrecognisedZeroOptionShowsEmptyColumns();
     void shorterAmplitudeSeriesLeavesEmptyLines();
     void columnsCopyWithCrLf();
@@ -306,34 +304,35 @@ void MainWindowTest::generateTwiceGivesTheSameResult()
     QVERIFY(resultState() == first);
 }
 
-void MainWindowTest::failedCheckWarnsAndChangesNothing_data()
+void MainWindowTest::refusedInputWarnsAndChangesNothing_data()
 {
     QTest::addColumn<QString>("cycles");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("finalAmplitude");
+    QTest::addColumn<bool>("tooLarge");
 
-    QTest::newRow("final emptied") << "2"
-                                   << "10"
-                                   << "";
-    QTest::newRow("step of zero") << "2"
-                                  << "0"
-                                  << "100";
-    QTest::newRow("negative cycles") << "-5"
-                                     << "10"
-                                     << "100";
-    QTest::newRow("final not a number") << "2"
-                                        << "10"
-                                        << "abc";
-    QTest::newRow("a blank") << " "
-                             << "10"
-                             << "100";
+    const auto row = [](const char *name, const char *cycles, const char *step,
+                        const char *finalAmplitude, bool tooLarge) {
+        QTest::newRow(name) << QString::fromUtf8(cycles) << QString::fromUtf8(step)
+                            << QString::fromUtf8(finalAmplitude) << tooLarge;
+    };
+    row("final emptied", "2", "10", "", false);
+    row("step of zero", "2", "0", "100", false);
+    row("negative cycles", "-5", "10", "100", false);
+    row("final not a number", "2", "10", "abc", false);
+    row("a blank", " ", "10", "100", false);
+    row("huge cycle count", "1e308", "10", "100", true);
+    row("tiny step", "2", "1e-300", "100", true);
+    row("infinite final", "2", "10", "1e999", true);
+    row("one row over", "16384", "1", "1", true);
 }
 
-void MainWindowTest::failedCheckWarnsAndChangesNothing()
+void MainWindowTest::refusedInputWarnsAndChangesNothing()
 {
     QFETCH(QString, cycles);
     QFETCH(QString, step);
     QFETCH(QString, finalAmplitude);
+    QFETCH(bool, tooLarge);
 
     clickGenerate();
     const ResultState before = resultState();
@@ -343,47 +342,11 @@ void MainWindowTest::failedCheckWarnsAndChangesNothing()
     QCOMPARE(m_boxes->boxes().size(), 1);
     const MessageBoxCatcher::Box box = m_boxes->boxes().first();
     QCOMPARE(box.title, kCheckTitle);
-    QCOMPARE(box.text, kCheckMessage);
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QVERIFY(box.onlyOk);
-    QVERIFY(resultState() == before);
-}
-
-void MainWindowTest::protocolTooLargeWarnsAndChangesNothing_data()
-{
-    QTest::addColumn<QString>("cycles");
-    QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("finalAmplitude");
-
-    QTest::newRow("huge cycle count") << "1e308"
-                                      << "10"
-                                      << "100";
-    QTest::newRow("tiny step") << "2"
-                               << "1e-300"
-                               << "100";
-    QTest::newRow("infinite final") << "2"
-                                    << "10"
-                                    << "1e999";
-    QTest::newRow("one row over") << "16384"
-                                  << "1"
-                                  << "1";
-}
-
-void MainWindowTest::protocolTooLargeWarnsAndChangesNothing()
-{
-    QFETCH(QString, cycles);
-    QFETCH(QString, step);
-    QFETCH(QString, finalAmplitude);
-
-    clickGenerate();
-    const ResultState before = resultState();
-    setInputs(cycles, step, finalAmplitude, "否");
-    clickGenerate();
-
-    QCOMPARE(m_boxes->boxes().size(), 1);
-    const MessageBoxCatcher::Box box = m_boxes->boxes().first();
-    QCOMPARE(box.title, kCheckTitle);
-    QVERIFY2(box.text.contains(QLatin1String("32767")), qPrintable(box.text));
+    if (tooLarge) {
+        QVERIFY2(box.text.contains(QLatin1String("32767")), qPrintable(box.text));
+    } else {
+        QCOMPARE(box.text, kCheckMessage);
+    }
     QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY(box.onlyOk);
     QVERIFY(resultState() == before);

@@ -118,6 +118,13 @@ std::vector<Operation> concat(std::vector<Operation> first, const std::vector<Op
     return first;
 }
 
+// A surface the size of the window's chart area, cleared.
+void prepareSurface(DrawingSurface &surface)
+{
+    surface.resize(265, 193);
+    surface.clear();
+}
+
 int countRed(const QImage &image)
 {
     int red = 0;
@@ -181,8 +188,7 @@ private slots:
     {
         const Lists lists({2, 10, 100, protocol::ZeroOption::WithZero});
         DrawingSurface surface;
-        surface.resize(265, 193);
-        surface.clear();
+        prepareSurface(surface);
         const QImage blank = surface.image();
         drawProtocolChart(surface, lists.times, lists.amplitudes, 100);
         const QImage image = surface.image();
@@ -226,10 +232,8 @@ private slots:
         const Lists second({1, 5, 20, protocol::ZeroOption::WithoutZero});
         DrawingSurface fresh;
         DrawingSurface reused;
-        for (DrawingSurface *surface : {&fresh, &reused}) {
-            surface->resize(265, 193);
-            surface->clear();
-        }
+        prepareSurface(fresh);
+        prepareSurface(reused);
         drawProtocolChart(reused, first.times, first.amplitudes, 100);
         reused.clear();
         drawProtocolChart(reused, second.times, second.amplitudes, 20);
@@ -242,8 +246,7 @@ private slots:
         // 1.2 x 1e300 overflows a float; nothing that is drawn may be infinite.
         const Lists lists({1, 1e300, 1e300, protocol::ZeroOption::WithZero});
         DrawingSurface surface;
-        surface.resize(265, 193);
-        surface.clear();
+        prepareSurface(surface);
         const QImage blank = surface.image();
         drawProtocolChart(surface, lists.times, lists.amplitudes, 1e300);
         QCOMPARE(surface.image(), blank);
