@@ -102,7 +102,7 @@ MainWindow::MainWindow(QWidget *parent)
     setFixedSize(client.size());
 
     createControls();
-    setTabOrder();
+    orderTabStops();
     m_timeColumn->hide();
     m_amplitudeColumn->hide();
     m_zeroOption->setFocus();
@@ -191,7 +191,7 @@ void MainWindow::placeInTwips(QWidget *control, const char *name, int left, int 
     control->setGeometry(twipsRect(*this, left, top, width, height));
 }
 
-void MainWindow::setTabOrder()
+void MainWindow::orderTabStops()
 {
     QWidget *const order[] = {m_zeroOption, m_step,       m_cycleCount,      m_times,
                               m_amplitudes, m_timeColumn, m_amplitudeColumn, m_generate,

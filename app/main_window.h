@@ -28,7 +28,7 @@ private:
     QLabel *addLabel(const QString &caption, const QString &toolTip);
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void createControls();
-    void setTabOrder();
+    void orderTabStops();
     void resetResults();
     void fillColumns();
     void centreOnScreen();
