@@ -49,11 +49,7 @@ void DrawingSurface::drawLine(float x1, float y1, float x2, float y2, const QCol
     if (!isFinite(from) || !isFinite(to)) {
         return;
     }
-    QPainter &p = painter();
-    if (p.pen().color() != colour) {
-        p.setPen(QPen(colour, 0)); // cosmetic: one pixel wide at any scale, and fast
-    }
-    p.drawLine(from, to);
+    painterWithPen(colour).drawLine(from, to);
 }
 
 void DrawingSurface::setPixel(float x, float y, const QColor &colour)
@@ -84,8 +80,7 @@ void DrawingSurface::drawText(const QString &text)
     if (!isFinite(topLeft)) {
         return;
     }
-    QPainter &p = painter();
-    p.setPen(palette().color(foregroundRole()));
+    QPainter &p = painterWithPen(palette().color(foregroundRole()));
     p.drawText(topLeft + QPointF(0, p.fontMetrics().ascent()), text);
 }
 
@@ -100,9 +95,20 @@ QPainter &DrawingSurface::painter()
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setFont(font());
+        m_painter->setPen(QPen(palette().color(foregroundRole()), 0));
         update();
     }
     return *m_painter;
+}
+
+QPainter &DrawingSurface::painterWithPen(const QColor &colour)
+{
+    QPainter &p = painter();
+    // Every pen is cosmetic, so only a change of colour needs a new one.
+    if (p.pen().color() != colour) {
+        p.setPen(QPen(colour, 0)); // cosmetic: one pixel wide at any scale, and fast
+    }
+    return p;
 }
 
 void DrawingSurface::finishPainting() const

@@ -40,6 +40,7 @@ protected:
 private:
     // One painter serves a whole run of drawing operations; it is ended before the image is read.
     QPainter &painter();
+    QPainter &painterWithPen(const QColor &colour);
     void finishPainting() const;
 
     QImage m_image;
