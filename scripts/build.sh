@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (Release).
+# Configures and builds one preset of CMakePresets.json: release (default) or sanitize.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "build: configuring and building in build/"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --parallel
+preset="${1:-release}"
+echo "build: configuring and building preset '$preset'"
+cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel

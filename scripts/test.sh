@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, then builds and runs every test through CTest twice: in the release
+# build, and with AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
-echo "test: running the suite with CTest"
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+for preset in sanitize release; do
+  scripts/build.sh "$preset"
+  echo "test: running the suite with CTest (preset '$preset')"
+  ctest --preset "$preset"
+done
