@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need, skipping those present.
+# Installs the Debian 12 packages that building, running and testing need, and any packages named
+# as arguments, skipping those present.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
   fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions
+  "$@"
 )
 
 missing=()
