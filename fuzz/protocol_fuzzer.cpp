@@ -1,0 +1,77 @@
+// Feeds arbitrary texts for the four inputs through the input check and the generator, and checks
+// every promise the window relies on: no crash or hang, a refusal always has its reason, an
+// accepted protocol fits the lists, has the lengths the rules give, and writes only plain numbers.
+#include "input_check.h"
+#include "loading_protocol.h"
+#include "number_reading.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <regex>
+#include <string>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+double wholeIterations(double limit)
+{
+    return limit >= 1 ? std::floor(limit) : 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const std::string step = provider.ConsumeRandomLengthString(64);
+    const std::string cycles = provider.ConsumeRandomLengthString(64);
+    const std::string finalAmplitude = provider.ConsumeRandomLengthString(64);
+    const std::string option = provider.ConsumeRemainingBytesAsString();
+
+    if (!protocol::inputsPassCheck(step, cycles, finalAmplitude)) {
+        return 0;
+    }
+    const protocol::ProtocolInputs inputs{
+        protocol::parseLeadingNumber(cycles), protocol::parseLeadingNumber(step),
+        protocol::parseLeadingNumber(finalAmplitude), protocol::zeroOptionFromText(option)};
+    require(inputs.cycleCount > 0 && inputs.step > 0 && inputs.finalAmplitude > 0);
+
+    const auto refusal = protocol::protocolRefusal(inputs);
+    const auto generated = protocol::generateProtocol(inputs);
+    if (refusal) {
+        require(*refusal == protocol::ProtocolRefusal::TooManyRows ||
+                *refusal == protocol::ProtocolRefusal::NotFinite);
+        require(generated.times.empty() && generated.amplitudes.empty());
+        return 0;
+    }
+    if (inputs.zeroOption == protocol::ZeroOption::Unrecognised) {
+        require(generated.times.empty() && generated.amplitudes.empty());
+        return 0;
+    }
+
+    const double points = inputs.zeroOption == protocol::ZeroOption::WithZero ? 4 : 2;
+    const double timeLimit = points * inputs.cycleCount * inputs.finalAmplitude / inputs.step;
+    const double levels = wholeIterations(inputs.finalAmplitude / inputs.step);
+    const double cycleCount = wholeIterations(inputs.cycleCount);
+    require(double(generated.times.size()) == 1 + wholeIterations(timeLimit));
+    require(double(generated.amplitudes.size()) == 1 + points * cycleCount * levels);
+    require(generated.times.size() <= protocol::kMaxProtocolRows);
+    require(generated.amplitudes.size() <= protocol::kMaxProtocolRows);
+
+    static const std::regex timeText("[0-9]+");
+    static const std::regex amplitudeText("-?[0-9]+\\.[0-9]{2}");
+    for (const std::string &text : generated.times) {
+        require(std::regex_match(text, timeText));
+    }
+    for (const std::string &text : generated.amplitudes) {
+        require(std::regex_match(text, amplitudeText));
+    }
+    return 0;
+}
