@@ -80,6 +80,8 @@ private slots:
     void generateTwiceGivesTheSameResult();
     void refusedInputWarnsAndChangesNothing_data();
     void refusedInputWarnsAndChangesNothing();
+    void typedOrPastedTextsGenerateOrWarn_data();
+    void typedOrPastedTextsGenerateOrWarn();
     void unrecognisedZeroOptionShowsEmptyColumns();
     void shorterAmplitudeSeriesLeavesEmptyLines();
     void columnsCopyWithCrLf();
@@ -350,6 +352,71 @@ void MainWindowTest::refusedInputWarnsAndChangesNothing()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY(box.onlyOk);
     QVERIFY(resultState() == before);
+}
+
+void MainWindowTest::typedOrPastedTextsGenerateOrWarn_data()
+{
+    QTest::addColumn<QString>("cycles");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("timeRows"); // 0: the input check warns; -1: the row limit warns
+    QTest::addColumn<int>("amplitudeRows");
+
+    const auto row = [](const char *name, const QString &cycles, const QString &step, int times,
+                        int amplitudes) {
+        QTest::newRow(name) << cycles << step << times << amplitudes;
+    };
+    const QString two = QStringLiteral("2");
+    row("empty", two, "", 0, 0);
+    row("blanks", two, "   ", 0, 0);
+    row("zero", two, "0", 0, 0);
+    row("negative", two, "-5", 0, 0);
+    row("plus sign", two, "+3", 267, 265); // T = 266.67, 33 levels
+    row("leading point", two, ".5", 1601, 1601);
+    row("trailing point", two, "5.", 161, 161);
+    row("exponent", two, "1e1", 81, 81);
+    row("bare exponent", two, "1e", 801, 801);
+    row("overflowing step", two, "1e999", 1, 1);
+    row("underflowing step", two, "1e-999", 0, 0);
+    row("inf", two, "inf", 0, 0);
+    row("nan", two, "nan", 0, 0);
+    row("hexadecimal", two, "0x10", 0, 0);
+    row("decimal comma", two, "1,5", 801, 801);
+    row("full-width digits", two, QStringLiteral("１０"), 0, 0);
+    row("Chinese comma first", two, QStringLiteral("，5"), 0, 0);
+    row("Chinese full stop after", two, QStringLiteral("5。"), 161, 161);
+    row("megabyte of digits", two, QString(1 << 20, QLatin1Char('1')), 1, 1);
+    row("megabyte cycle count", QString(1 << 20, QLatin1Char('9')), "10", -1, -1);
+    row("huge cycles, tiny step", "1e308", "1e-300", -1, -1);
+}
+
+void MainWindowTest::typedOrPastedTextsGenerateOrWarn()
+{
+    QFETCH(QString, cycles);
+    QFETCH(QString, step);
+    QFETCH(int, timeRows);
+    QFETCH(int, amplitudeRows);
+
+    clickGenerate();
+    const ResultState before = resultState();
+    setInputs(cycles, step, "100", "是");
+    clickGenerate();
+
+    if (timeRows <= 0) {
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        const QString text = m_boxes->boxes().first().text;
+        QVERIFY2(timeRows == 0 ? text == kCheckMessage : text.contains(QLatin1String("32767")),
+                 qPrintable(text));
+        QVERIFY(resultState() == before);
+        QCOMPARE(control<QLineEdit>("Text1")->text(), step);
+        QCOMPARE(control<QLineEdit>("Text2")->text(), cycles);
+        return;
+    }
+    QVERIFY(m_boxes->boxes().isEmpty());
+    const ResultState state = resultState();
+    QCOMPARE(state.times, counting(timeRows - 1));
+    QCOMPARE(state.amplitudes.size(), amplitudeRows);
+    QCOMPARE(state.timeColumn.count(QLatin1String("\r\n")), timeRows);
+    QCOMPARE(state.amplitudeColumn.count(QLatin1String("\r\n")), timeRows);
 }
 
 void MainWindowTest::unrecognisedZeroOptionShowsEmptyColumns()
