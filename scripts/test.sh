@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test through CTest twice: in the release
-# build, and with AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
+# Installs what is missing, then runs every check: a bounded fuzz run (clang), the whole suite
+# with AddressSanitizer and UndefinedBehaviorSanitizer, static analysis, and the whole suite in
+# the release build, the real-window test under Xvfb included. Any failure or finding stops it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-for preset in sanitize release; do
+for preset in fuzz sanitize release; do
   scripts/build.sh "$preset"
-  echo "test: running the suite with CTest (preset '$preset')"
+  if [ "$preset" = release ]; then
+    scripts/lint.sh
+  fi
+  echo "test: running CTest (preset '$preset')"
   ctest --preset "$preset"
 done

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Drives the real program in an X window, as a user would: finds it by its title, checks where it
+# stands, generates, enters a bad step, clears and exits. Run it under an X server (xvfb-run).
+# Usage: real_window_test.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+unset QT_QPA_PLATFORM
+
+fail() {
+  echo "real window test: FAIL: $*" >&2
+  exit 1
+}
+
+# Pixels of the client area at 96 DPI: 15 twips to the pixel.
+px() { echo $(($1 / 15)); }
+
+window_width=$(px 8505)
+window_height=$(px 6150)
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessarin$' | head -n 1) ||
+  fail "no window titled Tessarin"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq "$window_width" ] && [ "$HEIGHT" -eq "$window_height" ] ||
+  fail "client size ${WIDTH}x${HEIGHT}, expected ${window_width}x${window_height}"
+centre_x=$(((screen_width - WIDTH) / 2))
+centre_y=$(((screen_height - HEIGHT) / 2))
+[ $((X - centre_x)) -ge -1 ] && [ $((X - centre_x)) -le 1 ] &&
+  [ $((Y - centre_y)) -ge -1 ] && [ $((Y - centre_y)) -le 1 ] ||
+  fail "window at $X,$Y, expected about $centre_x,$centre_y"
+
+# Clicks the middle of a control given by its rectangle in twips.
+click() {
+  xdotool mousemove --window "$window" $(px $(($1 + $3 / 2))) $(px $(($2 + $4 / 2))) click 1
+}
+generate() { click 360 3720 1500 650; }
+clear_all() { click 2280 3720 1500 650; }
+exit_program() { click 2280 4680 1500 650; }
+step_field() { click 2400 1200 1200 360; }
+
+# The chart area, cropped out of a screenshot of the window.
+chart_shot() {
+  import -window "$window" "$out/window.png"
+  convert "$out/window.png" -crop "$(px 3975)x$(px 2895)+$(px 4200)+$(px 2760)" +repage "$1"
+}
+red_pixels() {
+  convert "$1" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+# Waits for a message box by its title and dismisses it with Enter, as a user would.
+dismiss_box() {
+  local box
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+    fail "no message box titled $1"
+  xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers Return
+  timeout 10 bash -c "while xdotool search --onlyvisible --name '^$1\$' >/dev/null; do sleep 0.1; done" ||
+    fail "message box $1 stayed open"
+}
+
+sleep 0.5
+generate
+sleep 0.5
+chart_shot "$out/chart-generated.png"
+cp "$out/window.png" "$out/window-generated.png"
+red=$(red_pixels "$out/chart-generated.png")
+[ "$red" -gt 200 ] || fail "only $red red pixels in the chart after Generate"
+
+step_field
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 0
+generate
+dismiss_box "请检查相关数据"
+sleep 0.3
+chart_shot "$out/chart-after-warning.png"
+[ "$(compare -metric AE "$out/chart-generated.png" "$out/chart-after-warning.png" null: 2>&1)" = 0 ] ||
+  fail "the chart changed after a refused Generate"
+
+clear_all
+dismiss_box "数据已清空"
+
+exit_program
+status=0
+timeout 10 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" || fail "the program did not end"
+wait "$pid" || status=$?
+trap - EXIT
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "real window test: passed (${red} red pixels in the chart)"
