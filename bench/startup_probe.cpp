@@ -1,12 +1,10 @@
 // Starts the program's window and ends the process the moment it has first painted. With an
 // argument, a Generate of that many rows runs first, for peak-memory figures.
-#include "bench_sizes.h"
 #include "main_window.h"
+#include "window_inputs.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
 #include <cstdlib>
 #include <string>
 
@@ -32,12 +30,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     MainWindow window;
     if (argc > 1) {
-        const auto inputs = inputsForRows(std::stol(argv[1]));
-        window.findChild<QLineEdit *>("Text2")->setText(
-            QString::number(inputs.cycleCount, 'g', 17));
-        window.findChild<QLineEdit *>("Text1")->setText("1");
-        window.findChild<QLineEdit *>("Text5")->setText("1");
-        window.findChild<QComboBox *>("Combo1")->setEditText(QStringLiteral("否"));
+        enterInputsForRows(window, std::stol(argv[1]));
         window.show();
         window.generate();
     }

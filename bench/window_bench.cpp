@@ -3,6 +3,7 @@
 #include "twips.h"
 #include "user_scale.h"
 #include "window_font.h"
+#include "window_inputs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,11 +26,7 @@ void generateInTheWindow(benchmark::State &state)
         state.SkipWithError("the window was not shown");
         return;
     }
-    const protocol::ProtocolInputs inputs = inputsForRows(state.range(0));
-    window.findChild<QLineEdit *>("Text2")->setText(QString::number(inputs.cycleCount, 'g', 17));
-    window.findChild<QLineEdit *>("Text1")->setText("1");
-    window.findChild<QLineEdit *>("Text5")->setText("1");
-    window.findChild<QComboBox *>("Combo1")->setEditText(QStringLiteral("否"));
+    enterInputsForRows(window, state.range(0));
     auto *generate = window.findChild<QPushButton *>("Command1");
     for (auto _ : state) {
         QTest::mouseClick(generate, Qt::LeftButton);
