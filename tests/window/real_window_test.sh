@@ -58,7 +58,7 @@ dismiss_box() {
   local box
   box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
     fail "no message box titled $1"
-  xdotool windowfocus --sync "$box"
+  timeout 10 xdotool windowfocus --sync "$box" || fail "message box $1 took no focus"
   xdotool key --clearmodifiers Return
   timeout 10 bash -c "while xdotool search --onlyvisible --name '^$1\$' >/dev/null; do sleep 0.1; done" ||
     fail "message box $1 stayed open"
@@ -66,10 +66,14 @@ dismiss_box() {
 
 sleep 0.5
 generate
-sleep 0.5
-chart_shot "$out/chart-generated.png"
+# The chart shows once the window has painted; allow a slow machine some seconds.
+for _ in $(seq 50); do
+  chart_shot "$out/chart-generated.png"
+  red=$(red_pixels "$out/chart-generated.png")
+  [ "$red" -gt 200 ] && break
+  sleep 0.2
+done
 cp "$out/window.png" "$out/window-generated.png"
-red=$(red_pixels "$out/chart-generated.png")
 [ "$red" -gt 200 ] || fail "only $red red pixels in the chart after Generate"
 
 step_field
