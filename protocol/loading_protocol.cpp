@@ -40,6 +40,17 @@ Counts countsFor(const ProtocolInputs &in)
     return c;
 }
 
+std::optional<ProtocolRefusal> refusalFor(const Counts &counts)
+{
+    if (!std::isfinite(counts.timeLimit) || !std::isfinite(counts.levelLimit)) {
+        return ProtocolRefusal::NotFinite;
+    }
+    if (counts.timeRows > kMaxProtocolRows || counts.amplitudeRows > kMaxProtocolRows) {
+        return ProtocolRefusal::TooManyRows;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ZeroOption zeroOptionFromText(std::string_view text)
@@ -58,23 +69,19 @@ std::optional<ProtocolRefusal> protocolRefusal(const ProtocolInputs &inputs)
     if (inputs.zeroOption == ZeroOption::Unrecognised) {
         return std::nullopt;
     }
-    const Counts counts = countsFor(inputs);
-    if (!std::isfinite(counts.timeLimit) || !std::isfinite(counts.levelLimit)) {
-        return ProtocolRefusal::NotFinite;
-    }
-    if (counts.timeRows > kMaxProtocolRows || counts.amplitudeRows > kMaxProtocolRows) {
-        return ProtocolRefusal::TooManyRows;
-    }
-    return std::nullopt;
+    return refusalFor(countsFor(inputs));
 }
 
 LoadingProtocol generateProtocol(const ProtocolInputs &inputs)
 {
     LoadingProtocol protocol;
-    if (inputs.zeroOption == ZeroOption::Unrecognised || protocolRefusal(inputs)) {
+    if (inputs.zeroOption == ZeroOption::Unrecognised) {
         return protocol;
     }
     const Counts counts = countsFor(inputs);
+    if (refusalFor(counts)) {
+        return protocol;
+    }
     const auto timeRows = static_cast<std::size_t>(counts.timeRows);
     const auto amplitudeRows = static_cast<std::size_t>(counts.amplitudeRows);
 

@@ -125,6 +125,21 @@ void prepareSurface(DrawingSurface &surface)
     surface.clear();
 }
 
+// The image of a prepared surface before and after the chart is drawn on it.
+struct Drawing {
+    QImage blank;
+    QImage drawn;
+};
+
+Drawing drawOnSurface(const Lists &lists, double finalAmplitude)
+{
+    DrawingSurface surface;
+    prepareSurface(surface);
+    const QImage blank = surface.image();
+    drawProtocolChart(surface, lists.times, lists.amplitudes, finalAmplitude);
+    return {blank, surface.image()};
+}
+
 int countRed(const QImage &image)
 {
     int red = 0;
@@ -187,14 +202,10 @@ private slots:
     void surfaceShowsTheCurveAndTheYellowOrigin()
     {
         const Lists lists({2, 10, 100, protocol::ZeroOption::WithZero});
-        DrawingSurface surface;
-        prepareSurface(surface);
-        const QImage blank = surface.image();
-        drawProtocolChart(surface, lists.times, lists.amplitudes, 100);
-        const QImage image = surface.image();
+        const auto [blank, image] = drawOnSurface(lists, 100);
         QVERIFY(image != blank);
         // The first peak (1, 10) and the last (79, -100) lie on the red line.
-        const UserScale scale(-0.81f, 120, 89.1f, -120, surface.contentsRect().size());
+        const UserScale scale(-0.81f, 120, 89.1f, -120, image.deviceIndependentSize());
         for (const QPointF &point : {scale.toPixels(1, 10), scale.toPixels(79, -100)}) {
             QCOMPARE(image.pixelColor(point.toPoint()), kRed);
         }
@@ -245,11 +256,8 @@ private slots:
     {
         // 1.2 x 1e300 overflows a float; nothing that is drawn may be infinite.
         const Lists lists({1, 1e300, 1e300, protocol::ZeroOption::WithZero});
-        DrawingSurface surface;
-        prepareSurface(surface);
-        const QImage blank = surface.image();
-        drawProtocolChart(surface, lists.times, lists.amplitudes, 1e300);
-        QCOMPARE(surface.image(), blank);
+        const auto [blank, image] = drawOnSurface(lists, 1e300);
+        QCOMPARE(image, blank);
     }
 };
 
