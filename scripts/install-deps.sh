@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build            # compiler and build
-  qt6-base-dev                     # Qt 6 Widgets
+  qt6-base-dev qt6-svg-dev         # Qt 6 Widgets, and SVG for the chart export
+  libcli11-dev libcsv-dev          # the command line's arguments, plan files in CSV
+  desktop-file-utils               # validating the desktop entry
   libgtest-dev                     # core tests
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
