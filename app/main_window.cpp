@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "about_box.h"
+#include "chart_export.h"
 #include "column_box.h"
 #include "credits.h"
 #include "drawing_surface.h"
@@ -7,17 +9,19 @@
 #include "loading_protocol.h"
 #include "number_reading.h"
 #include "protocol_chart.h"
+#include "protocol_list.h"
 #include "status_bar.h"
 #include "twips.h"
 #include "window_font.h"
 #include "window_icon.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -34,37 +38,19 @@ const QString kTooLargeMessage =
     QStringLiteral("按这些数据生成的加载制度将超过32767行的上限，或数值过大无法计算。\r\n"
                    "请增大步长，或减小循环次数、结束幅值后再生成！");
 
-QStringList toStringList(const std::vector<std::string> &texts)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string &text : texts) {
-        list.append(QString::fromStdString(text));
-    }
-    return list;
-}
-
 // One line per row, each ended by CR LF; rows past the end of the list give empty lines.
-QString columnText(const QListWidget &list, int rows)
+QString columnText(const std::vector<std::string> &texts, std::size_t rows)
 {
-    constexpr qsizetype kTypicalLineLength = 10;
-    QString text;
+    constexpr std::size_t kTypicalLineLength = 10;
+    std::string text;
     text.reserve(rows * kTypicalLineLength);
-    for (int row = 0; row < rows; ++row) {
-        if (row < list.count()) {
-            text += list.item(row)->text();
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (row < texts.size()) {
+            text += texts[row];
         }
-        text += QLatin1String("\r\n");
+        text += "\r\n";
     }
-    return text;
-}
-
-QListWidget *createList(QWidget *parent)
-{
-    auto *list = new QListWidget(parent);
-    // Every item has the same height; without this the first paint measures each of them.
-    list->setUniformItemSizes(true);
-    return list;
+    return QString::fromLatin1(text);
 }
 
 QString partyLine(const char *name, const char *site)
@@ -74,37 +60,46 @@ QString partyLine(const char *name, const char *site)
 
 QString instructionsText()
 {
-    const QString purpose = QStringLiteral(
-        "本软件用于生成加载制度，当在一个加载制度中有不同的循环次数时，可分别生成对应循环次数的加载制"
-        "度，在Excel中修改即可！");
+    const QString purpose = QStringLiteral("本软件用于生成加载制度，当在一个加载制度中有不同的循环"
+                                           "次数时，可分别生成对应循环次数的加载制"
+                                           "度，在Excel中修改即可！");
     const QString terms = QStringLiteral("本软件版权归%1所有，可免费用于教学、科研与工程试验；"
                                          "使用者应自行核对所生成的数据，不得用于销售。详见 %2")
                               .arg(QString::fromUtf8(credits::kPublisherName),
                                    QString::fromUtf8(credits::kPublisherSite));
-    const QString author = QStringLiteral("作者：%1，联系邮箱：%2，网址：%3")
-                               .arg(QString::fromUtf8(credits::kAuthorName),
-                                    QString::fromUtf8(credits::kAuthorEmail),
-                                    QString::fromUtf8(credits::kAuthorSite));
+    const QString author =
+        QStringLiteral("作者：%1，联系邮箱：%2，网址：%3")
+            .arg(QString::fromUtf8(credits::kAuthorName), QString::fromUtf8(credits::kAuthorEmail),
+                 QString::fromUtf8(credits::kAuthorSite));
     return purpose + QLatin1String("\r\n") + terms + QLatin1String("\r\n") + author;
 }
 
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(makeWindowIcon());
     setFont(windowFont());
-    const QRect client = twipsRect(*this, 0, 0, 8505, 6150);
-    setFixedSize(client.size());
+
+    // The controls keep their own area of the client's size; the menu bar sits above it.
+    m_controlArea = new QWidget(this);
+    m_controlArea->setObjectName(QStringLiteral("controlArea"));
+    const QSize client = twipsRect(*this, 0, 0, 8505, 6150).size();
+    m_controlArea->setFixedSize(client);
+    setCentralWidget(m_controlArea);
 
     createControls();
+    createActions();
+    createMenus();
     orderTabStops();
     m_timeColumn->hide();
     m_amplitudeColumn->hide();
+    enableExports();
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
     m_zeroOption->setFocus();
     centreOnScreen();
 }
@@ -113,22 +108,22 @@ void MainWindow::createControls()
 {
     placeInTwips(addLabel(QStringLiteral("循环次数"), QStringLiteral("循环次数")), "Label1", 360,
                  360, 1815, 495);
-    m_cycleCount = new QLineEdit(QStringLiteral("2"), this);
+    m_cycleCount = new QLineEdit(QStringLiteral("2"), m_controlArea);
     placeInTwips(m_cycleCount, "Text2", 2400, 360, 1200, 360);
 
     placeInTwips(addLabel(QStringLiteral("步长"), QStringLiteral("幅值增加步长")), "Label2", 360,
                  1200, 1935, 495);
-    m_step = new QLineEdit(QStringLiteral("10"), this);
+    m_step = new QLineEdit(QStringLiteral("10"), m_controlArea);
     placeInTwips(m_step, "Text1", 2400, 1200, 1200, 360);
 
     placeInTwips(addLabel(QStringLiteral("结束幅值"), QStringLiteral("结束的幅值大小")), "Label6",
                  360, 1920, 2055, 495);
-    m_finalAmplitude = new QLineEdit(QStringLiteral("100"), this);
+    m_finalAmplitude = new QLineEdit(QStringLiteral("100"), m_controlArea);
     placeInTwips(m_finalAmplitude, "Text5", 2400, 1920, 1200, 360);
 
     placeInTwips(addLabel(QStringLiteral("中间值是否包含0"), QStringLiteral("幅值过渡中是否包含0")),
                  "Label3", 360, 2760, 2055, 495);
-    m_zeroOption = new QComboBox(this);
+    m_zeroOption = new QComboBox(m_controlArea);
     m_zeroOption->setEditable(true);
     m_zeroOption->setInsertPolicy(QComboBox::NoInsert);
     m_zeroOption->addItems({QStringLiteral("是"), QStringLiteral("否")});
@@ -139,32 +134,32 @@ void MainWindow::createControls()
         input->setMaxLength(std::numeric_limits<int>::max());
     }
 
-    m_generate = new QPushButton(QStringLiteral("生成"), this);
+    m_generate = new QPushButton(QStringLiteral("生成"), m_controlArea);
     placeInTwips(m_generate, "Command1", 360, 3720, 1500, 650);
-    m_clear = new QPushButton(QStringLiteral("清空"), this);
+    m_clear = new QPushButton(QStringLiteral("清空"), m_controlArea);
     placeInTwips(m_clear, "Command2", 2280, 3720, 1500, 650);
-    m_instructions = new QPushButton(QStringLiteral("说明"), this);
+    m_instructions = new QPushButton(QStringLiteral("说明"), m_controlArea);
     placeInTwips(m_instructions, "Command4", 360, 4680, 1500, 650);
-    m_exit = new QPushButton(QStringLiteral("退出"), this);
+    m_exit = new QPushButton(QStringLiteral("退出"), m_controlArea);
     placeInTwips(m_exit, "Command3", 2280, 4680, 1500, 650);
 
     placeInTwips(addLabel(QStringLiteral("时间"), QString()), "Label4", 4320, 360, 1575, 375);
     placeInTwips(addLabel(QStringLiteral("幅值"), QString()), "Label5", 6480, 360, 1695, 375);
 
     // The columns are created after the lists so that they lie above them.
-    m_times = createList(this);
+    m_times = new ProtocolList(m_controlArea);
     placeInTwips(m_times, "List1", 4200, 720, 1815, 1980);
-    m_amplitudes = createList(this);
+    m_amplitudes = new ProtocolList(m_controlArea);
     placeInTwips(m_amplitudes, "List2", 6360, 720, 1815, 1980);
-    m_timeColumn = new ColumnBox(this);
+    m_timeColumn = new ColumnBox(m_controlArea);
     placeInTwips(m_timeColumn, "Text3", 4200, 720, 1815, 1980);
-    m_amplitudeColumn = new ColumnBox(this);
+    m_amplitudeColumn = new ColumnBox(m_controlArea);
     placeInTwips(m_amplitudeColumn, "Text4", 6360, 720, 1815, 1980);
 
-    m_chart = new DrawingSurface(this);
+    m_chart = new DrawingSurface(m_controlArea);
     placeInTwips(m_chart, "Picture1", 4200, 2760, 3975, 2895);
 
-    m_statusBar = new StatusBar(this);
+    m_statusBar = new StatusBar(m_controlArea);
     m_statusBar->addPanel(partyLine(credits::kPublisherName, credits::kPublisherSite), 9102);
     m_statusBar->addPanel(partyLine(credits::kAuthorName, credits::kAuthorSite), 5821);
     placeInTwips(m_statusBar, "StatusBar1", 0, 5775, 8505, 375);
@@ -177,7 +172,7 @@ void MainWindow::createControls()
 
 QLabel *MainWindow::addLabel(const QString &caption, const QString &toolTip)
 {
-    auto *label = new QLabel(caption, this);
+    auto *label = new QLabel(caption, m_controlArea);
     label->setToolTip(toolTip);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -188,7 +183,42 @@ void MainWindow::placeInTwips(QWidget *control, const char *name, int left, int 
                               int height)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(twipsRect(*this, left, top, width, height));
+    control->setGeometry(twipsRect(*m_controlArea, left, top, width, height));
+}
+
+void MainWindow::createActions()
+{
+    m_copyChartAction = new QAction(QStringLiteral("复制图表(&P)"), this);
+    m_copyChartAction->setStatusTip(QStringLiteral("把图表作为图片复制到剪贴板"));
+    connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
+
+    m_saveChartAction = new QAction(QStringLiteral("保存图表(&S)…"), this);
+    m_saveChartAction->setStatusTip(QStringLiteral("把图表保存为 PNG 或 SVG 图片"));
+    connect(m_saveChartAction, &QAction::triggered, this, &MainWindow::saveChart);
+
+    m_exitAction = new QAction(QStringLiteral("退出(&X)"), this);
+    m_exitAction->setShortcut(QKeySequence::Quit);
+    connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
+
+    m_instructionsAction = new QAction(QStringLiteral("说明(&H)"), this);
+    m_instructionsAction->setShortcut(QKeySequence::HelpContents);
+    connect(m_instructionsAction, &QAction::triggered, this, &MainWindow::showInstructions);
+
+    m_aboutAction = new QAction(QStringLiteral("关于 Tessarin(&A)"), this);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->addAction(m_copyChartAction);
+    file->addAction(m_saveChartAction);
+    file->addSeparator();
+    file->addAction(m_exitAction);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->addAction(m_instructionsAction);
+    help->addAction(m_aboutAction);
 }
 
 void MainWindow::orderTabStops()
@@ -209,7 +239,7 @@ void MainWindow::centreOnScreen()
         return;
     }
     // The client area is centred: the frame is not known until the window manager has mapped it.
-    QRect placed = rect();
+    QRect placed(QPoint(0, 0), size());
     placed.moveCenter(screen->availableGeometry().center());
     setGeometry(placed);
 }
@@ -234,11 +264,13 @@ void MainWindow::generate()
     }
 
     resetResults();
-    const protocol::LoadingProtocol generated = protocol::generateProtocol(inputs);
-    m_times->addItems(toStringList(generated.times));
-    m_amplitudes->addItems(toStringList(generated.amplitudes));
+    protocol::LoadingProtocol generated = protocol::generateProtocol(inputs);
+    m_times->setTexts(std::move(generated.times));
+    m_amplitudes->setTexts(std::move(generated.amplitudes));
     fillColumns();
-    drawProtocolChart(*m_chart, *m_times, *m_amplitudes, inputs.finalAmplitude);
+    m_chartAmplitude = inputs.finalAmplitude;
+    drawProtocolChart(*m_chart, m_times->texts(), m_amplitudes->texts(), m_chartAmplitude);
+    enableExports();
 }
 
 void MainWindow::clear()
@@ -254,6 +286,7 @@ void MainWindow::clear()
     m_timeColumn->hide();
     m_amplitudeColumn->hide();
     m_chart->clear();
+    enableExports();
     QMessageBox::warning(this, kClearedTitle, kClearedMessage);
 }
 
@@ -276,9 +309,32 @@ void MainWindow::resetResults()
 void MainWindow::fillColumns()
 {
     // Both columns follow the time list's rows; each box's text is set once.
-    const int rows = m_times->count();
-    m_timeColumn->setText(columnText(*m_times, rows));
-    m_amplitudeColumn->setText(columnText(*m_amplitudes, rows));
+    const std::size_t rows = m_times->texts().size();
+    m_timeColumn->setText(columnText(m_times->texts(), rows));
+    m_amplitudeColumn->setText(columnText(m_amplitudes->texts(), rows));
     m_timeColumn->scrollToEnd();
     m_amplitudeColumn->scrollToEnd();
+}
+
+void MainWindow::enableExports()
+{
+    const bool hasRows = m_times->count() > 0;
+    for (QAction *action : {m_copyChartAction, m_saveChartAction}) {
+        action->setEnabled(hasRows);
+    }
+}
+
+void MainWindow::copyChart()
+{
+    copyChartImage(*m_chart);
+}
+
+void MainWindow::saveChart()
+{
+    saveChartImage(this, *m_chart, {m_times->texts(), m_amplitudes->texts(), m_chartAmplitude});
+}
+
+void MainWindow::showAbout()
+{
+    showAboutBox(this);
 }

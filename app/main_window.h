@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 class ColumnBox;
 class DrawingSurface;
+class ProtocolList;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class StatusBar;
 
 // The program's one window: the inputs, the commands, the protocol's lists and columns, and its
-// chart. The two lists hold the generated protocol; the columns and the chart are read from them.
-class MainWindow : public QWidget
+// chart, under a menu bar of the commands that take the protocol elsewhere. The two lists hold the
+// generated protocol; the columns, the chart and the exports are read from them.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -28,11 +30,21 @@ private:
     QLabel *addLabel(const QString &caption, const QString &toolTip);
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void createControls();
+    void createActions();
+    void createMenus();
     void orderTabStops();
     void resetResults();
     void fillColumns();
+    void enableExports();
     void centreOnScreen();
 
+    void copyTable();
+    void exportTable();
+    void copyChart();
+    void saveChart();
+    void showAbout();
+
+    QWidget *m_controlArea = nullptr;
     QLineEdit *m_cycleCount = nullptr;
     QLineEdit *m_step = nullptr;
     QLineEdit *m_finalAmplitude = nullptr;
@@ -41,10 +53,20 @@ private:
     QPushButton *m_clear = nullptr;
     QPushButton *m_instructions = nullptr;
     QPushButton *m_exit = nullptr;
-    QListWidget *m_times = nullptr;
-    QListWidget *m_amplitudes = nullptr;
+    ProtocolList *m_times = nullptr;
+    ProtocolList *m_amplitudes = nullptr;
     ColumnBox *m_timeColumn = nullptr;
     ColumnBox *m_amplitudeColumn = nullptr;
     DrawingSurface *m_chart = nullptr;
     StatusBar *m_statusBar = nullptr;
+    // The amplitude the chart was scaled to, so an exported chart has the same scale.
+    double m_chartAmplitude = 0;
+
+    QAction *m_copyTableAction = nullptr;
+    QAction *m_exportTableAction = nullptr;
+    QAction *m_copyChartAction = nullptr;
+    QAction *m_saveChartAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_instructionsAction = nullptr;
+    QAction *m_aboutAction = nullptr;
 };

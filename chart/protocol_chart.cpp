@@ -2,7 +2,6 @@
 
 #include "chart_canvas.h"
 
-#include <QListWidget>
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -12,26 +11,25 @@ namespace {
 const QColor kCurveColour(255, 0, 0);
 const QColor kStartColour(255, 255, 0);
 
-// The items are plain decimal numbers; from_chars reads them many times faster than
-// QString::toFloat, which matters at tens of thousands of rows.
-float itemValue(const QListWidget &list, int row)
+// The texts are plain decimal numbers, read without any locale.
+float itemValue(const std::vector<std::string> &series, int row)
 {
-    const QByteArray text = list.item(row)->text().toLatin1();
+    const std::string &text = series[static_cast<std::size_t>(row)];
     float value = 0;
     const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
     if (read.ec == std::errc::result_out_of_range) {
-        value = text.startsWith('-') ? -std::numeric_limits<float>::infinity()
-                                     : std::numeric_limits<float>::infinity();
+        value = text.starts_with('-') ? -std::numeric_limits<float>::infinity()
+                                      : std::numeric_limits<float>::infinity();
     }
     return value;
 }
 
 } // namespace
 
-void drawProtocolChart(ChartCanvas &canvas, const QListWidget &times, const QListWidget &amplitudes,
-                       double finalAmplitude)
+void drawProtocolChart(ChartCanvas &canvas, const std::vector<std::string> &times,
+                       const std::vector<std::string> &amplitudes, double finalAmplitude)
 {
-    const int rows = times.count();
+    const int rows = static_cast<int>(times.size());
     if (rows == 0) {
         return; // the scale would have no width
     }
@@ -43,7 +41,7 @@ void drawProtocolChart(ChartCanvas &canvas, const QListWidget &times, const QLis
     canvas.setCurrentPosition(float(n / 1000), 0);
     canvas.drawText(QStringLiteral("0"));
 
-    const int points = std::min(rows, amplitudes.count());
+    const int points = std::min(rows, static_cast<int>(amplitudes.size()));
     if (points < 2) {
         return;
     }

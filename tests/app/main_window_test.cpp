@@ -3,13 +3,14 @@
 #include "drawing_surface.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
+#include "protocol_list.h"
 #include "twips.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -29,11 +30,11 @@ QString lines(const QStringList &texts)
     return text;
 }
 
-QStringList items(const QListWidget &list)
+QStringList items(const ProtocolList &list)
 {
     QStringList texts;
     for (int row = 0; row < list.count(); ++row) {
-        texts.append(list.item(row)->text());
+        texts.append(list.itemText(row));
     }
     return texts;
 }
@@ -102,6 +103,7 @@ private:
     }
     void setInputs(const QString &cycles, const QString &step, const QString &finalAmplitude,
                    const QString &zeroOption);
+    QWidget *controlArea() const { return m_window->centralWidget(); }
     void clickGenerate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
     ResultState resultState() const;
 
@@ -140,7 +142,7 @@ void MainWindowTest::setInputs(const QString &cycles, const QString &step,
 
 ResultState MainWindowTest::resultState() const
 {
-    return {items(*control<QListWidget>("List1")),       items(*control<QListWidget>("List2")),
+    return {items(*control<ProtocolList>("List1")),      items(*control<ProtocolList>("List2")),
             control<ColumnBox>("Text3")->text(),         control<ColumnBox>("Text4")->text(),
             control<ColumnBox>("Text3")->isVisible(),    control<ColumnBox>("Text4")->isVisible(),
             control<DrawingSurface>("Picture1")->image()};
@@ -187,7 +189,7 @@ void MainWindowTest::startsWithItsControlsInPlace()
     QFETCH(QString, toolTip);
 
     auto *widget = control<QWidget>(name.toLatin1().constData());
-    QCOMPARE(widget->parentWidget(), m_window.get());
+    QCOMPARE(widget->parentWidget(), controlArea());
     QCOMPARE(widget->geometry(),
              twipsRect(*m_window, twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(widget->toolTip(), toolTip);
@@ -203,7 +205,7 @@ void MainWindowTest::startsWithItsControlsInPlace()
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), QStringLiteral("是"));
         QCOMPARE(combo->itemText(1), QStringLiteral("否"));
-    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+    } else if (auto *list = qobject_cast<ProtocolList *>(widget)) {
         QCOMPARE(list->count(), 0);
         QVERIFY(list->isVisible());
     } else if (auto *column = qobject_cast<ColumnBox *>(widget)) {
@@ -218,10 +220,13 @@ void MainWindowTest::startsCentredWithFixedSizeAndFocusInTheZeroOption()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Tessarin"));
     QVERIFY(!m_window->windowIcon().isNull());
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // The window is the control area and the menu bar above it, nothing more.
     const QSize client = twipsRect(*m_window, 0, 0, 8505, 6150).size();
-    QCOMPARE(m_window->size(), client);
-    QCOMPARE(m_window->minimumSize(), client);
-    QCOMPARE(m_window->maximumSize(), client);
+    QCOMPARE(controlArea()->geometry(), QRect(QPoint(0, m_window->menuBar()->height()), client));
+    const QSize window = client + QSize(0, m_window->menuBar()->height());
+    QCOMPARE(m_window->size(), window);
+    QCOMPARE(m_window->minimumSize(), window);
+    QCOMPARE(m_window->maximumSize(), window);
     const QRect screen = m_window->screen()->availableGeometry();
     QVERIFY(qAbs(m_window->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(m_window->geometry().center().y() - screen.center().y()) <= 1);
@@ -254,7 +259,7 @@ void MainWindowTest::tabOrderFollowsTheTabIndices()
     for (qsizetype step = 0; step < expected.size(); ++step) {
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused != nullptr);
-        while (focused->parentWidget() != m_window.get()) {
+        while (focused->parentWidget() != controlArea()) {
             focused = focused->parentWidget();
         }
         visited.append(focused->objectName());
@@ -278,8 +283,8 @@ void MainWindowTest::generateWithDefaultsFillsListsAndColumns()
     QCOMPARE(state.amplitudeColumn, lines(state.amplitudes));
     QVERIFY(state.timeColumnVisible);
     QVERIFY(state.amplitudeColumnVisible);
-    QVERIFY(!control<QListWidget>("List1")->isVisibleTo(m_window.get()) ||
-            control<ColumnBox>("Text3")->geometry() == control<QListWidget>("List1")->geometry());
+    QVERIFY(!control<ProtocolList>("List1")->isVisibleTo(m_window.get()) ||
+            control<ColumnBox>("Text3")->geometry() == control<ProtocolList>("List1")->geometry());
 
     for (const char *name : {"Text3", "Text4"}) {
         auto *column = control<ColumnBox>(name);
@@ -499,7 +504,7 @@ void MainWindowTest::clearEmptiesEverythingAndSaysSo()
     QVERIFY(state.times.isEmpty() && state.amplitudes.isEmpty());
     QVERIFY(state.timeColumn.isEmpty() && state.amplitudeColumn.isEmpty());
     QVERIFY(!state.timeColumnVisible && !state.amplitudeColumnVisible);
-    QVERIFY(control<QListWidget>("List1")->isVisible());
+    QVERIFY(control<ProtocolList>("List1")->isVisible());
     QCOMPARE(state.chart, blank);
 
     QCOMPARE(m_boxes->boxes().size(), 1);

@@ -3,7 +3,6 @@
 #include "loading_protocol.h"
 #include "protocol_chart.h"
 
-#include <QListWidget>
 #include <QtTest>
 #include <limits>
 #include <variant>
@@ -63,23 +62,21 @@ public:
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 
-void fill(QListWidget &list, const std::vector<std::string> &texts)
+float value(const std::vector<std::string> &series, int row)
 {
-    for (const std::string &text : texts) {
-        list.addItem(QString::fromStdString(text));
-    }
+    return QString::fromStdString(series[static_cast<std::size_t>(row)]).toFloat();
 }
 
-// The lists as the window fills them for these inputs.
+// The series as the window's lists hold them for these inputs.
 struct Lists {
     explicit Lists(const protocol::ProtocolInputs &inputs)
     {
-        const auto generated = protocol::generateProtocol(inputs);
-        fill(times, generated.times);
-        fill(amplitudes, generated.amplitudes);
+        auto generated = protocol::generateProtocol(inputs);
+        times = std::move(generated.times);
+        amplitudes = std::move(generated.amplitudes);
     }
-    QListWidget times;
-    QListWidget amplitudes;
+    std::vector<std::string> times;
+    std::vector<std::string> amplitudes;
 };
 
 std::vector<Operation> chartOperations(const Lists &lists, double finalAmplitude)
@@ -103,10 +100,8 @@ std::vector<Operation> curve(const Lists &lists, int points)
 {
     std::vector<Operation> operations;
     for (int row = 1; row < points; ++row) {
-        operations.emplace_back(Line{lists.times.item(row - 1)->text().toFloat(),
-                                     lists.amplitudes.item(row - 1)->text().toFloat(),
-                                     lists.times.item(row)->text().toFloat(),
-                                     lists.amplitudes.item(row)->text().toFloat(), kRed});
+        operations.emplace_back(Line{value(lists.times, row - 1), value(lists.amplitudes, row - 1),
+                                     value(lists.times, row), value(lists.amplitudes, row), kRed});
         operations.emplace_back(Pixel{0, 0, kYellow});
     }
     return operations;

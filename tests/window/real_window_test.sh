@@ -27,17 +27,19 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessarin$' | head -n 1) ||
   fail "no window titled Tessarin"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" -eq "$window_width" ] && [ "$HEIGHT" -eq "$window_height" ] ||
-  fail "client size ${WIDTH}x${HEIGHT}, expected ${window_width}x${window_height}"
+# The menu bar sits above the control area, which keeps its size.
+menu_height=$((HEIGHT - window_height))
+[ "$WIDTH" -eq "$window_width" ] && [ "$menu_height" -gt 10 ] && [ "$menu_height" -lt 60 ] ||
+  fail "client size ${WIDTH}x${HEIGHT}, expected ${window_width} wide and ${window_height} plus a menu bar high"
 centre_x=$(((screen_width - WIDTH) / 2))
 centre_y=$(((screen_height - HEIGHT) / 2))
 [ $((X - centre_x)) -ge -1 ] && [ $((X - centre_x)) -le 1 ] &&
   [ $((Y - centre_y)) -ge -1 ] && [ $((Y - centre_y)) -le 1 ] ||
   fail "window at $X,$Y, expected about $centre_x,$centre_y"
 
-# Clicks the middle of a control given by its rectangle in twips.
+# Clicks the middle of a control given by its rectangle in twips inside the control area.
 click() {
-  xdotool mousemove --window "$window" $(px $(($1 + $3 / 2))) $(px $(($2 + $4 / 2))) click 1
+  xdotool mousemove --window "$window" $(px $(($1 + $3 / 2))) $(($(px $(($2 + $4 / 2))) + menu_height)) click 1
 }
 generate() { click 360 3720 1500 650; }
 clear_all() { click 2280 3720 1500 650; }
@@ -47,7 +49,7 @@ step_field() { click 2400 1200 1200 360; }
 # The chart area, cropped out of a screenshot of the window.
 chart_shot() {
   import -window "$window" "$out/window.png"
-  convert "$out/window.png" -crop "$(px 3975)x$(px 2895)+$(px 4200)+$(px 2760)" +repage "$1"
+  convert "$out/window.png" -crop "$(px 3975)x$(px 2895)+$(px 4200)+$(($(px 2760) + menu_height))" +repage "$1"
 }
 red_pixels() {
   convert "$1" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \

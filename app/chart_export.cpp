@@ -1,0 +1,82 @@
+#include "chart_export.h"
+
+#include "drawing_surface.h"
+#include "file_saving.h"
+#include "painter_canvas.h"
+#include "protocol_chart.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG 图片 (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG 矢量图 (*.svg)");
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+void copyChartImage(const DrawingSurface &surface)
+{
+    QGuiApplication::clipboard()->setImage(surface.image());
+}
+
+void saveChartImage(QWidget *parent, const DrawingSurface &surface, const ChartSource &source)
+{
+    QFileDialog dialog(parent, QStringLiteral("保存图表"),
+                       QDir::home().filePath(QStringLiteral("加载制度.png")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({kPngFilter, kSvgFilter});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &f) {
+        dialog.setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const ChartFileFormat format =
+        dialog.selectedNameFilter() == kSvgFilter ? ChartFileFormat::Svg : ChartFileFormat::Png;
+    saveChartFile(parent, dialog.selectedFiles().first(), format, surface, source);
+}
+
+bool saveChartFile(QWidget *parent, const QString &path, ChartFileFormat format,
+                   const DrawingSurface &surface, const ChartSource &source)
+{
+    const QByteArray contents =
+        format == ChartFileFormat::Svg ? chartSvg(surface, source) : pngBytes(surface.image());
+    return saveFileOrWarn(parent, path, contents);
+}
+
+QByteArray chartSvg(const DrawingSurface &surface, const ChartSource &source)
+{
+    const QSize size = surface.contentsRect().size();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("加载制度"));
+    {
+        QPainter painter(&svg);
+        painter.fillRect(QRect(QPoint(0, 0), size),
+                         surface.palette().color(surface.backgroundRole()));
+        painter.setFont(surface.font());
+        PainterCanvas canvas(painter, size, surface.palette().color(surface.foregroundRole()));
+        drawProtocolChart(canvas, source.times, source.amplitudes, source.scaleAmplitude);
+    }
+    return bytes;
+}
