@@ -68,6 +68,7 @@ QByteArray chartSvg(const DrawingSurface &surface, const ChartSource &source)
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
+    svg.setResolution(surface.logicalDpiX()); // so the image's physical size is the screen's
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("加载制度"));
     {

@@ -186,25 +186,28 @@ void MainWindow::placeInTwips(QWidget *control, const char *name, int left, int 
     control->setGeometry(twipsRect(*m_controlArea, left, top, width, height));
 }
 
+QAction *MainWindow::createAction(const char *name, const QString &caption,
+                                  const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
 void MainWindow::createActions()
 {
-    m_copyChartAction = new QAction(QStringLiteral("复制图表(&P)"), this);
-    m_copyChartAction->setStatusTip(QStringLiteral("把图表作为图片复制到剪贴板"));
+    m_copyChartAction = createAction("copyChartAction", QStringLiteral("复制图表(&P)"));
     connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
-
-    m_saveChartAction = new QAction(QStringLiteral("保存图表(&S)…"), this);
-    m_saveChartAction->setStatusTip(QStringLiteral("把图表保存为 PNG 或 SVG 图片"));
+    m_saveChartAction = createAction("saveChartAction", QStringLiteral("保存图表(&S)…"));
     connect(m_saveChartAction, &QAction::triggered, this, &MainWindow::saveChart);
-
-    m_exitAction = new QAction(QStringLiteral("退出(&X)"), this);
-    m_exitAction->setShortcut(QKeySequence::Quit);
+    m_exitAction = createAction("exitAction", QStringLiteral("退出(&X)"), QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
-    m_instructionsAction = new QAction(QStringLiteral("说明(&H)"), this);
-    m_instructionsAction->setShortcut(QKeySequence::HelpContents);
+    m_instructionsAction = createAction("instructionsAction", QStringLiteral("说明(&H)"),
+                                        QKeySequence::HelpContents);
     connect(m_instructionsAction, &QAction::triggered, this, &MainWindow::showInstructions);
-
-    m_aboutAction = new QAction(QStringLiteral("关于 Tessarin(&A)"), this);
+    m_aboutAction = createAction("aboutAction", QStringLiteral("关于 Tessarin(&A)"));
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 }
 

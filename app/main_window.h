@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 class ColumnBox;
@@ -30,6 +31,8 @@ private:
     QLabel *addLabel(const QString &caption, const QString &toolTip);
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void createControls();
+    QAction *createAction(const char *name, const QString &caption,
+                          const QKeySequence &shortcut = QKeySequence());
     void createActions();
     void createMenus();
     void orderTabStops();
