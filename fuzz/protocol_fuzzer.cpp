@@ -5,10 +5,10 @@
 #include "loading_protocol.h"
 #include "number_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
-#include <regex>
 #include <string>
 
 namespace {
@@ -18,6 +18,32 @@ void require(bool condition)
     if (!condition) {
         std::abort();
     }
+}
+
+// The promise checks run over every row; left out of the coverage feedback, they cost far less
+// and say nothing about the code under test anyway.
+#define NOT_COVERED __attribute__((no_sanitize("coverage")))
+
+NOT_COVERED bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "0": digits only.
+NOT_COVERED bool isWholeText(const std::string &text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// "0.00": an optional minus, digits, a point and exactly two digits.
+NOT_COVERED bool isTwoDecimalText(const std::string &text)
+{
+    const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+    const std::size_t point = text.size() >= 3 ? text.size() - 3 : 0;
+    return text.size() >= sign + 4 && text[point] == '.' &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign),
+                       text.begin() + static_cast<std::ptrdiff_t>(point), isDigit) &&
+           isDigit(text[point + 1]) && isDigit(text[point + 2]);
 }
 
 double wholeIterations(double limit)
@@ -65,13 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(generated.times.size() <= protocol::kMaxProtocolRows);
     require(generated.amplitudes.size() <= protocol::kMaxProtocolRows);
 
-    static const std::regex timeText("[0-9]+");
-    static const std::regex amplitudeText("-?[0-9]+\\.[0-9]{2}");
     for (const std::string &text : generated.times) {
-        require(std::regex_match(text, timeText));
+        require(isWholeText(text));
     }
     for (const std::string &text : generated.amplitudes) {
-        require(std::regex_match(text, amplitudeText));
+        require(isTwoDecimalText(text));
     }
     return 0;
 }

@@ -99,6 +99,15 @@ std::string writeFixed(double value, int decimals)
 
 std::string writeWhole(double value)
 {
+    // A whole number below 10^15 is its own 15-digit form: write its digits directly, as the
+    // time column does tens of thousands of times.
+    constexpr double kExactLimit = 1e15;
+    if (std::fabs(value) < kExactLimit && value == std::trunc(value)) {
+        std::array<char, 24> buffer{};
+        const auto whole = static_cast<long long>(value);
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+        return {buffer.data(), written.ptr};
+    }
     return writeFixed(value, 0);
 }
 
