@@ -1,5 +1,6 @@
 #include "bench_sizes.h"
 #include "main_window.h"
+#include "protocol_list.h"
 #include "twips.h"
 #include "user_scale.h"
 #include "window_font.h"
@@ -32,7 +33,7 @@ void generateInTheWindow(benchmark::State &state)
         QTest::mouseClick(generate, Qt::LeftButton);
         window.repaint();
     }
-    if (window.findChild<QListWidget *>("List1")->count() != state.range(0)) {
+    if (window.findChild<ProtocolList *>("List1")->count() != state.range(0)) {
         state.SkipWithError("the window did not generate the expected rows");
     }
 }
@@ -110,6 +111,43 @@ void rawWidgetOperations(benchmark::State &state)
     }
 }
 BENCHMARK(rawWidgetOperations)->TESSARIN_BENCH_SIZES->Unit(benchmark::kMillisecond);
+
+// One list box filled with a series and painted: the window's view over the texts against a
+// stock list of one item object per row.
+template <typename List, typename Fill> void fillAList(benchmark::State &state, Fill fill)
+{
+    const auto generated = protocol::generateProtocol(inputsForRows(state.range(0)));
+    List list;
+    list.setFont(windowFont());
+    list.resize(twipsRect(list, 0, 0, 1815, 1980).size());
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list)) {
+        state.SkipWithError("the list was not shown");
+        return;
+    }
+    for (auto _ : state) {
+        fill(list, generated.times);
+        list.repaint();
+    }
+}
+
+void listView(benchmark::State &state)
+{
+    fillAList<ProtocolList>(state, [](ProtocolList &list, const std::vector<std::string> &texts) {
+        list.setTexts(texts);
+    });
+}
+BENCHMARK(listView)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void listWidget(benchmark::State &state)
+{
+    fillAList<QListWidget>(state, [](QListWidget &list, const std::vector<std::string> &texts) {
+        list.clear();
+        list.setUniformItemSizes(true);
+        list.addItems(toStringList(texts));
+    });
+}
+BENCHMARK(listWidget)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
