@@ -4,19 +4,15 @@
 #include "file_saving.h"
 #include "painter_canvas.h"
 #include "protocol_chart.h"
+#include "save_dialog.h"
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
 namespace {
-
-const QString kPngFilter = QStringLiteral("PNG 图片 (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG 矢量图 (*.svg)");
 
 QByteArray pngBytes(const QImage &image)
 {
@@ -36,20 +32,15 @@ void copyChartImage(const DrawingSurface &surface)
 
 void saveChartImage(QWidget *parent, const DrawingSurface &surface, const ChartSource &source)
 {
-    QFileDialog dialog(parent, QStringLiteral("保存图表"),
-                       QDir::home().filePath(QStringLiteral("加载制度.png")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({kPngFilter, kSvgFilter});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &f) {
-        dialog.setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+    const SaveTarget target =
+        askWhereToSave(parent, QStringLiteral("保存图表"), QStringLiteral("加载制度.png"),
+                       {{QStringLiteral("PNG 图片 (*.png)"), QStringLiteral("png")},
+                        {QStringLiteral("SVG 矢量图 (*.svg)"), QStringLiteral("svg")}});
+    if (!target.path.isEmpty()) {
+        saveChartFile(parent, target.path,
+                      target.type == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png, surface,
+                      source);
     }
-    const ChartFileFormat format =
-        dialog.selectedNameFilter() == kSvgFilter ? ChartFileFormat::Svg : ChartFileFormat::Png;
-    saveChartFile(parent, dialog.selectedFiles().first(), format, surface, source);
 }
 
 bool saveChartFile(QWidget *parent, const QString &path, ChartFileFormat format,
