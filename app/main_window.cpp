@@ -238,7 +238,7 @@ void MainWindow::generate()
     m_times->addItems(toStringList(generated.times));
     m_amplitudes->addItems(toStringList(generated.amplitudes));
     fillColumns();
-    drawProtocolChart(*m_chart, *m_times, *m_amplitudes, inputs.finalAmplitude);
+    drawProtocolChart(*m_chart, generated.times, generated.amplitudes, inputs.finalAmplitude);
 }
 
 void MainWindow::clear()

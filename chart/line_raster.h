@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <vector>
+
+// One-pixel lines of one colour written straight into a 32-bit image, by rules of our own kept
+// simple enough that a long chain of segments can be cut down to what the pixel columns show
+// without changing a pixel:
+// - a position belongs to its nearest pixel (each coordinate rounded half away from zero);
+// - a segment first loses what lies more than one pixel beyond the image, so far-off ends keep
+//   its slope, then sets the pixels Bresenham's algorithm steps through between the pixels of
+//   its ends, walked from the left so either direction gives the same pixels.
+// So a segment whose ends share a pixel column sets just the rows between them in that column.
+// Positions are in device pixels; a segment with an end that is not finite is not drawn.
+class LineRaster
+{
+public:
+    LineRaster(QImage &image, const QColor &colour);
+
+    // The pixel a finite position belongs to, clamped to one pixel beyond the image: nothing
+    // further out is drawn either way.
+    QPoint pixelOf(QPointF position) const;
+
+    void drawPoint(QPointF position);
+    void drawSegment(QPointF from, QPointF to);
+    // The same pixels as drawSegment for each point and the next, at a cost that follows the
+    // number of pixel columns crossed rather than the number of points.
+    void drawSegmentsThrough(const std::vector<QPointF> &positions);
+
+private:
+    void drawColumnRun(int column, int fromRow, int toRow);
+    void drawAcrossColumns(QPointF from, QPointF to);
+    bool cutToReach(QPointF &from, QPointF &to) const;
+    void drawBresenham(QPoint from, QPoint to);
+    void setPixel(int x, int y);
+
+    QImage &m_image;
+    QRgb m_colour;
+};
