@@ -3,6 +3,7 @@
 #include "line_raster.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QFrame(parent)
@@ -51,11 +52,10 @@ void DrawingSurface::drawLine(float x1, float y1, float x2, float y2)
 void DrawingSurface::drawSegmentsThrough(const std::vector<QPointF> &userPoints,
                                          const QColor &colour)
 {
-    std::vector<QPointF> positions;
-    positions.reserve(userPoints.size());
-    for (const QPointF &point : userPoints) {
-        positions.push_back(devicePosition(float(point.x()), float(point.y())));
-    }
+    std::vector<QPointF> positions(userPoints.size());
+    std::transform(userPoints.begin(), userPoints.end(), positions.begin(), [this](QPointF point) {
+        return devicePosition(float(point.x()), float(point.y()));
+    });
     LineRaster(m_image, colour).drawSegmentsThrough(positions);
     update();
 }

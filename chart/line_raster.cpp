@@ -3,31 +3,37 @@
 #include "user_scale.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
 namespace {
 
+// std::lround of the value clamped to a range of ints, without the library call, which would cost
+// more than the rest of a point's work. Taking away the whole part leaves the rest exactly.
 int nearestWhole(double value, double low, double high)
 {
-    return int(std::lround(std::clamp(value, low, high)));
+    const double clamped = std::clamp(value, low, high);
+    const int whole = int(clamped);
+    const double rest = clamped - whole;
+    return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
 }
 
 } // namespace
 
 LineRaster::LineRaster(QImage &image, const QColor &colour)
-    : m_image(image)
+    : m_size(image.size())
+    , m_bits(image.bits()) // detached once here rather than at every pixel
+    , m_bytesPerLine(image.bytesPerLine())
     , m_colour(colour.rgb())
 {
-    Q_ASSERT(image.depth() == 32);
+    Q_ASSERT(image.isNull() || image.depth() == 32);
 }
 
 QPoint LineRaster::pixelOf(QPointF position) const
 {
-    return {nearestWhole(position.x(), -1, m_image.width()),
-            nearestWhole(position.y(), -1, m_image.height())};
+    return {nearestWhole(position.x(), -1, m_size.width()),
+            nearestWhole(position.y(), -1, m_size.height())};
 }
 
 void LineRaster::drawPoint(QPointF position)
@@ -58,48 +64,50 @@ void LineRaster::drawSegmentsThrough(const std::vector<QPointF> &positions)
     // consecutive ones share an end, so a chain of them sets exactly the rows from the lowest to
     // the highest of its ends: one run stands for the whole chain. Only segments that cross into
     // another column are drawn one by one.
-    struct Run {
-        int column, top, bottom;
-    };
-    std::optional<Run> chain; // the in-column segments that end at the current point
-    const auto endChain = [this, &chain] {
-        if (chain) {
-            drawColumnRun(chain->column, chain->top, chain->bottom);
-            chain.reset();
+
+    // The chain of in-column segments that ends at the current point, and the rows it sets.
+    bool chained = false;
+    int column = 0;
+    int top = 0;
+    int bottom = 0;
+    const auto endChain = [&] {
+        if (chained) {
+            drawColumnRun(column, top, bottom);
+            chained = false;
         }
     };
-    for (std::size_t i = 1; i < positions.size(); ++i) {
-        const QPointF from = positions[i - 1];
-        const QPointF to = positions[i];
-        if (!isFinite(from) || !isFinite(to)) {
+    std::optional<QPoint> start; // the previous position's pixel, unless it is not finite
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const std::optional<QPoint> end =
+            isFinite(positions[i]) ? std::optional(pixelOf(positions[i])) : std::nullopt;
+        if (!start || !end) {
             endChain();
-            continue;
-        }
-        const QPoint start = pixelOf(from);
-        const QPoint end = pixelOf(to);
-        if (start.x() != end.x()) {
+        } else if (start->x() != end->x()) {
             endChain();
-            drawAcrossColumns(from, to);
-            continue;
+            drawAcrossColumns(positions[i - 1], positions[i]);
+        } else {
+            if (!chained) {
+                chained = true;
+                column = start->x();
+                top = bottom = start->y();
+            }
+            top = std::min(top, end->y());
+            bottom = std::max(bottom, end->y());
         }
-        if (!chain) {
-            chain = Run{start.x(), start.y(), start.y()};
-        }
-        chain->top = std::min(chain->top, end.y());
-        chain->bottom = std::max(chain->bottom, end.y());
+        start = end;
     }
     endChain();
 }
 
 void LineRaster::drawColumnRun(int column, int fromRow, int toRow)
 {
-    if (column < 0 || column >= m_image.width()) {
+    if (column < 0 || column >= m_size.width()) {
         return;
     }
     const int top = std::max(std::min(fromRow, toRow), 0);
-    const int bottom = std::min(std::max(fromRow, toRow), m_image.height() - 1);
+    const int bottom = std::min(std::max(fromRow, toRow), m_size.height() - 1);
     for (int y = top; y <= bottom; ++y) {
-        reinterpret_cast<QRgb *>(m_image.scanLine(y))[column] = m_colour;
+        pixelAt(column, y) = m_colour;
     }
 }
 
@@ -137,8 +145,8 @@ bool LineRaster::cutToReach(QPointF &from, QPointF &to) const
         }
         return enter <= leave;
     };
-    const double right = m_image.width();
-    const double bottom = m_image.height();
+    const double right = m_size.width();
+    const double bottom = m_size.height();
     if (!keepWithin(-delta.x(), from.x() + 1) || !keepWithin(delta.x(), right - from.x()) ||
         !keepWithin(-delta.y(), from.y() + 1) || !keepWithin(delta.y(), bottom - from.y())) {
         return false;
@@ -155,11 +163,13 @@ bool LineRaster::cutToReach(QPointF &from, QPointF &to) const
 
 void LineRaster::drawBresenham(QPoint from, QPoint to)
 {
-    const int width = std::abs(to.x() - from.x());
-    const int height = -std::abs(to.y() - from.y());
+    // The integer form that serves every direction: `error` weighs the step across against the
+    // step down, and a pixel takes one or both.
+    const int spanX = std::abs(to.x() - from.x());
+    const int minusSpanY = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
     const int stepY = from.y() < to.y() ? 1 : -1;
-    int error = width + height;
+    int error = spanX + minusSpanY;
     QPoint at = from;
     for (;;) {
         setPixel(at.x(), at.y());
@@ -167,20 +177,13 @@ void LineRaster::drawBresenham(QPoint from, QPoint to)
             return;
         }
         const int twiceError = 2 * error;
-        if (twiceError >= height) {
-            error += height;
+        if (twiceError >= minusSpanY) {
+            error += minusSpanY;
             at.rx() += stepX;
         }
-        if (twiceError <= width) {
-            error += width;
+        if (twiceError <= spanX) {
+            error += spanX;
             at.ry() += stepY;
         }
-    }
-}
-
-void LineRaster::setPixel(int x, int y)
-{
-    if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height()) {
-        reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = m_colour;
     }
 }
