@@ -75,10 +75,10 @@ const QColor kYellow(255, 255, 0);
 using protocol::generateProtocol;
 using protocol::LoadingProtocol;
 
-std::vector<Operation> chartOperations(const LoadingProtocol &protocol, double finalAmplitude)
+std::vector<Operation> chartOperations(const LoadingProtocol &generated, double finalAmplitude)
 {
     RecordingCanvas canvas;
-    drawProtocolChart(canvas, protocol.times, protocol.amplitudes, finalAmplitude);
+    drawProtocolChart(canvas, generated.times, generated.amplitudes, finalAmplitude);
     return canvas.operations;
 }
 
@@ -97,13 +97,13 @@ float number(const std::string &text)
 }
 
 // The red line through the first rows, then the yellow start pixel on top.
-std::vector<Operation> curve(const LoadingProtocol &protocol, std::size_t points)
+std::vector<Operation> curve(const LoadingProtocol &generated, std::size_t points)
 {
     std::vector<ExactPoint> through;
     for (std::size_t row = 0; row < points; ++row) {
-        through.emplace_back(number(protocol.times[row]), number(protocol.amplitudes[row]));
+        through.emplace_back(number(generated.times[row]), number(generated.amplitudes[row]));
     }
-    return {Segments{through, kRed}, Pixel{0, number(protocol.amplitudes[0]), kYellow}};
+    return {Segments{through, kRed}, Pixel{0, number(generated.amplitudes[0]), kYellow}};
 }
 
 std::vector<Operation> concat(std::vector<Operation> first, const std::vector<Operation> &second)
