@@ -204,8 +204,8 @@ void MainWindow::createActions()
     m_exitAction = createAction("exitAction", QStringLiteral("退出(&X)"), QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
-    m_instructionsAction = createAction("instructionsAction", QStringLiteral("说明(&H)"),
-                                        QKeySequence::HelpContents);
+    m_instructionsAction =
+        createAction("instructionsAction", QStringLiteral("说明(&H)"), QKeySequence::HelpContents);
     connect(m_instructionsAction, &QAction::triggered, this, &MainWindow::showInstructions);
     m_aboutAction = createAction("aboutAction", QStringLiteral("关于 Tessarin(&A)"));
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
