@@ -3,6 +3,7 @@
 #include "number_reading.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -34,12 +35,10 @@ constexpr std::array<Choice<TableFormat>, 3> kFormatChoices{
 template <typename Value, std::size_t Count>
 std::optional<Value> chosen(const std::array<Choice<Value>, Count> &choices, std::string_view text)
 {
-    for (const Choice<Value> &choice : choices) {
-        if (text == choice.text) {
-            return choice.value;
-        }
-    }
-    return std::nullopt;
+    const auto found =
+        std::find_if(choices.begin(), choices.end(),
+                     [text](const Choice<Value> &choice) { return text == choice.text; });
+    return found == choices.end() ? std::nullopt : std::optional<Value>(found->value);
 }
 
 std::string quoted(const std::string &text)

@@ -6,7 +6,7 @@
 namespace {
 
 // Large enough that the system calls cost little beside the writing, small enough for the cache.
-constexpr std::size_t kPieceBytes = 64 * 1024;
+constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
 
 } // namespace
 
