@@ -220,13 +220,15 @@ TEST(CliPipe, AReaderThatStopsEarlyEndsItQuietly)
 
 TEST(CliMemory, DoesNotGrowWithTheRows)
 {
-    // Ten million rows, some 150 MB of table, written in constant memory.
+    // Two million rows, some 30 MB of table, against the defaults' 81.
     ProcessLaunch launch;
     launch.standardOutputPath = "/dev/null";
-    const ProcessResult run =
-        runCli({"--cycles", "4999999.5", "--step", "1", "--final", "1", "--zero", "否"}, launch);
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_LT(run.peakKib, 16 * 1024);
+    const ProcessResult few = runCli({}, launch);
+    const ProcessResult many =
+        runCli({"--cycles", "999999.5", "--step", "1", "--final", "1", "--zero", "否"}, launch);
+    ASSERT_EQ(few.exitStatus, 0) << few.err;
+    ASSERT_EQ(many.exitStatus, 0) << many.err;
+    EXPECT_LT(many.peakKib - few.peakKib, 4 * 1024);
 }
 
 TEST(CliHelp, ShowsAnExampleOfEachFormatAndTheExitStatuses)
