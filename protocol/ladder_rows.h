@@ -8,8 +8,9 @@
 
 namespace protocol {
 
-// The protocol's rows made one at a time, in memory that does not grow with their number: row
-// for row those of SeriesRows over generateProtocol's series, without the row limit of the lists.
+// The protocol's rows made one at a time, in memory that does not grow with their number. Within
+// the window's row limit they are row for row those of SeriesRows over generateProtocol's series:
+// one per time, the amplitude empty past the end of the amplitudes.
 class LadderRows : public RowSource
 {
 public:
