@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -117,6 +118,24 @@ double parseLeadingNumber(std::string_view text)
         magnitude = magnitudeAtLeastOne(number) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return span.negative ? -magnitude : magnitude;
+}
+
+std::optional<double> parsePositiveNumber(std::string_view text)
+{
+    // from_chars takes no "+" but does take "inf" and "nan"; the scan admits only the decimal
+    // pattern and from_chars then reads exactly the span it found.
+    const NumberSpan span = scanLeadingNumber(text);
+    if (!span.hasDigits || span.end != text.size() || span.negative) {
+        return std::nullopt;
+    }
+    const std::string_view number = text.substr(span.mantissaBegin);
+    double value = 0.0;
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec != std::errc() || read.ptr != number.data() + number.size() ||
+        !std::isfinite(value) || value <= 0.0) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace protocol

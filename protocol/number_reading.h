@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace protocol {
@@ -8,5 +9,10 @@ namespace protocol {
 // ignored, and reading stops at the first character that cannot continue the number. A text with no
 // number at its start reads as 0. The decimal point is always ".", whatever the locale.
 double parseLeadingNumber(std::string_view text);
+
+// Reads a text that is one decimal number and nothing else, strictly: [+|-] digits [. digits]
+// [e [+|-] digits], no blanks. Gives the value when it is finite and greater than 0, otherwise
+// nothing (for "12abc", "inf", "nan", "1e999", "0", "-5" and the empty text among others).
+std::optional<double> parsePositiveNumber(std::string_view text);
 
 } // namespace protocol

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev         # Qt 6 Widgets, and SVG for the chart export
   libcli11-dev libcsv-dev          # the command line's arguments, plan files in CSV
   desktop-file-utils               # validating the desktop entry
+  dpkg-dev groff-base              # the package's library dependencies, checking the manual page
   libgtest-dev                     # core tests
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
