@@ -22,6 +22,7 @@ for file in usr/bin/tessarin usr/bin/tessarin-cli usr/share/applications/tessari
 done
 depends=$(dpkg-deb -f "$package" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the dependencies lack Qt Widgets: $depends"
-grep -q 'libqt6svg6' <<<"$depends" && fail "the programs do not need Qt SVG: $depends"
+# The chart's vector export draws through Qt SVG.
+grep -q 'libqt6svg6' <<<"$depends" || fail "the dependencies lack Qt SVG: $depends"
 [ -n "$(dpkg-deb -f "$package" Maintainer)" ] || fail "the package has no maintainer"
 echo "package test: passed ($(basename "$package"); Depends: $depends)"
