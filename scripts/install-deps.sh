@@ -13,7 +13,7 @@ packages=(
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
   fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions
-  xvfb xauth x11-utils xdotool imagemagick  # the real-window test
+  xvfb xauth x11-utils xdotool xclip imagemagick  # the real-window test
   clang libclang-rt-14-dev         # the fuzzer
   clang-tidy cppcheck              # static analysis
   "$@"
