@@ -11,6 +11,7 @@ namespace {
 
 struct TableFileType {
     FileType file;
+    // cppcheck-suppress unusedStructMember ; read through tableFileTypes(), which it misses
     protocol::TableOptions options;
 };
 
