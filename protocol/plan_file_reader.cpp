@@ -13,6 +13,9 @@ namespace protocol {
 namespace {
 
 constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+// libcsv grows a cell's buffer by this much at a time; its default of 128 bytes makes a cell of
+// megabytes cost a quadratic amount of copying.
+constexpr std::size_t kCellGrowthBytes = std::size_t{1} << 20;
 constexpr std::size_t kQuotedBytes = 24;
 
 bool inRange(int c, int low, int high)
@@ -108,6 +111,7 @@ PlanFileReader::PlanFileReader(char delimiter)
     csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_delim(&m_parser, static_cast<unsigned char>(delimiter));
     csv_set_space_func(&m_parser, noBlanks);
+    csv_set_blk_size(&m_parser, kCellGrowthBytes);
 }
 
 PlanFileReader::~PlanFileReader()
