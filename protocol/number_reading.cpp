@@ -100,17 +100,10 @@ bool magnitudeAtLeastOne(std::string_view mantissaAndExponent)
     return order >= 0;
 }
 
-} // namespace
-
-double parseLeadingNumber(std::string_view text)
+// The value of a scanned number that has digits.
+double valueOf(std::string_view text, const NumberSpan &span)
 {
-    const std::string compact = withoutBlanks(text);
-    const NumberSpan span = scanLeadingNumber(compact);
-    if (!span.hasDigits) {
-        return 0.0;
-    }
-    const std::string_view number =
-        std::string_view(compact).substr(span.mantissaBegin, span.end - span.mantissaBegin);
+    const std::string_view number = text.substr(span.mantissaBegin, span.end - span.mantissaBegin);
     double magnitude = 0.0;
     const auto read = std::from_chars(number.data(), number.data() + number.size(), magnitude);
     if (read.ec == std::errc::result_out_of_range) {
@@ -120,19 +113,28 @@ double parseLeadingNumber(std::string_view text)
     return span.negative ? -magnitude : magnitude;
 }
 
-std::optional<double> parsePositiveNumber(std::string_view text)
+} // namespace
+
+double parseLeadingNumber(std::string_view text)
 {
-    // from_chars takes no "+" but does take "inf" and "nan"; the scan admits only the decimal
-    // pattern and from_chars then reads exactly the span it found.
+    const std::string compact = withoutBlanks(text);
+    const NumberSpan span = scanLeadingNumber(compact);
+    return span.hasDigits ? valueOf(compact, span) : 0.0;
+}
+
+std::optional<double> parseWholeNumber(std::string_view text)
+{
     const NumberSpan span = scanLeadingNumber(text);
-    if (!span.hasDigits || span.end != text.size() || span.negative) {
+    if (!span.hasDigits || span.end != text.size()) {
         return std::nullopt;
     }
-    const std::string_view number = text.substr(span.mantissaBegin);
-    double value = 0.0;
-    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (read.ec != std::errc() || read.ptr != number.data() + number.size() ||
-        !std::isfinite(value) || value <= 0.0) {
+    return valueOf(text, span);
+}
+
+std::optional<double> parsePositiveNumber(std::string_view text)
+{
+    const std::optional<double> value = parseWholeNumber(text);
+    if (!value || !std::isfinite(*value) || *value <= 0.0) {
         return std::nullopt;
     }
     return value;

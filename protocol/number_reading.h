@@ -10,9 +10,13 @@ namespace protocol {
 // number at its start reads as 0. The decimal point is always ".", whatever the locale.
 double parseLeadingNumber(std::string_view text);
 
-// Reads a text that is one decimal number and nothing else, strictly: [+|-] digits [. digits]
-// [e [+|-] digits], no blanks. Gives the value when it is finite and greater than 0, otherwise
-// nothing (for "12abc", "inf", "nan", "1e999", "0", "-5" and the empty text among others).
+// Reads a text that is one decimal number and nothing else: [sign] digits [. digits] [e [sign]
+// digits], no blanks, "." as the decimal point. Too large a number reads as an infinity, too small
+// a one as 0. Any other text gives nothing.
+std::optional<double> parseWholeNumber(std::string_view text);
+
+// A whole-text number, as parseWholeNumber reads it, that is finite and greater than 0; nothing
+// otherwise (for "12abc", "inf", "nan", "1e999", "0", "-5" and the empty text among others).
 std::optional<double> parsePositiveNumber(std::string_view text);
 
 } // namespace protocol
