@@ -197,6 +197,8 @@ void ColumnBox::setText(const QString &text)
     m_preedit = Preedit();
     updateScrollRange();
     scrollToRow(0);
+    m_top = 0;
+    m_scrollFraction = 0;
     viewport()->update();
 }
 
@@ -322,20 +324,24 @@ void ColumnBox::updateScrollRange()
 
 qsizetype ColumnBox::topRow() const
 {
-    return ownScrollBar()->value();
+    return m_top;
 }
 
 // How far the top of the viewport lies below the top of its first line: above it by the margin
 // at the very top, or within the line when its first rows are scrolled away.
-qreal ColumnBox::topOffset() const
+qreal ColumnBox::offsetForTop(qsizetype top) const
 {
-    const qsizetype top = topRow();
     if (top == 0) {
         return -kMargin;
     }
     const qsizetype rowInLine = top - m_layout.firstRow(m_layout.lineAtRow(top));
     return rowInLine > 0 ? qreal(rowInLine - 1) * m_layout.rowHeight() + m_layout.naturalHeight()
                          : 0;
+}
+
+qreal ColumnBox::topOffset() const
+{
+    return offsetForTop(m_top) + m_scrollFraction;
 }
 
 // A row's top, measured from the top of the line at the top of the viewport.
@@ -614,8 +620,19 @@ void ColumnBox::paintEvent(QPaintEvent *event)
     }
 }
 
+// A plain text editor scrolls by whole pixels and keeps the fraction left over, which a top
+// row inside a wrapped line leaves, for drawing until it scrolls again.
 void ColumnBox::scrollContentsBy(int, int)
 {
+    const qsizetype top = ownScrollBar()->value();
+    const qreal rowHeight = m_layout.rowHeight();
+    const qsizetype newTopLineRow = m_layout.firstRow(m_layout.lineAtRow(top));
+    const qsizetype oldTopLineRow = m_layout.firstRow(m_layout.lineAtRow(m_top));
+    const qreal shift =
+        topOffset() - offsetForTop(top) - qreal(newTopLineRow - oldTopLineRow) * rowHeight;
+    const qreal wholePixels = std::trunc(shift);
+    m_scrollFraction = wholePixels != 0 && viewport()->isVisible() ? shift - wholePixels : 0;
+    m_top = top;
     viewport()->update();
     updateMicroFocus();
 }
@@ -670,7 +687,7 @@ void ColumnBox::stopCaret()
 void ColumnBox::keyPressEvent(QKeyEvent *event)
 {
     if (m_editor != nullptr) {
-        QCoreApplication::sendEvent(m_editor, event);
+        forwardToEditor(event);
         return;
     }
     if (event->matches(QKeySequence::SelectPreviousPage) ||
@@ -689,7 +706,7 @@ void ColumnBox::keyPressEvent(QKeyEvent *event)
         m_caretOn = true;
     } else if (changesText(event)) {
         startEditing(FocusHandover::Now);
-        QCoreApplication::sendEvent(m_editor, event);
+        forwardToEditor(event);
         return;
     } else {
         event->ignore();
@@ -836,7 +853,7 @@ void ColumnBox::scrollWhileSelecting()
 void ColumnBox::inputMethodEvent(QInputMethodEvent *event)
 {
     if (m_editor != nullptr) {
-        QCoreApplication::sendEvent(m_editor, event);
+        forwardToEditor(event);
         return;
     }
     const bool commits = !event->commitString().isEmpty() || event->replacementLength() > 0;
@@ -845,7 +862,7 @@ void ColumnBox::inputMethodEvent(QInputMethodEvent *event)
     if (commits || replacesSelection) {
         // The input method is still delivering this event: the focus moves once it is done.
         startEditing(FocusHandover::Later);
-        QCoreApplication::sendEvent(m_editor, event);
+        forwardToEditor(event);
         return;
     }
     m_preedit = Preedit();
@@ -1108,6 +1125,10 @@ void ColumnBox::dropEvent(QDropEvent *event)
         return;
     }
     startEditing(FocusHandover::Now);
+    // The editor takes drops only where a drag has entered it.
+    QDragEnterEvent enter(event->position().toPoint(), event->possibleActions(), event->mimeData(),
+                          event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(m_editor->viewport(), &enter);
     QCoreApplication::sendEvent(m_editor->viewport(), event);
 }
 
@@ -1165,6 +1186,20 @@ void ColumnBox::startEditing(FocusHandover handover)
             QTimer::singleShot(0, this, &ColumnBox::handFocusToEditor);
         }
     }
+}
+
+// Keys and input the box still receives go to the editor. What the editor leaves unused comes
+// back to the box on its way to the window, and goes on from there.
+void ColumnBox::forwardToEditor(QEvent *event)
+{
+    if (m_forwarding) {
+        event->ignore();
+        return;
+    }
+    m_forwarding = true;
+    QCoreApplication::sendEvent(m_editor, event);
+    m_forwarding = false;
+    event->accept();
 }
 
 void ColumnBox::handFocusToEditor()

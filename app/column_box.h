@@ -89,6 +89,7 @@ private:
     void relayout();
     void updateScrollRange();
     qsizetype topRow() const;
+    qreal offsetForTop(qsizetype top) const;
     qreal topOffset() const;
     qreal documentY(qsizetype row) const;
     qreal viewportY(qsizetype row) const;
@@ -114,6 +115,7 @@ private:
     QMenu *createContextMenu();
 
     void startEditing(FocusHandover handover);
+    void forwardToEditor(QEvent *event);
     void handFocusToEditor();
     void stopEditing();
 
@@ -121,6 +123,10 @@ private:
     ColumnLayout m_layout{m_text};
     ColumnCursor m_cursor{m_text, m_layout};
     ColumnEditor *m_editor = nullptr;
+    bool m_forwarding = false;
+    // The top row as drawn, and the fraction of a pixel a scroll left over.
+    qsizetype m_top = 0;
+    qreal m_scrollFraction = 0;
 
     QBasicTimer m_blinkTimer;
     bool m_caretOn = false;
