@@ -14,7 +14,6 @@
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCharFormat>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -646,6 +645,9 @@ void ColumnBox::timerEvent(QTimerEvent *event)
         m_tripleClickTimer.stop();
     } else if (event->timerId() == m_autoScrollTimer.timerId()) {
         scrollWhileSelecting();
+    } else if (event->timerId() == m_focusHandoverTimer.timerId()) {
+        m_focusHandoverTimer.stop();
+        handFocusToEditor();
     } else {
         QAbstractScrollArea::timerEvent(event);
     }
@@ -1165,6 +1167,9 @@ void ColumnBox::startEditing(FocusHandover handover)
     // In the tab order the editor stands where the box stood.
     QWidget::setTabOrder(this, m_editor);
     setFocusPolicy(Qt::NoFocus);
+    // The box's own scroll bar would otherwise come back above the editor when it is laid out.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->hide();
     m_editor->show();
     m_editor->raise();
     m_editor->verticalScrollBar()->setValue(top);
@@ -1183,7 +1188,7 @@ void ColumnBox::startEditing(FocusHandover handover)
         if (handover == FocusHandover::Now) {
             handFocusToEditor();
         } else {
-            QTimer::singleShot(0, this, &ColumnBox::handFocusToEditor);
+            m_focusHandoverTimer.start(0, this);
         }
     }
 }
@@ -1213,6 +1218,8 @@ void ColumnBox::stopEditing()
 {
     ColumnEditor *editor = std::exchange(m_editor, nullptr);
     const bool focused = editor->hasFocus();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->show();
     setFocusPolicy(Qt::StrongFocus);
     if (focused) {
         setFocus(Qt::OtherFocusReason);

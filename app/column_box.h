@@ -124,6 +124,8 @@ private:
     ColumnCursor m_cursor{m_text, m_layout};
     ColumnEditor *m_editor = nullptr;
     bool m_forwarding = false;
+    // Hands the focus to the editor once the input method's event that began the edit is done.
+    QBasicTimer m_focusHandoverTimer;
     // The top row as drawn, and the fraction of a pixel a scroll left over.
     qsizetype m_top = 0;
     qreal m_scrollFraction = 0;

@@ -411,6 +411,8 @@ void ColumnBoxTest::firstEditTurnsTheBoxIntoAnEditor()
     auto *editor = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
     QVERIFY(editor != nullptr);
     QCOMPARE(editor->parentWidget(), m_box);
+    // Nothing of the box shows through or above the editor.
+    QCOMPARE(m_box->grab().toImage(), editor->grab().toImage());
 
     // Typing goes on in the editor; its copies keep CR LF.
     QTest::keyClick(editor, Qt::Key_8);
