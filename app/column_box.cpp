@@ -1,6 +1,7 @@
 #include "column_box.h"
 
 #include "column_editor.h"
+#include "column_keys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,137 +22,6 @@
 namespace {
 
 constexpr qreal kMargin = ColumnLayout::kMargin;
-
-struct KeyMove {
-    QKeySequence::StandardKey key;
-    QTextCursor::MoveOperation operation;
-    QTextCursor::MoveMode mode;
-};
-
-// The keys a plain text editor moves its caret by, in the order it tries them.
-constexpr KeyMove kKeyMoves[] = {
-    {QKeySequence::MoveToNextChar, QTextCursor::Right, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToPreviousChar, QTextCursor::Left, QTextCursor::MoveAnchor},
-    {QKeySequence::SelectNextChar, QTextCursor::Right, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectPreviousChar, QTextCursor::Left, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectNextWord, QTextCursor::WordRight, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectStartOfBlock, QTextCursor::StartOfBlock, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectStartOfDocument, QTextCursor::Start, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectEndOfDocument, QTextCursor::End, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectPreviousLine, QTextCursor::Up, QTextCursor::KeepAnchor},
-    {QKeySequence::SelectNextLine, QTextCursor::Down, QTextCursor::KeepAnchor},
-    {QKeySequence::MoveToNextWord, QTextCursor::WordRight, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToEndOfBlock, QTextCursor::EndOfBlock, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToStartOfBlock, QTextCursor::StartOfBlock, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToNextLine, QTextCursor::Down, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToPreviousLine, QTextCursor::Up, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToStartOfLine, QTextCursor::StartOfLine, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToEndOfLine, QTextCursor::EndOfLine, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToStartOfDocument, QTextCursor::Start, QTextCursor::MoveAnchor},
-    {QKeySequence::MoveToEndOfDocument, QTextCursor::End, QTextCursor::MoveAnchor},
-};
-
-constexpr QKeySequence::StandardKey kEditingKeys[] = {
-    QKeySequence::Cut,
-    QKeySequence::Paste,
-    QKeySequence::Delete,
-    QKeySequence::Backspace,
-    QKeySequence::DeleteStartOfWord,
-    QKeySequence::DeleteEndOfWord,
-    QKeySequence::DeleteEndOfLine,
-    QKeySequence::DeleteCompleteLine,
-    QKeySequence::InsertParagraphSeparator,
-    QKeySequence::InsertLineSeparator,
-};
-
-// Keys that belong to the box rather than to a shortcut elsewhere in the window.
-constexpr QKeySequence::StandardKey kOwnShortcuts[] = {
-    QKeySequence::Copy,
-    QKeySequence::Paste,
-    QKeySequence::Cut,
-    QKeySequence::Redo,
-    QKeySequence::Undo,
-    QKeySequence::MoveToNextWord,
-    QKeySequence::MoveToPreviousWord,
-    QKeySequence::MoveToStartOfDocument,
-    QKeySequence::MoveToEndOfDocument,
-    QKeySequence::SelectNextWord,
-    QKeySequence::SelectPreviousWord,
-    QKeySequence::SelectStartOfLine,
-    QKeySequence::SelectEndOfLine,
-    QKeySequence::SelectStartOfBlock,
-    QKeySequence::SelectEndOfBlock,
-    QKeySequence::SelectStartOfDocument,
-    QKeySequence::SelectEndOfDocument,
-    QKeySequence::SelectAll,
-};
-
-// Whether an editor would insert the key's text, as it does for printable characters that are
-// not control shortcuts.
-bool insertsText(const QKeyEvent *event)
-{
-    const QString text = event->text();
-    if (text.isEmpty()) {
-        return false;
-    }
-    const QChar first = text.front();
-    if (first.category() == QChar::Other_Format) {
-        return true;
-    }
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::ControlModifier ||
-        modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        return false;
-    }
-    return first.isPrint() || first.category() == QChar::Other_PrivateUse || first == u'\t' ||
-           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
-}
-
-bool changesText(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-        return true;
-    }
-    return std::any_of(std::begin(kEditingKeys), std::end(kEditingKeys),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
-           insertsText(event);
-}
-
-bool isOwnShortcut(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
-        modifiers == Qt::KeypadModifier) {
-        if (event->key() < Qt::Key_Escape) {
-            return true;
-        }
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Delete:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Backspace:
-        case Qt::Key_Insert:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return true;
-        default:
-            return false;
-        }
-    }
-    return std::any_of(std::begin(kOwnShortcuts), std::end(kOwnShortcuts),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
-}
 
 bool canInsert(const QMimeData *data)
 {
@@ -187,7 +57,14 @@ void ColumnBox::setText(const QString &text)
     if (m_editor != nullptr) {
         stopEditing();
     }
-    m_text = ColumnText(text);
+    resetTo(ColumnText(text));
+}
+
+// The caret goes to the start, the view to the top, and what a click or page began is forgotten.
+void ColumnBox::resetTo(ColumnText text)
+{
+    m_scroll.reset();
+    m_text = std::move(text);
     m_layout.countRows();
     m_cursor = ColumnCursor(m_text, m_layout);
     m_pageCaretY.reset();
@@ -196,8 +73,6 @@ void ColumnBox::setText(const QString &text)
     m_preedit = Preedit();
     updateScrollRange();
     scrollToRow(0);
-    m_top = 0;
-    m_scrollFraction = 0;
     viewport()->update();
 }
 
@@ -265,7 +140,8 @@ bool ColumnBox::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        if (m_editor == nullptr && isOwnShortcut(static_cast<QKeyEvent *>(event))) {
+        if (m_editor == nullptr &&
+            column_keys::isEditorShortcut(*static_cast<QKeyEvent *>(event))) {
             event->accept();
         }
         break;
@@ -309,63 +185,6 @@ void ColumnBox::relayout()
     viewport()->update();
 }
 
-// As a plain text editor does, the scroll bar counts rows: its largest value leaves the last row
-// just inside the bottom margin.
-void ColumnBox::updateScrollRange()
-{
-    const qreal room = qreal(viewport()->height()) - 2 * kMargin - 1;
-    const qsizetype fitting =
-        std::max<qsizetype>(0, qsizetype(std::floor(room / m_layout.rowHeight())));
-    const qsizetype visibleRows = std::min(m_layout.rowCount(), fitting);
-    ownScrollBar()->setRange(0, int(m_layout.rowCount() - visibleRows));
-    ownScrollBar()->setPageStep(int(visibleRows));
-}
-
-qsizetype ColumnBox::topRow() const
-{
-    return m_top;
-}
-
-// How far the top of the viewport lies below the top of its first line: above it by the margin
-// at the very top, or within the line when its first rows are scrolled away.
-qreal ColumnBox::offsetForTop(qsizetype top) const
-{
-    if (top == 0) {
-        return -kMargin;
-    }
-    const qsizetype rowInLine = top - m_layout.firstRow(m_layout.lineAtRow(top));
-    return rowInLine > 0 ? qreal(rowInLine - 1) * m_layout.rowHeight() + m_layout.naturalHeight()
-                         : 0;
-}
-
-qreal ColumnBox::topOffset() const
-{
-    return offsetForTop(m_top) + m_scrollFraction;
-}
-
-// A row's top, measured from the top of the line at the top of the viewport.
-qreal ColumnBox::documentY(qsizetype row) const
-{
-    const qsizetype topLineRow = m_layout.firstRow(m_layout.lineAtRow(topRow()));
-    return qreal(row - topLineRow) * m_layout.rowHeight();
-}
-
-qreal ColumnBox::viewportY(qsizetype row) const
-{
-    return documentY(row) - topOffset();
-}
-
-qsizetype ColumnBox::rowOf(qsizetype position) const
-{
-    const qsizetype line = m_text.lineAt(position);
-    if (m_layout.rowsOf(line) == 1) {
-        return m_layout.firstRow(line);
-    }
-    const int column = int(position - m_text.lineStart(line));
-    return m_layout.firstRow(line) +
-           m_layout.layOut(line)->lineForTextPosition(column).lineNumber();
-}
-
 QRectF ColumnBox::caretRectAt(qsizetype position) const
 {
     const qsizetype line = m_text.lineAt(position);
@@ -373,42 +192,15 @@ QRectF ColumnBox::caretRectAt(qsizetype position) const
     const int column = int(position - m_text.lineStart(line));
     const QTextLine row = layout->lineForTextPosition(column);
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    return {row.cursorToX(column), viewportY(m_layout.firstRow(line)) + row.y(), qreal(width),
-            row.height()};
+    return {row.cursorToX(column), m_scroll.viewportY(m_layout.firstRow(line)) + row.y(),
+            qreal(width), row.height()};
 }
 
-// The position a click at a viewport point puts the caret at: in the line whose rows hold the
-// point (the first or last line above or below them), on the row under the point or else at
-// the end of the row above it.
-qsizetype ColumnBox::positionAt(QPointF point) const
+void ColumnBox::updateScrollRange()
 {
-    const qsizetype lastLine = m_text.lineCount() - 1;
-    qsizetype line = m_layout.lineAtRow(topRow());
-    const qreal y = point.y() + topOffset();
-    qreal lineTop = 0;
-    while (line < lastLine) {
-        const qreal height = qreal(m_layout.rowsOf(line)) * m_layout.rowHeight();
-        if (lineTop + height > y) {
-            break;
-        }
-        lineTop += height;
-        ++line;
-    }
-    const std::unique_ptr<QTextLayout> layout = m_layout.layOut(line);
-    int column = 0;
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine row = layout->lineAt(i);
-        const QRectF rect = row.naturalTextRect();
-        if (rect.top() > y - lineTop) {
-            column = std::min(column, row.textStart());
-        } else if (rect.bottom() <= y - lineTop) {
-            column = std::max(column, row.textStart() + row.textLength());
-        } else {
-            column = row.xToCursor(point.x());
-            break;
-        }
-    }
-    return m_text.lineStart(line) + column;
+    m_scroll.setViewportHeight(viewport()->height());
+    ownScrollBar()->setRange(0, int(m_scroll.maximumTop()));
+    ownScrollBar()->setPageStep(int(m_scroll.visibleRows()));
 }
 
 void ColumnBox::scrollToRow(qsizetype row)
@@ -416,118 +208,36 @@ void ColumnBox::scrollToRow(qsizetype row)
     ownScrollBar()->setValue(int(std::min<qsizetype>(row, ownScrollBar()->maximum())));
 }
 
-// Scrolls as a plain text editor does to show its caret: a row below the viewport comes to its
-// bottom, a row above it to its top.
 void ColumnBox::ensureVisible(qsizetype position)
 {
-    const qsizetype line = m_text.lineAt(position);
-    const qsizetype row = rowOf(position);
-    const qreal rowHeight = m_layout.rowHeight();
-    const qreal height = viewport()->height();
-    const qreal top = topOffset();
-    const qreal rowTop = documentY(row);
-    if (rowTop + m_layout.naturalHeight() >= top + height) {
-        qreal above = qreal(row - m_layout.firstRow(line)) * rowHeight + m_layout.naturalHeight();
-        qsizetype first = line;
-        qsizetype shown = line;
-        while (above < height && first > 0) {
-            shown = first;
-            --first;
-            above += qreal(m_layout.rowsOf(first)) * rowHeight;
-        }
-        const qreal firstOffset = first == 0 ? -kMargin : 0;
-        qsizetype rowInFirst = 0;
-        while (rowInFirst < m_layout.rowsOf(first) &&
-               above - firstOffset - qreal(rowInFirst) * rowHeight > height) {
-            ++rowInFirst;
-        }
-        if (rowInFirst >= m_layout.rowsOf(first)) {
-            first = shown;
-            rowInFirst = 0;
-        }
-        scrollToRow(m_layout.firstRow(first) + rowInFirst);
-    } else if (rowTop < top) {
-        scrollToRow(row);
+    if (const std::optional<qsizetype> top = m_scroll.topShowing(position)) {
+        scrollToRow(*top);
     }
 }
 
-// A page as a plain text editor turns it: the first row not wholly shown comes to the top (or
-// the page before comes into view), and the caret, if it moves, goes row by row until it is back
-// where it stood in the viewport.
+// A page turns as in a plain text editor; the caret, if it moves, goes row by row until it is
+// back where it stood in the viewport when paging began.
 void ColumnBox::turnPage(bool down, QTextCursor::MoveMode mode, bool moveCaret)
 {
     if (moveCaret) {
         ensureVisible(m_cursor.position());
         if (!m_pageCaretY) {
-            m_pageCaretY = viewportY(rowOf(m_cursor.position()));
+            m_pageCaretY = m_scroll.viewportY(m_scroll.rowOf(m_cursor.position()));
         }
     }
-    qreal caretY = m_pageCaretY.value_or(0);
-    const qreal rowHeight = m_layout.rowHeight();
-    const qreal height = viewport()->height();
-    const qreal top = topOffset();
-    const qsizetype lastLine = m_text.lineCount() - 1;
-    const auto lineHeight = [&](qsizetype line) {
-        return qreal(m_layout.rowsOf(line)) * rowHeight + (line == lastLine ? kMargin : 0);
-    };
-    const qsizetype topLine = m_layout.lineAtRow(topRow());
-    qsizetype line = topLine;
-    qreal lineTop = 0;
-    if (down) {
-        bool atEnd = false;
-        while (lineTop + lineHeight(line) <= top + height) {
-            if (line == lastLine) {
-                atEnd = true;
-                caretY = top + height;
-                break;
-            }
-            lineTop += lineHeight(line);
-            ++line;
-        }
-        if (!atEnd) {
-            const qreal rest = top + height - lineTop;
-            qsizetype rowInLine = 0;
-            while (rowInLine < m_layout.rowsOf(line) - 1 &&
-                   qreal(rowInLine) * rowHeight + m_layout.naturalHeight() <= rest) {
-                ++rowInLine;
-            }
-            scrollToRow(m_layout.firstRow(line) + rowInLine);
-        }
-    } else {
-        const qreal pageTop = top - height;
-        while (lineTop >= pageTop) {
-            if (line == 0) {
-                if (topRow() == 0) {
-                    caretY = 0;
-                }
-                break;
-            }
-            --line;
-            lineTop -= lineHeight(line);
-        }
-        qsizetype rowInLine = 0;
-        while (rowInLine < m_layout.rowsOf(line) &&
-               qreal(rowInLine) * rowHeight < pageTop - lineTop) {
-            ++rowInLine;
-        }
-        if (rowInLine == m_layout.rowsOf(line)) {
-            if (line < lastLine && line + 1 != topLine) {
-                ++line;
-                rowInLine = 0;
-            } else {
-                --rowInLine;
-            }
-        }
-        scrollToRow(m_layout.firstRow(line) + rowInLine);
+    const ColumnScroll::Page page = down ? m_scroll.pageDown() : m_scroll.pageUp();
+    qreal caretY = page.caretY.value_or(m_pageCaretY.value_or(0));
+    if (page.top) {
+        scrollToRow(*page.top);
     }
     if (!moveCaret) {
         return;
     }
-    caretY += topOffset();
+    caretY += m_scroll.topOffset();
     ColumnCursor moved = m_cursor;
     const QTextCursor::MoveOperation step = down ? QTextCursor::Down : QTextCursor::Up;
     while (moved.movePosition(step, mode)) {
-        const qreal y = documentY(rowOf(moved.position()));
+        const qreal y = m_scroll.documentY(m_scroll.rowOf(moved.position()));
         if (down ? y >= caretY : y <= caretY) {
             break;
         }
@@ -570,8 +280,8 @@ void ColumnBox::paintEvent(QPaintEvent *event)
     const qsizetype caretLine = m_text.lineAt(m_cursor.position());
     const qsizetype lastLine = m_text.lineCount() - 1;
     const qreal height = viewport()->height();
-    for (qsizetype line = m_layout.lineAtRow(topRow()); line <= lastLine; ++line) {
-        const qreal y = viewportY(m_layout.firstRow(line));
+    for (qsizetype line = m_layout.lineAtRow(m_scroll.top()); line <= lastLine; ++line) {
+        const qreal y = m_scroll.viewportY(m_layout.firstRow(line));
         if (y > height) {
             break;
         }
@@ -619,19 +329,9 @@ void ColumnBox::paintEvent(QPaintEvent *event)
     }
 }
 
-// A plain text editor scrolls by whole pixels and keeps the fraction left over, which a top
-// row inside a wrapped line leaves, for drawing until it scrolls again.
 void ColumnBox::scrollContentsBy(int, int)
 {
-    const qsizetype top = ownScrollBar()->value();
-    const qreal rowHeight = m_layout.rowHeight();
-    const qsizetype newTopLineRow = m_layout.firstRow(m_layout.lineAtRow(top));
-    const qsizetype oldTopLineRow = m_layout.firstRow(m_layout.lineAtRow(m_top));
-    const qreal shift =
-        topOffset() - offsetForTop(top) - qreal(newTopLineRow - oldTopLineRow) * rowHeight;
-    const qreal wholePixels = std::trunc(shift);
-    m_scrollFraction = wholePixels != 0 && viewport()->isVisible() ? shift - wholePixels : 0;
-    m_top = top;
+    m_scroll.scrollTo(ownScrollBar()->value(), viewport()->isVisible());
     viewport()->update();
     updateMicroFocus();
 }
@@ -706,7 +406,7 @@ void ColumnBox::keyPressEvent(QKeyEvent *event)
     } else if (moveByKey(event)) {
         copyToSelectionClipboard();
         m_caretOn = true;
-    } else if (changesText(event)) {
+    } else if (column_keys::changesText(*event)) {
         startEditing(FocusHandover::Now);
         forwardToEditor(event);
         return;
@@ -719,17 +419,16 @@ void ColumnBox::keyPressEvent(QKeyEvent *event)
 
 bool ColumnBox::moveByKey(QKeyEvent *event)
 {
-    const auto *move = std::find_if(std::begin(kKeyMoves), std::end(kKeyMoves),
-                                    [event](const KeyMove &m) { return event->matches(m.key); });
-    if (move == std::end(kKeyMoves)) {
+    const std::optional<column_keys::CaretMove> move = column_keys::caretMove(*event);
+    if (!move) {
         return false;
     }
     QTextCursor::MoveOperation operation = move->operation;
     // Selecting up from the first row or down from the last reaches the end of the text.
-    if (move->key == QKeySequence::SelectPreviousLine && rowOf(m_cursor.position()) == 0) {
+    const qsizetype row = m_scroll.rowOf(m_cursor.position());
+    if (move->key == QKeySequence::SelectPreviousLine && row == 0) {
         operation = QTextCursor::Start;
-    } else if (move->key == QKeySequence::SelectNextLine &&
-               rowOf(m_cursor.position()) == m_layout.rowCount() - 1) {
+    } else if (move->key == QKeySequence::SelectNextLine && row == m_layout.rowCount() - 1) {
         operation = QTextCursor::End;
     }
     ColumnCursor moved = m_cursor;
@@ -762,68 +461,16 @@ void ColumnBox::placeCaret(qsizetype position, QTextCursor::MoveMode mode)
     applyCursor(placed);
 }
 
-// Once a word is double-clicked, the selection grows by whole words: it keeps that word and
-// ends at whichever end of the word under the pointer is nearer.
-void ColumnBox::extendByWords(qsizetype position, qreal x)
-{
-    const ColumnCursor &word = *m_clickedWord;
-    if (position >= word.selectionStart() && position <= word.selectionEnd()) {
-        applyCursor(word);
-        return;
-    }
-    ColumnCursor probe = word;
-    probe.setPosition(position, QTextCursor::KeepAnchor);
-    if (!probe.movePosition(QTextCursor::StartOfWord)) {
-        return;
-    }
-    const qsizetype wordStart = probe.position();
-    if (!probe.movePosition(QTextCursor::EndOfWord)) {
-        return;
-    }
-    const qsizetype wordEnd = probe.position();
-    if (wordEnd == wordStart || rowOf(wordEnd) != rowOf(wordStart)) {
-        return;
-    }
-    const qreal startX = caretRectAt(wordStart).x();
-    const qreal endX = caretRectAt(wordEnd).x();
-    if (x < startX || x > endX) {
-        return;
-    }
-    ColumnCursor extended = word;
-    extended.setPosition(position < word.position() ? word.selectionEnd() : word.selectionStart());
-    extended.setPosition(x - startX < endX - x ? wordStart : wordEnd, QTextCursor::KeepAnchor);
-    applyCursor(extended);
-}
-
-// Once a line is triple-clicked, the selection grows by whole lines with their line breaks.
-void ColumnBox::extendByLines(qsizetype position)
-{
-    const ColumnCursor &line = *m_clickedLine;
-    if (position >= line.selectionStart() && position <= line.selectionEnd()) {
-        applyCursor(line);
-        return;
-    }
-    ColumnCursor extended = line;
-    if (position < line.position()) {
-        extended.setPosition(line.selectionEnd());
-        extended.setPosition(position, QTextCursor::KeepAnchor);
-        extended.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-    } else {
-        extended.setPosition(line.selectionStart());
-        extended.setPosition(position, QTextCursor::KeepAnchor);
-        extended.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        extended.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    }
-    applyCursor(extended);
-}
-
 void ColumnBox::selectWithMouse(QPointF point)
 {
-    const qsizetype position = positionAt(point);
+    const qsizetype position = m_scroll.positionAt(point);
     if (m_clickedLine) {
-        extendByLines(position);
+        applyCursor(m_clickedLine->draggedByLines(position));
     } else if (m_clickedWord) {
-        extendByWords(position, point.x());
+        if (const std::optional<ColumnCursor> words =
+                m_clickedWord->draggedByWords(position, point.x())) {
+            applyCursor(*words);
+        }
     } else {
         placeCaret(position, QTextCursor::KeepAnchor);
     }
@@ -966,7 +613,7 @@ void ColumnBox::mousePressEvent(QMouseEvent *event)
     } else if (event->modifiers() == Qt::ShiftModifier) {
         selectWithMouse(point);
     } else {
-        placeCaret(positionAt(point), QTextCursor::MoveAnchor);
+        placeCaret(m_scroll.positionAt(point), QTextCursor::MoveAnchor);
     }
     ensureVisible(m_cursor.position());
 }
@@ -1014,7 +661,7 @@ void ColumnBox::mouseDoubleClickEvent(QMouseEvent *event)
     }
     const QPointF point = event->position();
     ColumnCursor word = m_cursor;
-    word.setPosition(positionAt(point));
+    word.setPosition(m_scroll.positionAt(point));
     const qsizetype line = m_text.lineAt(word.position());
     const std::unique_ptr<QTextLayout> layout = m_layout.layOut(line);
     const QTextLine row =
@@ -1108,7 +755,7 @@ void ColumnBox::dragMoveEvent(QDragMoveEvent *event)
         event->ignore();
         return;
     }
-    m_dropPosition = positionAt(event->position());
+    m_dropPosition = m_scroll.positionAt(event->position());
     viewport()->update();
     event->acceptProposedAction();
 }
@@ -1162,7 +809,7 @@ void ColumnBox::startEditing(FocusHandover handover)
     cursor.setPosition(int(m_cursor.anchor()));
     cursor.setPosition(int(m_cursor.position()), QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
-    const int top = int(topRow());
+    const int top = int(m_scroll.top());
     const bool focused = hasFocus();
     // In the tab order the editor stands where the box stood.
     QWidget::setTabOrder(this, m_editor);
@@ -1177,13 +824,7 @@ void ColumnBox::startEditing(FocusHandover handover)
     stopCaret();
     m_autoScrollTimer.stop();
     m_mousePressed = false;
-    m_text = ColumnText();
-    m_layout.countRows();
-    m_cursor = ColumnCursor(m_text, m_layout);
-    m_clickedWord.reset();
-    m_clickedLine.reset();
-    m_preedit = Preedit();
-    updateScrollRange();
+    resetTo(ColumnText());
     if (focused) {
         if (handover == FocusHandover::Now) {
             handFocusToEditor();

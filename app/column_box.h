@@ -2,6 +2,7 @@
 
 #include "column_cursor.h"
 #include "column_layout.h"
+#include "column_scroll.h"
 #include "column_text.h"
 
 #include <QAbstractScrollArea>
@@ -86,16 +87,10 @@ private:
     };
 
     QScrollBar *ownScrollBar() const { return QAbstractScrollArea::verticalScrollBar(); }
+    void resetTo(ColumnText text);
     void relayout();
     void updateScrollRange();
-    qsizetype topRow() const;
-    qreal offsetForTop(qsizetype top) const;
-    qreal topOffset() const;
-    qreal documentY(qsizetype row) const;
-    qreal viewportY(qsizetype row) const;
-    qsizetype rowOf(qsizetype position) const;
     QRectF caretRectAt(qsizetype position) const;
-    qsizetype positionAt(QPointF point) const;
     void scrollToRow(qsizetype row);
     void ensureVisible(qsizetype position);
     void turnPage(bool down, QTextCursor::MoveMode mode, bool moveCaret);
@@ -104,8 +99,6 @@ private:
     bool moveByKey(QKeyEvent *event);
     void applyCursor(const ColumnCursor &cursor);
     void placeCaret(qsizetype position, QTextCursor::MoveMode mode);
-    void extendByWords(qsizetype position, qreal x);
-    void extendByLines(qsizetype position);
     void selectWithMouse(QPointF point);
     void scrollWhileSelecting();
     void showCaret();
@@ -122,13 +115,11 @@ private:
     ColumnText m_text;
     ColumnLayout m_layout{m_text};
     ColumnCursor m_cursor{m_text, m_layout};
+    ColumnScroll m_scroll{m_text, m_layout};
     ColumnEditor *m_editor = nullptr;
     bool m_forwarding = false;
     // Hands the focus to the editor once the input method's event that began the edit is done.
     QBasicTimer m_focusHandoverTimer;
-    // The top row as drawn, and the fraction of a pixel a scroll left over.
-    qsizetype m_top = 0;
-    qreal m_scrollFraction = 0;
 
     QBasicTimer m_blinkTimer;
     bool m_caretOn = false;

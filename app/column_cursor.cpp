@@ -78,6 +78,51 @@ void ColumnCursor::selectLine()
     movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
 }
 
+std::optional<ColumnCursor> ColumnCursor::draggedByWords(qsizetype position, qreal x) const
+{
+    if (position >= selectionStart() && position <= selectionEnd()) {
+        return *this;
+    }
+    ColumnCursor probe = *this;
+    probe.setPosition(position, QTextCursor::KeepAnchor);
+    if (!probe.movePosition(QTextCursor::StartOfWord)) {
+        return std::nullopt;
+    }
+    const qsizetype wordStart = probe.position();
+    if (!probe.movePosition(QTextCursor::EndOfWord)) {
+        return std::nullopt;
+    }
+    const qsizetype wordEnd = probe.position();
+    const QPointF start = placeOf(wordStart);
+    const QPointF end = placeOf(wordEnd);
+    if (wordEnd == wordStart || start.y() != end.y() || x < start.x() || x > end.x()) {
+        return std::nullopt;
+    }
+    ColumnCursor dragged = *this;
+    dragged.setPosition(position < m_position ? selectionEnd() : selectionStart());
+    dragged.setPosition(x - start.x() < end.x() - x ? wordStart : wordEnd, QTextCursor::KeepAnchor);
+    return dragged;
+}
+
+ColumnCursor ColumnCursor::draggedByLines(qsizetype position) const
+{
+    if (position >= selectionStart() && position <= selectionEnd()) {
+        return *this;
+    }
+    ColumnCursor dragged = *this;
+    if (position < m_position) {
+        dragged.setPosition(selectionEnd());
+        dragged.setPosition(position, QTextCursor::KeepAnchor);
+        dragged.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    } else {
+        dragged.setPosition(selectionStart());
+        dragged.setPosition(position, QTextCursor::KeepAnchor);
+        dragged.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        dragged.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    }
+    return dragged;
+}
+
 // The position an operation leads to, or -1 where it cannot move.
 qsizetype ColumnCursor::target(QTextCursor::MoveOperation operation, const QTextLayout &layout,
                                bool &keepX) const
@@ -217,7 +262,14 @@ int ColumnCursor::column() const
 
 void ColumnCursor::rememberX()
 {
-    const std::unique_ptr<QTextLayout> layout = m_layout->layOut(line());
-    const QTextLine row = layout->lineForTextPosition(column());
-    m_x = row.isValid() ? row.cursorToX(column()) : 0;
+    m_x = placeOf(m_position).x();
+}
+
+QPointF ColumnCursor::placeOf(qsizetype position) const
+{
+    const qsizetype at = m_text->lineAt(position);
+    const int inLine = int(position - m_text->lineStart(at));
+    const std::unique_ptr<QTextLayout> layout = m_layout->layOut(at);
+    const QTextLine row = layout->lineForTextPosition(inLine);
+    return row.isValid() ? QPointF(row.cursorToX(inLine), row.lineNumber()) : QPointF();
 }

@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <QTextLayout>
+#include <optional>
 
 class ColumnLayout;
 class ColumnText;
@@ -28,6 +29,13 @@ public:
     // The caret's line with its line break.
     void selectLine();
 
+    // What a drag to a position (at viewport x) selects after this word was double-clicked: this
+    // word and whole words up to the nearer end of the word under the pointer; none where the
+    // pointer is not over a word.
+    std::optional<ColumnCursor> draggedByWords(qsizetype position, qreal x) const;
+    // What a drag to a position selects after this line was triple-clicked: whole lines.
+    ColumnCursor draggedByLines(qsizetype position) const;
+
 private:
     qsizetype target(QTextCursor::MoveOperation operation, const QTextLayout &layout,
                      bool &keepX) const;
@@ -40,6 +48,8 @@ private:
     qsizetype line() const;
     int column() const;
     void rememberX();
+    // The x and the row of a position in its line's layout.
+    QPointF placeOf(qsizetype position) const;
 
     const ColumnText *m_text;
     const ColumnLayout *m_layout;
