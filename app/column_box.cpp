@@ -695,8 +695,9 @@ void ColumnBox::contextMenuEvent(QContextMenuEvent *event)
 QMenu *ColumnBox::createContextMenu()
 {
     auto *menu = new QMenu(this);
+    // Named as an editor names them, with the theme's icon of the same name.
     const auto add = [menu](const QString &text, QKeySequence::StandardKey key, const char *name,
-                            bool enabled) {
+                            bool enabled, const char *icon = nullptr) {
         QString label = text;
         if (key != QKeySequence::UnknownKey &&
             !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) {
@@ -705,9 +706,9 @@ QMenu *ColumnBox::createContextMenu()
         QAction *action = menu->addAction(label);
         action->setEnabled(enabled);
         action->setObjectName(QLatin1String(name));
-        const QIcon icon = QIcon::fromTheme(QLatin1String(name));
-        if (!icon.isNull()) {
-            action->setIcon(icon);
+        const QIcon themed = QIcon::fromTheme(QLatin1String(icon != nullptr ? icon : name));
+        if (!themed.isNull()) {
+            action->setIcon(themed);
         }
         return action;
     };
@@ -734,9 +735,9 @@ QMenu *ColumnBox::createContextMenu()
                 m_editor->textCursor().removeSelectedText();
             });
     menu->addSeparator();
-    connect(
-        add(tr("Select All"), QKeySequence::SelectAll, "select-all", !m_text.crLfText().isEmpty()),
-        &QAction::triggered, this, &ColumnBox::selectAll);
+    connect(add(tr("Select All"), QKeySequence::SelectAll, "select-all",
+                !m_text.crLfText().isEmpty(), "edit-select-all"),
+            &QAction::triggered, this, &ColumnBox::selectAll);
     return menu;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -133,6 +134,34 @@ struct Outcome {
     QImage text; // the viewport alone
 };
 
+// Each entry of a menu as its name, text and whether it is enabled; "-" for a separator.
+QStringList entries(const QMenu &menu)
+{
+    QStringList described;
+    for (const QAction *action : menu.actions()) {
+        described.append(
+            action->isSeparator()
+                ? QStringLiteral("-")
+                : action->objectName() + QLatin1Char('|') + action->text() +
+                      (action->isEnabled() ? QLatin1String("") : QLatin1String("|off")));
+    }
+    return described;
+}
+
+QMenu *openMenu(QWidget *viewport)
+{
+    const QPoint at(20, 20);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport, &request);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void triggerAndClose(QMenu *menu, const char *name)
+{
+    menu->findChild<QAction *>(QLatin1String(name))->trigger();
+    menu->close();
+}
+
 int differingPixels(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size()) {
@@ -164,6 +193,7 @@ private slots:
     void firstEditTurnsTheBoxIntoAnEditor();
     void composingDoesNotEditUntilTheInputMethodCommits();
     void editorKeepsTheBoxPlaceInTheTabOrder();
+    void contextMenuOffersWhatTheEditorOffers();
 
 private:
     Outcome actOnBox(const QString &text, const QStringList &steps);
@@ -474,6 +504,32 @@ void ColumnBoxTest::editorKeepsTheBoxPlaceInTheTabOrder()
     QCOMPARE(QApplication::focusWidget(), editor);
     QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), m_before);
+}
+
+// The box's menu has the editor's entries, enabled alike; copying and selecting all work from
+// it without turning the box into an editor.
+void ColumnBoxTest::contextMenuOffersWhatTheEditorOffers()
+{
+    const QString column = columnText(QStringLiteral("times"));
+    m_box->setText(column);
+    m_reference->setPlainText(column);
+    for (QWidget *box : {static_cast<QWidget *>(m_box), static_cast<QWidget *>(m_reference)}) {
+        QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+
+    QMenu *menu = openMenu(m_box->viewport());
+    QVERIFY(menu != nullptr);
+    const std::unique_ptr<QMenu> expected(m_reference->createStandardContextMenu());
+    QCOMPARE(entries(*menu), entries(*expected));
+    triggerAndClose(menu, "select-all");
+    QCOMPARE(m_box->selectedText(), column);
+
+    menu = openMenu(m_box->viewport());
+    QVERIFY(menu != nullptr);
+    triggerAndClose(menu, "edit-copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), column);
+    QVERIFY(!m_box->isEditing());
 }
 
 QTEST_MAIN(ColumnBoxTest)
