@@ -187,6 +187,8 @@ private slots:
     void init();
     void cleanup();
 
+    void keepsTheTextWithCrLf_data();
+    void keepsTheTextWithCrLf();
     void actsAsAPlainTextEditor_data();
     void actsAsAPlainTextEditor();
     void firstEditTurnsTheBoxIntoAnEditor_data();
@@ -295,6 +297,34 @@ Outcome ColumnBoxTest::actOnReference(const QString &text, const QStringList &st
     copyWith(m_reference, outcome);
     outcome.copied = withCrLf(outcome.copied);
     return outcome;
+}
+
+void ColumnBoxTest::keepsTheTextWithCrLf_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("CR LF") << QStringLiteral("1\r\n2\r\n");
+    QTest::newRow("LF") << QStringLiteral("1\n2\n");
+    QTest::newRow("CR alone") << QStringLiteral("1\r2");
+    QTest::newRow("empty lines") << QStringLiteral("\r\n\n\r\r\n");
+    QTest::newRow("paragraph and line separators") << QStringLiteral("1\u20292\u20283");
+    QTest::newRow("no break") << QStringLiteral("-12.50");
+    QTest::newRow("empty") << QString();
+}
+
+// Whatever breaks the text came with, the box gives it back and copies it with CR LF, as the
+// old box did.
+void ColumnBoxTest::keepsTheTextWithCrLf()
+{
+    QFETCH(QString, text);
+
+    m_box->setText(text);
+    m_reference->setPlainText(text);
+    const QString expected = withCrLf(m_reference->toPlainText());
+    QCOMPARE(m_box->text(), expected);
+    m_box->selectAll();
+    QCOMPARE(m_box->selectedText(), expected);
+    QCOMPARE(m_box->textCursor().textLength, expected.size());
 }
 
 void ColumnBoxTest::actsAsAPlainTextEditor_data()
