@@ -81,21 +81,22 @@ qsizetype ColumnScroll::rowOf(qsizetype position) const
            m_layout->layOut(line)->lineForTextPosition(column).lineNumber();
 }
 
-// In the line whose rows hold the point (or the last line, below them all), on the row under
-// the point, or else at the end of the row above it.
+// In the line whose rows hold the point (the first or last line beyond them all), on the row
+// under the point, or else at the end of the row above it. Going up, the editor steps back by
+// the height of the line it leaves rather than of the line it comes to; so does this.
 qsizetype ColumnScroll::positionAt(QPointF point) const
 {
     const qsizetype lastLine = m_text->lineCount() - 1;
     qsizetype line = topLine();
     const qreal y = point.y() + topOffset();
     qreal lineTop = 0;
-    while (line < lastLine) {
-        const qreal height = qreal(m_layout->rowsOf(line)) * m_layout->rowHeight();
-        if (lineTop + height > y) {
-            break;
-        }
-        lineTop += height;
+    while (line < lastLine && lineTop + lineHeight(line) <= y) {
+        lineTop += lineHeight(line);
         ++line;
+    }
+    while (line > 0 && lineTop > y) {
+        lineTop -= lineHeight(line);
+        --line;
     }
     const std::unique_ptr<QTextLayout> layout = m_layout->layOut(line);
     int column = 0;

@@ -338,6 +338,8 @@ void ColumnBoxTest::actsAsAPlainTextEditor_data()
     row("select all and copy", "times", {"key Ctrl+A"});
     row("drag across lines", "times", {"drag 20 10 40 60"});
     row("drag up past the top margin", "amplitudes", {"drag 40 70 10 1"});
+    row("drag above the viewport", "times", {"end", "drag 20 60 30 -30"});
+    row("drag below the viewport", "amplitudes", {"drag 20 20 30 200"});
     row("click then shift+end", "amplitudes", {"click 15 30", "key Shift+End"});
     row("shift+click extends", "times", {"click 10 10", "shift-click 40 90"});
     row("double click selects a number", "amplitudes", {"double-click 30 65"});
