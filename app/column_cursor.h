@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <QTextLayout>
+#include <algorithm>
 #include <optional>
 
 class ColumnLayout;
