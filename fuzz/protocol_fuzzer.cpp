@@ -7,9 +7,8 @@
 #include "ladder_rows.h"
 #include "loading_protocol.h"
 #include "number_reading.h"
-#include "series_rows.h"
+#include "row_promises.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -22,32 +21,6 @@ void require(bool condition)
     if (!condition) {
         std::abort();
     }
-}
-
-// The promise checks run over every row; left out of the coverage feedback, they cost far less
-// and say nothing about the code under test anyway.
-#define NOT_COVERED __attribute__((no_sanitize("coverage")))
-
-NOT_COVERED bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// "0": digits only.
-NOT_COVERED bool isWholeText(const std::string &text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
-}
-
-// "0.00": an optional minus, digits, a point and exactly two digits.
-NOT_COVERED bool isTwoDecimalText(const std::string &text)
-{
-    const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
-    const std::size_t point = text.size() >= 3 ? text.size() - 3 : 0;
-    return text.size() >= sign + 4 && text[point] == '.' &&
-           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign),
-                       text.begin() + static_cast<std::ptrdiff_t>(point), isDigit) &&
-           isDigit(text[point + 1]) && isDigit(text[point + 2]);
 }
 
 double wholeIterations(double limit)
@@ -100,21 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(generated.times.size() <= protocol::kMaxProtocolRows);
     require(generated.amplitudes.size() <= protocol::kMaxProtocolRows);
 
-    for (const std::string &text : generated.times) {
-        require(isWholeText(text));
-    }
-    for (const std::string &text : generated.amplitudes) {
-        require(isTwoDecimalText(text));
-    }
+    require(allWholeTexts(generated.times));
+    require(allTwoDecimalTexts(generated.amplitudes));
 
-    protocol::SeriesRows listed(generated.times, generated.amplitudes);
     protocol::LadderRows streamed(inputs);
-    protocol::TableRow expected;
-    protocol::TableRow actual;
-    while (listed.next(expected)) {
-        require(streamed.next(actual));
-        require(actual.time == expected.time && actual.amplitude == expected.amplitude);
-    }
-    require(!streamed.next(actual));
+    require(rowsAreTheLists(streamed, generated.times, generated.amplitudes));
     return 0;
 }
