@@ -99,17 +99,10 @@ bool magnitudeAtLeastOne(std::string_view mantissaAndExponent)
     return order >= 0;
 }
 
-} // namespace
-
-double parseLeadingNumber(std::string_view text)
+// The value of a scanned number that has digits.
+double valueOf(std::string_view text, const NumberSpan &span)
 {
-    const std::string compact = withoutBlanks(text);
-    const NumberSpan span = scanLeadingNumber(compact);
-    if (!span.hasDigits) {
-        return 0.0;
-    }
-    const std::string_view number =
-        std::string_view(compact).substr(span.mantissaBegin, span.end - span.mantissaBegin);
+    const std::string_view number = text.substr(span.mantissaBegin, span.end - span.mantissaBegin);
     double magnitude = 0.0;
     const auto read = std::from_chars(number.data(), number.data() + number.size(), magnitude);
     if (read.ec == std::errc::result_out_of_range) {
@@ -117,6 +110,24 @@ double parseLeadingNumber(std::string_view text)
         magnitude = magnitudeAtLeastOne(number) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return span.negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+double parseLeadingNumber(std::string_view text)
+{
+    const std::string compact = withoutBlanks(text);
+    const NumberSpan span = scanLeadingNumber(compact);
+    return span.hasDigits ? valueOf(compact, span) : 0.0;
+}
+
+std::optional<double> parseWholeNumber(std::string_view text)
+{
+    const NumberSpan span = scanLeadingNumber(text);
+    if (!span.hasDigits || span.end != text.size()) {
+        return std::nullopt;
+    }
+    return valueOf(text, span);
 }
 
 } // namespace protocol

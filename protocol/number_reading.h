@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace protocol {
@@ -8,5 +9,10 @@ namespace protocol {
 // ignored, and reading stops at the first character that cannot continue the number. A text with no
 // number at its start reads as 0. The decimal point is always ".", whatever the locale.
 double parseLeadingNumber(std::string_view text);
+
+// Reads a text that is one decimal number and nothing else: [sign] digits [. digits] [e [sign]
+// digits], no blanks, "." as the decimal point. Too large a number reads as an infinity, too small
+// a one as 0. Any other text gives nothing.
+std::optional<double> parseWholeNumber(std::string_view text);
 
 } // namespace protocol

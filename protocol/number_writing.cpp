@@ -116,4 +116,19 @@ std::string writeTwoDecimals(double value)
     return writeFixed(value, 2);
 }
 
+std::string writeThreeDecimals(double value)
+{
+    return writeFixed(value, 3);
+}
+
+std::int64_t hundredthsAsWritten(double value)
+{
+    const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), 2);
+    std::int64_t hundredths = 0;
+    for (int place = rounded.integerDigits - 1; place >= -2; --place) {
+        hundredths = hundredths * 10 + (digitAt(rounded, place) - '0');
+    }
+    return value < 0 ? -hundredths : hundredths;
+}
+
 } // namespace protocol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace protocol {
@@ -14,5 +15,12 @@ std::string writeWhole(double value);
 // Pattern "0.00": at least one integer digit, ".", two decimals, "-" before negatives; a value that
 // rounds to zero is written without a sign.
 std::string writeTwoDecimals(double value);
+
+// Pattern "0.000", for seconds: as writeTwoDecimals with three decimals.
+std::string writeThreeDecimals(double value);
+
+// The value writeTwoDecimals writes, as a whole number of hundredths ("-1.25" is -125). The
+// magnitude must be below 1e16 so that the count fits.
+std::int64_t hundredthsAsWritten(double value);
 
 } // namespace protocol

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -52,5 +53,33 @@ TEST(ParseLeadingNumberLimits, ReadsAMegabyteOfBlanksAndDigits)
     text[text.size() / 2] = '7';
     EXPECT_EQ(protocol::parseLeadingNumber(text), 7.0);
 }
+
+struct WholeText {
+    const char *text;
+    std::optional<double> value;
+};
+
+class ParseWholeNumber : public testing::TestWithParam<WholeText>
+{
+};
+
+TEST_P(ParseWholeNumber, ReadsOnlyTextsThatAreOneNumber)
+{
+    EXPECT_EQ(protocol::parseWholeNumber(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseWholeNumber,
+    testing::Values(WholeText{"12", 12}, WholeText{"-1.5", -1.5}, WholeText{"+3", 3},
+                    WholeText{".5", 0.5}, WholeText{"5.", 5}, WholeText{"2.5E-1", 0.25},
+                    WholeText{"1e-05", 1e-05}, WholeText{"1e999", kInfinity},
+                    WholeText{"1e-999", 0}, WholeText{"", std::nullopt},
+                    WholeText{" 1", std::nullopt}, WholeText{"1 ", std::nullopt},
+                    WholeText{"1,5", std::nullopt}, WholeText{"12abc", std::nullopt},
+                    WholeText{"1e", std::nullopt}, WholeText{"1e+", std::nullopt},
+                    WholeText{".", std::nullopt}, WholeText{"-", std::nullopt},
+                    WholeText{"inf", std::nullopt}, WholeText{"nan", std::nullopt},
+                    WholeText{"0x10", std::nullopt}, WholeText{"1.5\r", std::nullopt}));
 
 } // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "plan_file.h"
+
+#include <cstddef>
+#include <csv.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace protocol {
+
+// Reads the body of a plan file (after any byte order mark) with libcsv, record by record, and
+// stops at the first problem. Lines are counted from the record terminators libcsv reports, CR LF
+// being one line break; a record that spans lines is a problem itself, so the line of the first
+// problem is always right.
+class PlanFileReader
+{
+public:
+    explicit PlanFileReader(char delimiter);
+    ~PlanFileReader();
+    PlanFileReader(const PlanFileReader &) = delete;
+    PlanFileReader &operator=(const PlanFileReader &) = delete;
+
+    PlanFileReading read(std::string_view body);
+
+private:
+    static void onCell(void *text, std::size_t size, void *reader);
+    static void onRecordEnd(int terminator, void *reader);
+
+    void takeRecord();
+    void takeHeader();
+    void takeStage();
+    std::optional<double> number(std::string_view cell) const;
+    void fail(std::string problem);
+
+    csv_parser m_parser{};
+    char m_delimiter;
+    std::vector<std::string> m_cells;
+    std::size_t m_cellCount = 0; // cells of the current record; m_cells keeps their buffers
+    std::size_t m_line = 1;      // the line the current record starts on
+    int m_lastTerminator = 0;
+    bool m_headerSeen = false;
+    std::size_t m_emptyLine = 0; // the first empty line since the last stage, 0 for none
+    std::vector<Stage> m_stages;
+    std::optional<PlanFileError> m_error;
+};
+
+} // namespace protocol

@@ -1,0 +1,113 @@
+#include "plan_generators.h"
+
+#include "plan_summary.h"
+
+#include <cmath>
+
+namespace protocol {
+namespace {
+
+bool isPositiveFinite(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+// Whether `levels` stages of `cycles` cycles each fit in a plan without returns to zero.
+bool levelsFit(double levels, std::int64_t cycles)
+{
+    return 1 + 2 * levels * static_cast<double>(cycles) <= static_cast<double>(kMaxPlanRows);
+}
+
+std::optional<GeneratorRefusal> appendLevels(LoadingPlan &plan, double unit, std::int64_t levels,
+                                             std::int64_t cycles)
+{
+    if (!levelsFit(static_cast<double>(levels), cycles)) {
+        return GeneratorRefusal::TooManyRows;
+    }
+    if (unit * static_cast<double>(levels) > kMaxPlanAmplitude) {
+        return GeneratorRefusal::AmplitudeTooLarge;
+    }
+    for (std::int64_t k = 1; k <= levels; ++k) {
+        plan.stages.push_back({unit * static_cast<double>(k), cycles});
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, double step,
+                                                   double finalAmplitude, std::int64_t cycles)
+{
+    if (!isPositiveFinite(step) || !isPositiveFinite(finalAmplitude)) {
+        return GeneratorRefusal::NotPositiveFinite;
+    }
+    if (step > finalAmplitude) {
+        return GeneratorRefusal::FirstAboveFinal;
+    }
+    if (cycles < 1) {
+        return GeneratorRefusal::TooFewCycles;
+    }
+    // As the single ladder counts its levels: k runs while k <= final / step.
+    const double levels = std::floor(finalAmplitude / step);
+    if (!levelsFit(levels, cycles)) {
+        return GeneratorRefusal::TooManyRows;
+    }
+    return appendLevels(plan, step, static_cast<std::int64_t>(levels), cycles);
+}
+
+std::optional<GeneratorRefusal> appendMultiplesLadder(LoadingPlan &plan, double unit,
+                                                      std::int64_t lastMultiple,
+                                                      std::int64_t cycles)
+{
+    if (!isPositiveFinite(unit)) {
+        return GeneratorRefusal::NotPositiveFinite;
+    }
+    if (lastMultiple < 1) {
+        return GeneratorRefusal::NoMultiples;
+    }
+    if (cycles < 1) {
+        return GeneratorRefusal::TooFewCycles;
+    }
+    return appendLevels(plan, unit, lastMultiple, cycles);
+}
+
+std::optional<GeneratorRefusal> appendGeometricLadder(LoadingPlan &plan, double first, double ratio,
+                                                      double finalAmplitude, std::int64_t cycles)
+{
+    if (!isPositiveFinite(first) || !isPositiveFinite(ratio) || !isPositiveFinite(finalAmplitude)) {
+        return GeneratorRefusal::NotPositiveFinite;
+    }
+    if (ratio <= 1) {
+        return GeneratorRefusal::RatioNotAboveOne;
+    }
+    if (first > finalAmplitude) {
+        return GeneratorRefusal::FirstAboveFinal;
+    }
+    if (finalAmplitude > kMaxPlanAmplitude) {
+        return GeneratorRefusal::AmplitudeTooLarge;
+    }
+    if (cycles < 1) {
+        return GeneratorRefusal::TooFewCycles;
+    }
+    // The level count from logarithms is within one of the true count: refuse a ladder that is far
+    // too long before working out its levels, then count exactly.
+    const double estimate = std::log(finalAmplitude / first) / std::log(ratio);
+    if (!levelsFit(estimate, cycles)) {
+        return GeneratorRefusal::TooManyRows;
+    }
+    const double keptBelow = finalAmplitude * (1 - kGeometricLandingTolerance);
+    std::int64_t below = 0;
+    while (first * std::pow(ratio, static_cast<double>(below)) < keptBelow) {
+        ++below;
+    }
+    if (!levelsFit(static_cast<double>(below + 1), cycles)) {
+        return GeneratorRefusal::TooManyRows;
+    }
+    for (std::int64_t k = 0; k < below; ++k) {
+        plan.stages.push_back({first * std::pow(ratio, static_cast<double>(k)), cycles});
+    }
+    plan.stages.push_back({finalAmplitude, cycles});
+    return std::nullopt;
+}
+
+} // namespace protocol

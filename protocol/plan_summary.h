@@ -1,0 +1,49 @@
+#pragma once
+
+#include "loading_plan.h"
+#include "time_mode.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace protocol {
+
+// The most rows a plan may expand to, the start row included.
+inline constexpr std::int64_t kMaxPlanRows = 100'000'000;
+
+// The largest amplitude a stage may have. It keeps every amplitude's hundredths, and the amplitude
+// travelled over kMaxPlanRows rows, exact in 64-bit integers.
+inline constexpr double kMaxPlanAmplitude = 1e8;
+
+enum class PlanRefusal {
+    UnrecognisedZeroOption,
+    AmplitudeOutOfRange, // a stage's amplitude is not a finite number in (0, kMaxPlanAmplitude]
+    TooFewCycles,        // a stage has fewer than one cycle
+    TooManyRows,         // more rows than the limit asked for
+    InvalidTimeMode,     // a rate or period that is not a finite number above 0
+    TimeNotFinite,       // the last time is too large for a double
+};
+
+// Why a stage cannot be part of a plan, if it cannot.
+std::optional<PlanRefusal> stageRefusal(const Stage &stage);
+
+// A plan's figures, worked out from its stages alone, and why it cannot be expanded, if it cannot.
+struct PlanSummary {
+    // The first failing check in this order: zero option, each stage, rows, time mode, last time.
+    std::optional<PlanRefusal> refusal;
+    // Set whenever the zero option and the stages pass; counts too large for 64 bits read as the
+    // largest 64-bit value.
+    std::int64_t rows = 0; // the start row included
+    std::int64_t cycles = 0;
+    double peakAmplitude = 0; // 0 with no stages
+    // The last row's time, for the seconds modes, once everything but the caller's row limit
+    // passes (a plan over kMaxPlanRows has none).
+    std::optional<double> durationSeconds;
+};
+
+// Takes time in the number of stages, whatever the number of rows. rowLimit is at most
+// kMaxPlanRows (a larger one counts as kMaxPlanRows); the window asks with its own, smaller limit.
+PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode,
+                          std::int64_t rowLimit = kMaxPlanRows);
+
+} // namespace protocol

@@ -1,0 +1,33 @@
+#include "time_mode.h"
+
+#include "number_writing.h"
+
+#include <cmath>
+
+namespace protocol {
+
+bool timeModeIsValid(const TimeMode &mode)
+{
+    return mode.base == TimeMode::Base::PointIndex || (std::isfinite(mode.value) && mode.value > 0);
+}
+
+double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pathHundredths,
+                   int pointsPerCycle)
+{
+    switch (mode.base) {
+    case TimeMode::Base::PointIndex:
+        break;
+    case TimeMode::Base::ConstantRate:
+        return static_cast<double>(pathHundredths) / (100 * mode.value);
+    case TimeMode::Base::ConstantPeriod:
+        return static_cast<double>(segments) * mode.value / pointsPerCycle;
+    }
+    return static_cast<double>(segments);
+}
+
+std::string writeTime(const TimeMode &mode, double time)
+{
+    return mode.base == TimeMode::Base::PointIndex ? writeWhole(time) : writeThreeDecimals(time);
+}
+
+} // namespace protocol

@@ -1,0 +1,218 @@
+#include "plan_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using protocol::PlanFileError;
+using protocol::readPlanText;
+using protocol::Stage;
+using Stages = std::vector<Stage>;
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::string kHeader = "幅值,循环次数\r\n";
+const std::string kMissingHeader = "缺少表头，第一行应为“幅值,循环次数”";
+const std::string kUnknownHeader = "表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”";
+const std::string kNotText = "含有 NUL 字节或无效的 UTF-8 编码，不是文本文件";
+const std::string kBadCycles = "循环次数须为 1 到 100000000 之间的整数";
+
+struct GoodFile {
+    const char *name;
+    std::string text;
+    Stages stages;
+};
+
+class GoodPlanFiles : public testing::TestWithParam<GoodFile>
+{
+};
+
+TEST_P(GoodPlanFiles, GiveTheirStages)
+{
+    const auto reading = readPlanText(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<Stages>(reading))
+        << std::get<PlanFileError>(reading).message;
+    EXPECT_EQ(std::get<Stages>(reading), GetParam().stages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GoodPlanFiles,
+    testing::Values(
+        GoodFile{"ByteOrderMarkAndCrLf", kBom + kHeader + "1.5,2\r\n3,1\r\n", {{1.5, 2}, {3, 1}}},
+        GoodFile{"NoMarkLineFeeds", "幅值,循环次数\n0.25,4\n", {{0.25, 4}}},
+        GoodFile{"EnglishHeaderAnyCase", "Amplitude,CYCLES\r\n7,1\r\n", {{7, 1}}},
+        GoodFile{"SemicolonsWithCommaDecimals",
+                 kBom + "幅值;循环次数\r\n1,5;2\r\n2.5;3\r\n",
+                 {{1.5, 2}, {2.5, 3}}},
+        GoodFile{"TrailingEmptyLinesAndCells",
+                 kHeader + "1,2,\r\n3,4,,\r\n\r\n,,\r\n\r\n",
+                 {{1, 2}, {3, 4}}},
+        GoodFile{"NoFinalLineBreak", kHeader + "1,2\r\n3,4", {{1, 2}, {3, 4}}},
+        GoodFile{"QuotedCells", kHeader + "\"1.5\",\"2\"\r\n", {{1.5, 2}}},
+        GoodFile{"ExponentsAndWholeDecimals",
+                 kHeader + "2.5E1,3.0\r\n1e-05,2\r\n",
+                 {{25, 3}, {1e-05, 2}}},
+        GoodFile{"CarriageReturnsAlone", "幅值,循环次数\r1,1\r2,2\r", {{1, 1}, {2, 2}}},
+        GoodFile{"HeaderAlone", kBom + kHeader, {}}),
+    [](const testing::TestParamInfo<GoodFile> &param) { return std::string(param.param.name); });
+
+struct BadFile {
+    const char *name;
+    std::string text;
+    std::size_t line;
+    std::string problem;
+};
+
+class BadPlanFiles : public testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(BadPlanFiles, NameTheLineAndTheProblem)
+{
+    const BadFile &bad = GetParam();
+    const auto reading = readPlanText(bad.text);
+    ASSERT_TRUE(std::holds_alternative<PlanFileError>(reading));
+    const auto &error = std::get<PlanFileError>(reading);
+    EXPECT_EQ(error.line, bad.line);
+    EXPECT_EQ(error.message, "第" + std::to_string(bad.line) + "行：" + bad.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadPlanFiles,
+    testing::Values(
+        BadFile{"Empty", "", 1, kMissingHeader}, BadFile{"MarkAlone", kBom, 1, kMissingHeader},
+        BadFile{"NumbersWithoutHeader", kBom + "1.5,2\r\n", 1, kMissingHeader},
+        BadFile{"EmptyFirstLine", "\r\n" + kHeader + "1,1\r\n", 1, kMissingHeader},
+        BadFile{"UnknownHeader", "amp,cyc\r\n1,2\r\n", 1, kUnknownHeader},
+        BadFile{"HeaderWithAThirdColumn", "幅值,循环次数,备注\r\n", 1, kUnknownHeader},
+        BadFile{"AmplitudeNotANumber", kHeader + "1,1\r\nabc,2\r\n", 3, "幅值“abc”不是数字"},
+        BadFile{"BlankAroundANumber", kHeader + "1.5 ,2\r\n", 2, "幅值“1.5 ”不是数字"},
+        BadFile{"CommaDecimalInACommaFile", kHeader + "\"1,5\",2\r\n", 2, "幅值“1,5”不是数字"},
+        BadFile{"CyclesNotANumber", kHeader + "1,two\r\n", 2, "循环次数“two”不是数字"},
+        BadFile{"LongCellQuotedShort", kHeader + std::string(30, '9') + "x,1\r\n", 2,
+                "幅值“" + std::string(24, '9') + "…”不是数字"},
+        BadFile{"ZeroAmplitude", kHeader + "0,1\r\n", 2, "幅值须大于 0"},
+        BadFile{"NegativeAmplitude", kHeader + "2,1\r\n-1,1\r\n", 3, "幅值须大于 0"},
+        BadFile{"AmplitudeTooLarge", kHeader + "2e8,1\r\n", 2, "幅值超过上限 100000000"},
+        BadFile{"ZeroCycles", kHeader + "1,0\r\n", 2, kBadCycles},
+        BadFile{"NegativeCycles", kHeader + "1,-1\r\n", 2, kBadCycles},
+        BadFile{"FractionalCycles", kHeader + "1,2.5\r\n", 2, kBadCycles},
+        BadFile{"EndlessCycles", kHeader + "1,1e300\r\n", 2, kBadCycles},
+        BadFile{"OneCell", kHeader + "1\r\n", 2, "应有两个单元格：幅值和循环次数"},
+        BadFile{"ThreeCells", kHeader + "1,2,3\r\n", 2, "应有两个单元格：幅值和循环次数"},
+        BadFile{"EmptyLineBetweenStages", kHeader + "1,1\r\n\r\n\r\n2,1\r\n", 3,
+                "此行为空，阶段之间不能有空行"},
+        BadFile{"EmptyCellsBetweenStages", kHeader + "1,1\r\n,\r\n2,1\r\n", 3,
+                "此行为空，阶段之间不能有空行"},
+        BadFile{"MixedLineBreaksCounted", "幅值,循环次数\n1,1\r\n2,1\r3,1\n0,1\n", 5,
+                "幅值须大于 0"},
+        BadFile{"UnclosedQuote", kHeader + "1,1\r\n\"2,1\r\n", 3, "引号不成对"},
+        BadFile{"StrayQuote", kHeader + "1\"2,1\r\n", 2, "引号不成对"},
+        BadFile{"NulByte", kHeader + "1,1\r\n" + std::string("1,\0\r\n", 5), 3, kNotText},
+        BadFile{"InvalidUtf8", kHeader + "1,1\r\n2,1\r\n\xff,1\r\n", 4, kNotText},
+        BadFile{"CodePointAboveUnicode", kHeader + "\xf4\x90\x80\x80,1\r\n", 2, kNotText},
+        BadFile{"EncodedSurrogate", kHeader + "\xed\xa0\x80,1\r\n", 2, kNotText},
+        BadFile{"CutCharacter", "幅值,循环\xe6\xac\r\n", 1, kNotText}),
+    [](const testing::TestParamInfo<BadFile> &param) { return std::string(param.param.name); });
+
+TEST(PlanFileLimits, TenMegabytesOfJunkAreRefusedAtTheirFirstLine)
+{
+    std::mt19937 random(1);
+    std::string binary(10 << 20, '\0');
+    for (char &c : binary) {
+        c = static_cast<char>(random());
+    }
+    const auto binaryReading = readPlanText(binary);
+    ASSERT_TRUE(std::holds_alternative<PlanFileError>(binaryReading));
+    EXPECT_EQ(std::get<PlanFileError>(binaryReading).line, 1U);
+
+    const auto textReading = readPlanText(std::string(10 << 20, 'x'));
+    ASSERT_TRUE(std::holds_alternative<PlanFileError>(textReading));
+    EXPECT_EQ(std::get<PlanFileError>(textReading).message, "第1行：" + kUnknownHeader);
+}
+
+TEST(PlanFileLimits, OverSixteenMegabytesIsRefusedUnread)
+{
+    const std::string stage = "1,1\r\n";
+    std::string text = kHeader;
+    while (text.size() + stage.size() <= protocol::kMaxPlanFileBytes) {
+        text += stage;
+    }
+    const auto atTheLimit = readPlanText(text);
+    ASSERT_TRUE(std::holds_alternative<Stages>(atTheLimit));
+    EXPECT_GT(std::get<Stages>(atTheLimit).size(), 3'000'000U);
+
+    text += stage;
+    const auto over = readPlanText(text);
+    ASSERT_TRUE(std::holds_alternative<PlanFileError>(over));
+    EXPECT_EQ(std::get<PlanFileError>(over).line, 0U);
+    EXPECT_EQ(std::get<PlanFileError>(over).message, "文件超过 16 MB，不是加载方案文件");
+}
+
+TEST(PlanFileText, IsTheHeaderAndOneLinePerStage)
+{
+    const protocol::LoadingPlan plan{{{11.25, 6}, {0.1, 2}, {1e8, 1}, {1e-5, 3}},
+                                     protocol::ZeroOption::WithoutZero};
+    EXPECT_EQ(protocol::planFileText(plan),
+              kBom + kHeader + "11.25,6\r\n0.1,2\r\n100000000,1\r\n0.00001,3\r\n");
+}
+
+TEST(PlanFileText, ReadsBackToTheSameStages)
+{
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> amplitude(1e-6, 1e8);
+    std::uniform_int_distribution<std::int64_t> cycles(1, 100'000'000);
+    protocol::LoadingPlan plan;
+    for (int i = 0; i < 2000; ++i) {
+        plan.stages.push_back({amplitude(random), cycles(random)});
+    }
+    const auto reading = readPlanText(protocol::planFileText(plan));
+    ASSERT_TRUE(std::holds_alternative<Stages>(reading));
+    EXPECT_EQ(std::get<Stages>(reading), plan.stages);
+}
+
+class PlanFileOnDisk : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("plan_file_test_" + std::to_string(std::random_device()()));
+        std::filesystem::create_directory(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(PlanFileOnDisk, ReadsAWrittenFile)
+{
+    const protocol::LoadingPlan plan{{{2.5, 3}, {5, 2}}, protocol::ZeroOption::WithZero};
+    const auto path = m_folder / "方案.csv";
+    std::ofstream(path, std::ios::binary) << protocol::planFileText(plan);
+    const auto reading = protocol::readPlanFile(path);
+    ASSERT_TRUE(std::holds_alternative<Stages>(reading));
+    EXPECT_EQ(std::get<Stages>(reading), plan.stages);
+}
+
+TEST_F(PlanFileOnDisk, GivesTheSystemsReasonWhenItCannotRead)
+{
+    const auto missing = m_folder / "missing.csv";
+    for (const auto &[path, error] : {std::pair{missing, ENOENT}, std::pair{m_folder, EISDIR}}) {
+        const auto reading = protocol::readPlanFile(path);
+        ASSERT_TRUE(std::holds_alternative<PlanFileError>(reading)) << path;
+        EXPECT_EQ(std::get<PlanFileError>(reading).line, 0U);
+        EXPECT_EQ(std::get<PlanFileError>(reading).message,
+                  "无法读取文件“" + path.string() + "”：" + std::generic_category().message(error));
+    }
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "expanded_rows.h"
+#include "loading_protocol.h"
+#include "plan_generators.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using protocol::GeneratorRefusal;
+using protocol::LoadingPlan;
+using protocol::Stage;
+using protocol::TimeMode;
+using protocol::ZeroOption;
+using Stages = std::vector<Stage>;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<Row> singleLadderRows(const protocol::ProtocolInputs &inputs)
+{
+    const auto single = protocol::generateProtocol(inputs);
+    EXPECT_EQ(single.times.size(), single.amplitudes.size());
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < std::min(single.times.size(), single.amplitudes.size()); ++i) {
+        rows.emplace_back(single.times[i], single.amplitudes[i]);
+    }
+    return rows;
+}
+
+struct Ladder {
+    double step;
+    double finalAmplitude;
+};
+
+// Ladders of three kinds: steps of whole hundredths, whole final amplitudes divided into the
+// levels, and steps of any real size.
+Ladder randomLadder(std::mt19937 &random, int levels)
+{
+    switch (random() % 3) {
+    case 0: {
+        const double step = std::uniform_int_distribution<int>(1, 5000)(random) / 100.0;
+        return {step, step * levels};
+    }
+    case 1: {
+        const double finalAmplitude = std::uniform_int_distribution<int>(1, 500)(random);
+        return {finalAmplitude / levels, finalAmplitude};
+    }
+    default: {
+        const double step = std::uniform_real_distribution<double>(0.001, 50)(random);
+        return {step, step * levels};
+    }
+    }
+}
+
+TEST(LinearLadder, ExpandsToTheSingleLaddersRowsForWholeInputs)
+{
+    std::mt19937 random(2024);
+    int compared = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int levels = std::uniform_int_distribution<int>(1, 60)(random);
+        const int cycles = std::uniform_int_distribution<int>(1, 8)(random);
+        const auto [step, finalAmplitude] = randomLadder(random, levels);
+        const ZeroOption option = trial % 2 == 0 ? ZeroOption::WithZero : ZeroOption::WithoutZero;
+        const double points = option == ZeroOption::WithZero ? 4 : 2;
+        // Whole inputs as the single ladder computes them: A / s and its time count.
+        if (finalAmplitude / step != levels ||
+            points * cycles * finalAmplitude / step != points * cycles * levels) {
+            continue;
+        }
+        LoadingPlan plan{{}, option};
+        ASSERT_FALSE(protocol::appendLinearLadder(plan, step, finalAmplitude, cycles));
+        ASSERT_EQ(expandedRows(plan, TimeMode::pointIndex()),
+                  singleLadderRows({double(cycles), step, finalAmplitude, option}))
+            << "s = " << step << ", A = " << finalAmplitude << ", N = " << cycles;
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);
+}
+
+TEST(LinearLadder, CountsLevelsAsTheSingleLadderDoes)
+{
+    // 0.3 / 0.1 is just under 3: two levels, as the single ladder gives.
+    LoadingPlan plan;
+    ASSERT_FALSE(protocol::appendLinearLadder(plan, 0.1, 0.3, 2));
+    EXPECT_EQ(plan.stages, (Stages{{0.1, 2}, {0.2, 2}}));
+    ASSERT_FALSE(protocol::appendLinearLadder(plan, 10, 35, 1));
+    EXPECT_EQ(plan.stages, (Stages{{0.1, 2}, {0.2, 2}, {10, 1}, {20, 1}, {30, 1}}));
+}
+
+struct Geometric {
+    const char *name;
+    double first;
+    double ratio;
+    double finalAmplitude;
+    Stages stages; // with 2 cycles each
+};
+
+class GeometricLadder : public testing::TestWithParam<Geometric>
+{
+};
+
+TEST_P(GeometricLadder, LandsOnTheFinalAmplitude)
+{
+    const Geometric &g = GetParam();
+    LoadingPlan plan;
+    ASSERT_FALSE(protocol::appendGeometricLadder(plan, g.first, g.ratio, g.finalAmplitude, 2));
+    ASSERT_EQ(plan.stages.size(), g.stages.size());
+    for (std::size_t i = 0; i < g.stages.size(); ++i) {
+        EXPECT_DOUBLE_EQ(plan.stages[i].amplitude, g.stages[i].amplitude) << i;
+        EXPECT_EQ(plan.stages[i].cycles, g.stages[i].cycles) << i;
+    }
+    EXPECT_EQ(plan.stages.back().amplitude, g.finalAmplitude);
+}
+
+// 8 (1 + 2e-9) leaves 8 further below than the tolerance; 8 (1 + 5e-10) does not.
+const double kJustAboveEight = 8 * (1 + 2e-9);
+const double kNearlyEight = 8 * (1 + 5e-10);
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladders, GeometricLadder,
+    testing::Values(Geometric{"OnTheLadder", 1, 2, 8, {{1, 2}, {2, 2}, {4, 2}, {8, 2}}},
+                    Geometric{"OffTheLadder", 1, 2, 10, {{1, 2}, {2, 2}, {4, 2}, {8, 2}, {10, 2}}},
+                    // 0.3 x 3^2 comes out just below 2.7: that level is 2.7 missed by rounding.
+                    Geometric{"RoundingMissDropped", 0.3, 3, 2.7, {{0.3, 2}, {0.9, 2}, {2.7, 2}}},
+                    Geometric{"ShortLastStepKept",
+                              1,
+                              2,
+                              kJustAboveEight,
+                              {{1, 2}, {2, 2}, {4, 2}, {8, 2}, {kJustAboveEight, 2}}},
+                    Geometric{"WithinToleranceDropped",
+                              1,
+                              2,
+                              kNearlyEight,
+                              {{1, 2}, {2, 2}, {4, 2}, {kNearlyEight, 2}}},
+                    Geometric{"FirstIsFinal", 5, 1.4, 5, {{5, 2}}},
+                    Geometric{"RatioOnePointFour",
+                              1,
+                              1.4,
+                              10,
+                              {{1, 2},
+                               {1.4, 2},
+                               {1.96, 2},
+                               {2.744, 2},
+                               {3.8416, 2},
+                               {5.37824, 2},
+                               {7.529536, 2},
+                               {10, 2}}}),
+    [](const testing::TestParamInfo<Geometric> &param) { return std::string(param.param.name); });
+
+TEST(GeometricLadder, TheRoundingCaseIsReal)
+{
+    EXPECT_LT(0.3 * std::pow(3.0, 2.0), 2.7);
+}
+
+TEST(MultiplesLadder, GivesEachMultiple)
+{
+    LoadingPlan plan{{{0.5, 1}}, ZeroOption::WithZero};
+    ASSERT_FALSE(protocol::appendMultiplesLadder(plan, 2.5, 4, 3));
+    EXPECT_EQ(plan.stages, (Stages{{0.5, 1}, {2.5, 3}, {5, 3}, {7.5, 3}, {10, 3}}));
+}
+
+struct Refusal {
+    const char *name;
+    std::function<std::optional<GeneratorRefusal>(LoadingPlan &)> generate;
+    GeneratorRefusal reason;
+};
+
+class GeneratorRefusals : public testing::TestWithParam<Refusal>
+{
+};
+
+TEST_P(GeneratorRefusals, LeaveThePlanAsItWas)
+{
+    LoadingPlan plan{{{3, 2}}, ZeroOption::WithoutZero};
+    EXPECT_EQ(GetParam().generate(plan), GetParam().reason);
+    EXPECT_EQ(plan.stages, (Stages{{3, 2}}));
+}
+
+Refusal linear(const char *name, double step, double finalAmplitude, std::int64_t cycles,
+               GeneratorRefusal reason)
+{
+    return {name,
+            [=](LoadingPlan &plan) {
+                return protocol::appendLinearLadder(plan, step, finalAmplitude, cycles);
+            },
+            reason};
+}
+
+Refusal geometric(const char *name, double first, double ratio, double finalAmplitude,
+                  std::int64_t cycles, GeneratorRefusal reason)
+{
+    return {name,
+            [=](LoadingPlan &plan) {
+                return protocol::appendGeometricLadder(plan, first, ratio, finalAmplitude, cycles);
+            },
+            reason};
+}
+
+Refusal multiples(const char *name, double unit, std::int64_t lastMultiple, std::int64_t cycles,
+                  GeneratorRefusal reason)
+{
+    return {name,
+            [=](LoadingPlan &plan) {
+                return protocol::appendMultiplesLadder(plan, unit, lastMultiple, cycles);
+            },
+            reason};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GeneratorRefusals,
+    testing::Values(
+        linear("LinearZeroStep", 0, 10, 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearNegativeStep", -1, 10, 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearNaNStep", kNaN, 10, 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearInfiniteFinal", 1, kInfinity, 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearStepAboveFinal", 5, 4, 1, GeneratorRefusal::FirstAboveFinal),
+        linear("LinearNoCycles", 1, 4, 0, GeneratorRefusal::TooFewCycles),
+        linear("LinearTinyStep", 1e-300, 1, 1, GeneratorRefusal::TooManyRows),
+        linear("LinearManyCycles", 1, 2, 30'000'000, GeneratorRefusal::TooManyRows),
+        linear("LinearFinalTooLarge", 1e8, 2e8, 1, GeneratorRefusal::AmplitudeTooLarge),
+        geometric("GeometricRatioOne", 1, 1, 10, 1, GeneratorRefusal::RatioNotAboveOne),
+        geometric("GeometricRatioBelowOne", 1, 0.5, 10, 1, GeneratorRefusal::RatioNotAboveOne),
+        geometric("GeometricNaNRatio", 1, kNaN, 10, 1, GeneratorRefusal::NotPositiveFinite),
+        geometric("GeometricInfiniteRatio", 1, kInfinity, 10, 1,
+                  GeneratorRefusal::NotPositiveFinite),
+        geometric("GeometricZeroFirst", 0, 2, 10, 1, GeneratorRefusal::NotPositiveFinite),
+        geometric("GeometricNegativeFinal", 1, 2, -10, 1, GeneratorRefusal::NotPositiveFinite),
+        geometric("GeometricFirstAboveFinal", 11, 2, 10, 1, GeneratorRefusal::FirstAboveFinal),
+        geometric("GeometricNoCycles", 1, 2, 10, -1, GeneratorRefusal::TooFewCycles),
+        geometric("GeometricRatioBarelyAboveOne", 1, 1 + 1e-15, 10, 1,
+                  GeneratorRefusal::TooManyRows),
+        geometric("GeometricFinalTooLarge", 1, 2, 2e8, 1, GeneratorRefusal::AmplitudeTooLarge),
+        multiples("MultiplesZeroUnit", 0, 3, 1, GeneratorRefusal::NotPositiveFinite),
+        multiples("MultiplesNoMultiple", 1, 0, 1, GeneratorRefusal::NoMultiples),
+        multiples("MultiplesNoCycles", 1, 3, 0, GeneratorRefusal::TooFewCycles),
+        multiples("MultiplesTooMany", 1, 100'000'000, 1, GeneratorRefusal::TooManyRows),
+        multiples("MultiplesTooLarge", 1e7, 11, 1, GeneratorRefusal::AmplitudeTooLarge)),
+    [](const testing::TestParamInfo<Refusal> &param) { return std::string(param.param.name); });
+
+} // namespace
