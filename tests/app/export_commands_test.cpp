@@ -133,6 +133,7 @@ void ExportCommandsTest::menuBarOffersTheCommands()
     }
     QCOMPARE(captions,
              QStringList({QStringLiteral("文件(&F):复制图表(&P)|保存图表(&S)…|-|退出(&X)"),
+                          QStringLiteral("协议(&P):多级加载制度(&M)…"),
                           QStringLiteral("帮助(&H):说明(&H)|关于 Tessarin(&A)")}));
     QCOMPARE(control<QAction>("exitAction")->shortcut(), QKeySequence(QKeySequence::Quit));
     QCOMPARE(control<QAction>("instructionsAction")->shortcut(), QKeySequence(Qt::Key_F1));
