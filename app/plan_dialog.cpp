@@ -1,5 +1,6 @@
 #include "plan_dialog.h"
 
+#include "column_merging_canvas.h"
 #include "drawing_surface.h"
 #include "file_saving.h"
 #include "number_inputs_dialog.h"
@@ -88,6 +89,8 @@ PlanDialog::PlanDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("PlanDialog"));
     setWindowTitle(QStringLiteral("多级加载制度"));
+    // The window's font, so that the preview is drawn as the window's chart will be.
+    setAttribute(Qt::WA_WindowPropagation);
 
     auto *columns = new QHBoxLayout;
     columns->addWidget(createStageTable(), 1);
@@ -113,7 +116,9 @@ PlanDialog::PlanDialog(QWidget *parent)
     layout->addLayout(commands);
 
     connect(m_stages, &StageTableModel::stagesChanged, this, &PlanDialog::refresh);
-    connect(m_stages, &StageTableModel::editRefused, this, &PlanDialog::showRefusedEdit);
+    // Queued: the box waits until the view has finished committing the edit and closed its editor.
+    connect(m_stages, &StageTableModel::editRefused, this, &PlanDialog::showRefusedEdit,
+            Qt::QueuedConnection);
     connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::refresh);
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::refresh);
@@ -244,7 +249,10 @@ void PlanDialog::refresh()
     m_preview->clear();
     if (!current.stages.empty()) {
         const protocol::LoadingProtocol series = planSeries(current);
-        drawProtocolChart(*m_preview, series.times, series.amplitudes, summary.peakAmplitude);
+        ColumnMergingCanvas canvas(*m_preview, QSizeF(m_preview->contentsRect().size()) *
+                                                   m_preview->devicePixelRatioF());
+        drawProtocolChart(canvas, series.times, series.amplitudes, summary.peakAmplitude);
+        canvas.finish();
     }
 }
 
@@ -344,14 +352,8 @@ void PlanDialog::paste()
 
 void PlanDialog::showRefusedEdit(int row, const QString &problem)
 {
-    // Shown once the view has finished committing the edit and closed its editor.
-    QMetaObject::invokeMethod(
-        this,
-        [this, row, problem] {
-            QMessageBox::warning(this, QStringLiteral("无法修改"),
-                                 QStringLiteral("第%1行：%2").arg(row + 1).arg(problem));
-        },
-        Qt::QueuedConnection);
+    QMessageBox::warning(this, QStringLiteral("无法修改"),
+                         QStringLiteral("第%1行：%2").arg(row + 1).arg(problem));
 }
 
 void PlanDialog::addLinearLadder()

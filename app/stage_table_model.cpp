@@ -54,8 +54,7 @@ bool StageTableModel::moveStages(QList<int> rows, int by)
         std::reverse(rows.begin(), rows.end());
     }
     for (const int row : rows) {
-        std::swap(m_stages[static_cast<std::size_t>(row)],
-                  m_stages[static_cast<std::size_t>(row + by)]);
+        std::iter_swap(m_stages.begin() + row, m_stages.begin() + row + by);
     }
     const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
     emit dataChanged(index(std::min(*first, *first + by), 0),

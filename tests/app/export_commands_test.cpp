@@ -236,7 +236,9 @@ void ExportCommandsTest::saveChartAsSvgDrawsTheSameChart()
     QCOMPARE(redColumns(drawn), redColumns(shown));
     const QPoint start = onlyPixel(shown, kYellow);
     QCOMPARE(onlyPixel(drawn, kYellow), start);
-    const auto dark = [&drawn](int x, int y) { return qGray(drawn.pixel(x, y)) < 100; };
+    const auto dark = [&drawn](int x, int y) {
+        return qGray(drawn.pixel(x, y)) < 100;
+    };
     QVERIFY(dark(drawn.width() - 1, start.y()) || dark(drawn.width() - 1, start.y() - 1));
     QVERIFY(dark(start.x(), 0) || dark(start.x() + 1, 0));
 }
