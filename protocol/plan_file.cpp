@@ -68,7 +68,7 @@ PlanFileReading readPlanFile(const std::filesystem::path &path)
     }
     // Reading stops one chunk past the limit: enough to know the file is too large.
     std::string text;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} << 10> chunk{};
     while (text.size() <= kMaxPlanFileBytes) {
         const std::size_t size = std::fread(chunk.data(), 1, chunk.size(), file.get());
         text.append(chunk.data(), size);

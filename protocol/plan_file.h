@@ -28,7 +28,7 @@ struct PlanFileError {
 using PlanFileReading = std::variant<std::vector<Stage>, PlanFileError>;
 
 // Files larger than this are refused unread: a million stages fit in far less.
-inline constexpr std::size_t kMaxPlanFileBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxPlanFileBytes = std::size_t{16} << 20;
 
 PlanFileReading readPlanText(std::string_view text);
 

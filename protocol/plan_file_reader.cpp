@@ -12,52 +12,63 @@
 namespace protocol {
 namespace {
 
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+// libcsv grows a cell's buffer by this much at a time; its default of 128 bytes makes a cell of
+// megabytes cost a quadratic amount of copying.
+constexpr std::size_t kCellGrowthBytes = std::size_t{1} << 20;
 constexpr std::size_t kQuotedBytes = 24;
 
-bool inRange(unsigned char c, unsigned char low, unsigned char high)
+bool inRange(int c, int low, int high)
 {
     return c >= low && c <= high;
 }
 
-// UTF-8 as RFC 3629 has it, and no NUL byte. The C library's iconv is no check: it passes code
-// points above U+10FFFF.
+// The length of the character a byte starts, and the range the character's second byte must be
+// in; a length of 0 for a byte that starts none. After RFC 3629's table.
+struct Lead {
+    std::size_t length;
+    int low;
+    int high;
+};
+
+Lead leadOf(int c)
+{
+    if (c < 0x80) {
+        return {1, 0, 0};
+    }
+    if (inRange(c, 0xC2, 0xDF)) {
+        return {2, 0x80, 0xBF};
+    }
+    if (inRange(c, 0xE0, 0xEF)) {
+        return {3, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF};
+    }
+    if (inRange(c, 0xF0, 0xF4)) {
+        return {4, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF};
+    }
+    return {0, 0, 0};
+}
+
+// UTF-8 and no NUL byte. The C library's iconv is no check: it passes code points above U+10FFFF.
 bool isText(std::string_view text)
 {
+    const auto byte = [text](std::size_t at) {
+        return static_cast<unsigned char>(text[at]);
+    };
     std::size_t at = 0;
     while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 1;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF; // the range of the byte after the lead
-        if (lead == 0) {
+        const Lead lead = leadOf(byte(at));
+        if (byte(at) == 0 || lead.length == 0 || at + lead.length > text.size()) {
             return false;
         }
-        if (lead >= 0x80) {
-            if (inRange(lead, 0xC2, 0xDF)) {
-                length = 2;
-            } else if (inRange(lead, 0xE0, 0xEF)) {
-                length = 3;
-                low = lead == 0xE0 ? 0xA0 : 0x80;
-                high = lead == 0xED ? 0x9F : 0xBF;
-            } else if (inRange(lead, 0xF0, 0xF4)) {
-                length = 4;
-                low = lead == 0xF0 ? 0x90 : 0x80;
-                high = lead == 0xF4 ? 0x8F : 0xBF;
-            } else {
+        if (lead.length > 1 && !inRange(byte(at + 1), lead.low, lead.high)) {
+            return false;
+        }
+        for (std::size_t next = at + 2; next < at + lead.length; ++next) {
+            if (!inRange(byte(next), 0x80, 0xBF)) {
                 return false;
-            }
-            if (at + length > text.size() ||
-                !inRange(static_cast<unsigned char>(text[at + 1]), low, high)) {
-                return false;
-            }
-            for (std::size_t next = at + 2; next < at + length; ++next) {
-                if (!inRange(static_cast<unsigned char>(text[next]), 0x80, 0xBF)) {
-                    return false;
-                }
             }
         }
-        at += length;
+        at += lead.length;
     }
     return true;
 }
@@ -100,6 +111,7 @@ PlanFileReader::PlanFileReader(char delimiter)
     csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_delim(&m_parser, static_cast<unsigned char>(delimiter));
     csv_set_space_func(&m_parser, noBlanks);
+    csv_set_blk_size(&m_parser, kCellGrowthBytes);
 }
 
 PlanFileReader::~PlanFileReader()

@@ -65,7 +65,7 @@ constexpr std::array kPresets{
            "ASTM E2126", "Method B", kIsoValues, StageTableRule{kIsoStages}},
     Preset{"jgj101", "建筑抗震试验 拟静力位移控制加载",
            "Seismic testing of buildings, quasi-static displacement-controlled phase",
-           "JGJ/T 101-2015", "4.3", kJgjValues, MultiplesRule{3}},
+           "JGJ/T 101-2015", "§4.3", kJgjValues, MultiplesRule{3}},
 };
 
 std::optional<GeneratorRefusal> appendTable(LoadingPlan &plan, const StageTableRule &rule,

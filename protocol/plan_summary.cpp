@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace protocol {
 namespace {
@@ -21,10 +22,11 @@ std::int64_t cappedSum(std::int64_t a, std::int64_t b)
 // last stage stops at -a, a short of the next cycle's end. Only for plans within kMaxPlanRows.
 std::int64_t pathHundredths(const LoadingPlan &plan)
 {
-    std::int64_t path = 0;
-    for (const Stage &stage : plan.stages) {
-        path += 4 * hundredthsAsWritten(stage.amplitude) * stage.cycles;
-    }
+    std::int64_t path =
+        std::accumulate(plan.stages.begin(), plan.stages.end(), std::int64_t{0},
+                        [](std::int64_t sum, const Stage &stage) {
+                            return sum + 4 * hundredthsAsWritten(stage.amplitude) * stage.cycles;
+                        });
     if (plan.zeroOption == ZeroOption::WithoutZero && !plan.stages.empty()) {
         path -= hundredthsAsWritten(plan.stages.back().amplitude);
     }

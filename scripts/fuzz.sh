@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the libFuzzer target with clang (fuzz preset) and runs it for
-# a bounded time in seconds (default 60) from the seed corpus in fuzz/corpus.
+# Installs what is missing, builds the libFuzzer targets with clang (fuzz preset) and runs each for
+# a bounded time in seconds (default 60) from its seed corpus (fuzz/corpus, fuzz/plan_corpus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"

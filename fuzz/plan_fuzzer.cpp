@@ -1,0 +1,179 @@
+// Feeds arbitrary bytes through the plan file reader, and arbitrary stages, zero options and time
+// modes through the summary and the expansion, and checks every promise the window and the
+// command line rely on: no crash or hang; a file gives stages that are all valid and read back the
+// same once written, or an error naming a line; a refused plan expands to nothing; an accepted one
+// expands to exactly the summary's rows, ends on the summary's last time, writes only plain
+// numbers and never goes back in time.
+//
+// Input: one control byte (bit 0: the rest is a plan file rather than raw stages; bits 1-2: the
+// zero option; bits 3-4: the time mode), a line holding the rate or period, then the rest.
+#include "number_reading.h"
+#include "plan_file.h"
+#include "plan_rows.h"
+#include "plan_summary.h"
+
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// Plans are expanded up to this many rows, to keep each run short.
+constexpr std::int64_t kExpandedRows = 20'000;
+
+void require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Digits, then "." and exactly `decimals` digits when there are any; "-" first where allowed.
+bool isPlainNumber(std::string_view text, std::size_t decimals, bool signAllowed)
+{
+    if (signAllowed && !text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    const std::size_t point = decimals == 0 ? text.size() : text.size() - decimals - 1;
+    if (text.size() < decimals + (decimals == 0 ? 1 : 2) || (decimals > 0 && text[point] != '.')) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i != point && !isDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+protocol::ZeroOption zeroOptionOf(unsigned control)
+{
+    switch ((control >> 1) & 3) {
+    case 0:
+        return protocol::ZeroOption::WithZero;
+    case 1:
+        return protocol::ZeroOption::WithoutZero;
+    default:
+        return protocol::ZeroOption::Unrecognised;
+    }
+}
+
+protocol::TimeMode timeModeOf(unsigned control, double value)
+{
+    switch ((control >> 3) & 3) {
+    case 1:
+        return protocol::TimeMode::constantRate(value);
+    case 2:
+        return protocol::TimeMode::constantPeriod(value);
+    default:
+        return protocol::TimeMode::pointIndex();
+    }
+}
+
+// Returns the file's stages, or none when the file has an error.
+std::optional<std::vector<protocol::Stage>> stagesOfFile(std::string_view text)
+{
+    const auto reading = protocol::readPlanText(text);
+    if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
+        const std::string prefix = "第" + std::to_string(error->line) + "行：";
+        require(error->line > 0 ? error->message.starts_with(prefix) : !error->message.empty());
+        return std::nullopt;
+    }
+    const auto &stages = std::get<std::vector<protocol::Stage>>(reading);
+    for (const protocol::Stage &stage : stages) {
+        require(!protocol::stageRefusal(stage));
+    }
+    const auto again =
+        protocol::readPlanText(protocol::planFileText({stages, protocol::ZeroOption::WithZero}));
+    require(std::holds_alternative<std::vector<protocol::Stage>>(again));
+    require(std::get<std::vector<protocol::Stage>>(again) == stages);
+    return stages;
+}
+
+std::vector<protocol::Stage> rawStages(FuzzedDataProvider &provider)
+{
+    std::vector<protocol::Stage> stages;
+    while (provider.remaining_bytes() > 0 && stages.size() < 256) {
+        const double amplitude = provider.ConsumeBool()
+                                     ? provider.ConsumeIntegralInRange(-10, 100'000) / 1000.0
+                                     : provider.ConsumeFloatingPoint<double>();
+        const auto cycles = provider.ConsumeBool()
+                                ? provider.ConsumeIntegralInRange<std::int64_t>(-1, 20)
+                                : provider.ConsumeIntegral<std::int64_t>();
+        stages.push_back({amplitude, cycles});
+    }
+    return stages;
+}
+
+void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode)
+{
+    const auto summary = protocol::summarizePlan(plan, mode);
+    const auto windowSummary = protocol::summarizePlan(plan, mode, protocol::kMaxProtocolRows);
+    require(summary.rows == windowSummary.rows);
+    if (!summary.refusal) {
+        require(summary.rows >= 1 && summary.rows <= protocol::kMaxPlanRows);
+        require((summary.rows > protocol::kMaxProtocolRows) ==
+                (windowSummary.refusal == protocol::PlanRefusal::TooManyRows));
+    }
+    if (summary.refusal || summary.rows > kExpandedRows) {
+        protocol::PlanRows rows(plan, mode);
+        protocol::TableRow row;
+        require(!summary.refusal || !rows.next(row));
+        return;
+    }
+
+    const bool inSeconds = mode.base != protocol::TimeMode::Base::PointIndex;
+    require(inSeconds == summary.durationSeconds.has_value());
+    protocol::PlanRows rows(plan, mode);
+    protocol::TableRow row;
+    std::int64_t count = 0;
+    double lastTime = 0;
+    while (rows.next(row)) {
+        ++count;
+        require(isPlainNumber(row.time, inSeconds ? 3 : 0, false));
+        require(isPlainNumber(row.amplitude, 2, true));
+        const double time = *protocol::parseWholeNumber(row.time);
+        require(time >= lastTime);
+        lastTime = time;
+    }
+    require(count == summary.rows);
+    const double duration = inSeconds ? *summary.durationSeconds : double(summary.rows - 1);
+    require(row.time == protocol::writeTime(mode, duration));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    const unsigned control = data[0];
+    std::string_view rest(reinterpret_cast<const char *>(data) + 1, size - 1);
+    const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
+    const double timeValue = protocol::parseLeadingNumber(rest.substr(0, lineEnd));
+    rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
+
+    protocol::LoadingPlan plan;
+    plan.zeroOption = zeroOptionOf(control);
+    if ((control & 1) != 0) {
+        auto stages = stagesOfFile(rest);
+        if (!stages) {
+            return 0;
+        }
+        plan.stages = std::move(*stages);
+    } else {
+        FuzzedDataProvider provider(reinterpret_cast<const uint8_t *>(rest.data()), rest.size());
+        plan.stages = rawStages(provider);
+    }
+    checkExpansion(plan, timeModeOf(control, timeValue));
+    return 0;
+}
