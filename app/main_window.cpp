@@ -12,6 +12,7 @@
 #include "protocol_chart.h"
 #include "protocol_list.h"
 #include "status_bar.h"
+#include "table_export.h"
 #include "twips.h"
 #include "window_font.h"
 #include "window_icon.h"
@@ -198,6 +199,12 @@ QAction *MainWindow::createAction(const char *name, const QString &caption,
 
 void MainWindow::createActions()
 {
+    m_copyTableAction = createAction("copyTableAction", QStringLiteral("复制表格(&C)"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(m_copyTableAction, &QAction::triggered, this, &MainWindow::copyTable);
+    m_exportTableAction =
+        createAction("exportTableAction", QStringLiteral("导出表格(&E)…"), QKeySequence::Save);
+    connect(m_exportTableAction, &QAction::triggered, this, &MainWindow::exportTable);
     m_copyChartAction = createAction("copyChartAction", QStringLiteral("复制图表(&P)"));
     connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
     m_saveChartAction = createAction("saveChartAction", QStringLiteral("保存图表(&S)…"));
@@ -218,6 +225,8 @@ void MainWindow::createActions()
 void MainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->addAction(m_copyTableAction);
+    file->addAction(m_exportTableAction);
     file->addAction(m_copyChartAction);
     file->addAction(m_saveChartAction);
     file->addSeparator();
@@ -339,9 +348,20 @@ void MainWindow::fillColumns()
 void MainWindow::enableExports()
 {
     const bool hasRows = m_times->count() > 0;
-    for (QAction *action : {m_copyChartAction, m_saveChartAction}) {
+    for (QAction *action :
+         {m_copyTableAction, m_exportTableAction, m_copyChartAction, m_saveChartAction}) {
         action->setEnabled(hasRows);
     }
+}
+
+void MainWindow::copyTable()
+{
+    ::copyTable({m_times->texts(), m_amplitudes->texts()});
+}
+
+void MainWindow::exportTable()
+{
+    ::exportTable(this, {m_times->texts(), m_amplitudes->texts()});
 }
 
 void MainWindow::copyChart()

@@ -1,6 +1,5 @@
 #include "plan_dialog.h"
 
-#include "column_merging_canvas.h"
 #include "drawing_surface.h"
 #include "file_saving.h"
 #include "number_inputs_dialog.h"
@@ -249,10 +248,7 @@ void PlanDialog::refresh()
     m_preview->clear();
     if (!current.stages.empty()) {
         const protocol::LoadingProtocol series = planSeries(current);
-        ColumnMergingCanvas canvas(*m_preview, QSizeF(m_preview->contentsRect().size()) *
-                                                   m_preview->devicePixelRatioF());
-        drawProtocolChart(canvas, series.times, series.amplitudes, summary.peakAmplitude);
-        canvas.finish();
+        drawProtocolChart(*m_preview, series.times, series.amplitudes, summary.peakAmplitude);
     }
 }
 

@@ -11,8 +11,26 @@ QPixmap iconPixmap(int size)
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    paintWindowIcon(painter, size);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon makeWindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addPixmap(iconPixmap(size));
+    }
+    return icon;
+}
+
+void paintWindowIcon(QPainter &painter, qreal side)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
+    painter.scale(side / 32.0, side / 32.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(250, 250, 245));
     painter.drawRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
@@ -30,16 +48,5 @@ QPixmap iconPixmap(int size)
     }
     painter.setPen(QPen(QColor(220, 0, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(curve);
-    return pixmap;
-}
-
-} // namespace
-
-QIcon makeWindowIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        icon.addPixmap(iconPixmap(size));
-    }
-    return icon;
+    painter.restore();
 }

@@ -1,4 +1,3 @@
-#include "column_merging_canvas.h"
 #include "drawing_surface.h"
 #include "plan_dialog.h"
 #include "plan_series.h"
@@ -47,9 +46,8 @@ void expandThePlan(benchmark::State &state)
 }
 BENCHMARK(expandThePlan)->Unit(benchmark::kMillisecond);
 
-// The preview chart drawn from ready series on a surface of the preview's size, every segment
-// directly as the window draws its chart, or merged within pixel columns as the preview does.
-template <bool merged> void drawThePreview(benchmark::State &state)
+// The preview chart drawn from ready series on a surface of the preview's size.
+void drawThePreview(benchmark::State &state)
 {
     const protocol::LoadingProtocol series = planSeries(largestWindowPlan());
     DrawingSurface surface;
@@ -60,26 +58,13 @@ template <bool merged> void drawThePreview(benchmark::State &state)
         state.SkipWithError("the surface was not shown");
         return;
     }
-    constexpr double kPeak = 5461 * 0.5;
     for (auto _ : state) {
         surface.clear();
-        if (merged) {
-            ColumnMergingCanvas canvas(surface, QSizeF(surface.contentsRect().size()) *
-                                                    surface.devicePixelRatioF());
-            drawProtocolChart(canvas, series.times, series.amplitudes, kPeak);
-            canvas.finish();
-        } else {
-            drawProtocolChart(surface, series.times, series.amplitudes, kPeak);
-        }
+        drawProtocolChart(surface, series.times, series.amplitudes, 5461 * 0.5);
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
-BENCHMARK(drawThePreview<false>)
-    ->Name("drawThePreview/everySegment")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(drawThePreview<true>)
-    ->Name("drawThePreview/mergedColumns")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(drawThePreview)->Unit(benchmark::kMillisecond);
 
 // One cell edited in the dialog, as the table's editor commits it: summary and preview follow,
 // then the dialog paints once.

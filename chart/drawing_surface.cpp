@@ -1,7 +1,9 @@
 #include "drawing_surface.h"
 
+#include "line_raster.h"
+
 #include <QPaintEvent>
-#include <cmath>
+#include <algorithm>
 
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QFrame(parent)
@@ -39,33 +41,30 @@ void DrawingSurface::setScale(float left, float top, float right, float bottom)
 
 void DrawingSurface::drawLine(float x1, float y1, float x2, float y2)
 {
-    drawLine(x1, y1, x2, y2, palette().color(foregroundRole()));
-}
-
-void DrawingSurface::drawLine(float x1, float y1, float x2, float y2, const QColor &colour)
-{
     const QPointF from = m_scale.toPixels(x1, y1);
     const QPointF to = m_scale.toPixels(x2, y2);
     if (!isFinite(from) || !isFinite(to)) {
         return;
     }
-    painterWithPen(colour).drawLine(from, to);
+    painter().drawLine(from, to);
+}
+
+void DrawingSurface::drawSegmentsThrough(const std::vector<QPointF> &userPoints,
+                                         const QColor &colour)
+{
+    std::vector<QPointF> positions(userPoints.size());
+    std::transform(userPoints.begin(), userPoints.end(), positions.begin(), [this](QPointF point) {
+        return devicePosition(float(point.x()), float(point.y()));
+    });
+    LineRaster(m_image, colour).drawSegmentsThrough(positions);
+    update();
 }
 
 void DrawingSurface::setPixel(float x, float y, const QColor &colour)
 {
-    const QPointF at = m_scale.toPixels(x, y);
-    if (!isFinite(at)) {
-        return;
-    }
-    // Written straight into the image, on the pixel a one-pixel point there would cover (the
-    // nearest), so a run of lines keeps its pen: switching pens costs more than the pixel.
-    const qreal ratio = m_image.devicePixelRatio();
-    const QPoint pixel(int(std::lround(at.x() * ratio)), int(std::lround(at.y() * ratio)));
-    if (m_image.rect().contains(pixel)) {
-        painter(); // joins the current run of drawing, which asks for one repaint
-        m_image.setPixelColor(pixel, colour);
-    }
+    // The pixel a segment's end there sets, so the start shows on the curve's first pixel.
+    LineRaster(m_image, colour).drawPoint(devicePosition(x, y));
+    update();
 }
 
 void DrawingSurface::setCurrentPosition(float x, float y)
@@ -80,7 +79,7 @@ void DrawingSurface::drawText(const QString &text)
     if (!isFinite(topLeft)) {
         return;
     }
-    QPainter &p = painterWithPen(palette().color(foregroundRole()));
+    QPainter &p = painter();
     p.drawText(topLeft + QPointF(0, p.fontMetrics().ascent()), text);
 }
 
@@ -90,25 +89,20 @@ const QImage &DrawingSurface::image() const
     return m_image;
 }
 
+QPointF DrawingSurface::devicePosition(float x, float y) const
+{
+    return m_scale.toPixels(x, y) * m_image.devicePixelRatio();
+}
+
 QPainter &DrawingSurface::painter()
 {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setFont(font());
-        m_painter->setPen(QPen(palette().color(foregroundRole()), 0));
+        m_painter->setPen(QPen(palette().color(foregroundRole()), 0)); // cosmetic: one pixel wide
         update();
     }
     return *m_painter;
-}
-
-QPainter &DrawingSurface::painterWithPen(const QColor &colour)
-{
-    QPainter &p = painter();
-    // Every pen is cosmetic, so only a change of colour needs a new one.
-    if (p.pen().color() != colour) {
-        p.setPen(QPen(colour, 0)); // cosmetic: one pixel wide at any scale, and fast
-    }
-    return p;
 }
 
 void DrawingSurface::finishPainting() const

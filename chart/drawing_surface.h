@@ -11,7 +11,9 @@
 // A drawing surface that keeps what is drawn on it: every operation paints into a backing image
 // at the screen's pixel ratio, and painting the widget only copies that image, so the drawing
 // survives being covered. Points are in the user coordinates of setScale (pixels until one is
-// set); anything that does not map to a finite pixel position is not drawn.
+// set); anything that does not map to a finite pixel position is not drawn. Lines in the
+// foreground colour are Qt's; segments and pixels follow LineRaster's rules, which let a long
+// run of segments cost about the width of the surface.
 class DrawingSurface : public QFrame, public ChartCanvas
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
 
     void setScale(float left, float top, float right, float bottom) override;
     void drawLine(float x1, float y1, float x2, float y2) override;
-    void drawLine(float x1, float y1, float x2, float y2, const QColor &colour) override;
+    void drawSegmentsThrough(const std::vector<QPointF> &userPoints, const QColor &colour) override;
     void setPixel(float x, float y, const QColor &colour) override;
     void setCurrentPosition(float x, float y) override;
     void drawText(const QString &text) override;
@@ -38,9 +40,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // One painter serves a whole run of drawing operations; it is ended before the image is read.
+    QPointF devicePosition(float x, float y) const;
+    // One painter, with the foreground pen, serves a whole run of drawing operations; it is ended
+    // before the image is read. The segments and pixels are written straight into the image.
     QPainter &painter();
-    QPainter &painterWithPen(const QColor &colour);
     void finishPainting() const;
 
     QImage m_image;

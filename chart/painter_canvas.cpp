@@ -17,20 +17,39 @@ void PainterCanvas::setScale(float left, float top, float right, float bottom)
     m_scale = UserScale(left, top, right, bottom, m_area);
 }
 
-void PainterCanvas::drawLine(float x1, float y1, float x2, float y2)
+QLineF PainterCanvas::pixelLine(QPointF from, QPointF to) const
 {
-    drawLine(x1, y1, x2, y2, m_foreground);
+    return {m_scale.toPixels(float(from.x()), float(from.y())),
+            m_scale.toPixels(float(to.x()), float(to.y()))};
 }
 
-void PainterCanvas::drawLine(float x1, float y1, float x2, float y2, const QColor &colour)
+void PainterCanvas::drawLines(const QList<QLineF> &lines, const QColor &colour)
 {
-    const QPointF from = m_scale.toPixels(x1, y1);
-    const QPointF to = m_scale.toPixels(x2, y2);
-    if (!isFinite(from) || !isFinite(to)) {
-        return;
+    QList<QLineF> drawable;
+    drawable.reserve(lines.size());
+    for (const QLineF &line : lines) {
+        // A point that maps nowhere is left out, as on the screen.
+        if (isFinite(line.p1()) && isFinite(line.p2())) {
+            drawable.append(line);
+        }
     }
     m_painter.setPen(QPen(colour, 0));
-    m_painter.drawLine(from, to);
+    m_painter.drawLines(drawable);
+}
+
+void PainterCanvas::drawLine(float x1, float y1, float x2, float y2)
+{
+    drawLines({pixelLine({x1, y1}, {x2, y2})}, m_foreground);
+}
+
+void PainterCanvas::drawSegmentsThrough(const std::vector<QPointF> &userPoints,
+                                        const QColor &colour)
+{
+    QList<QLineF> lines;
+    for (std::size_t i = 1; i < userPoints.size(); ++i) {
+        lines.append(pixelLine(userPoints[i - 1], userPoints[i]));
+    }
+    drawLines(lines, colour);
 }
 
 void PainterCanvas::setPixel(float x, float y, const QColor &colour)

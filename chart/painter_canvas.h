@@ -4,6 +4,8 @@
 #include "user_scale.h"
 
 #include <QColor>
+#include <QLineF>
+#include <QList>
 #include <QSizeF>
 
 class QPainter;
@@ -17,12 +19,15 @@ public:
 
     void setScale(float left, float top, float right, float bottom) override;
     void drawLine(float x1, float y1, float x2, float y2) override;
-    void drawLine(float x1, float y1, float x2, float y2, const QColor &colour) override;
+    void drawSegmentsThrough(const std::vector<QPointF> &userPoints, const QColor &colour) override;
     void setPixel(float x, float y, const QColor &colour) override;
     void setCurrentPosition(float x, float y) override;
     void drawText(const QString &text) override;
 
 private:
+    void drawLines(const QList<QLineF> &lines, const QColor &colour);
+    QLineF pixelLine(QPointF from, QPointF to) const;
+
     QPainter &m_painter;
     QSizeF m_area;
     QColor m_foreground;

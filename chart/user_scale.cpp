@@ -1,7 +1,5 @@
 #include "user_scale.h"
 
-#include <cmath>
-
 UserScale::UserScale(float left, float top, float right, float bottom, QSizeF pixels)
     : m_left(left)
     , m_top(top)
@@ -12,9 +10,4 @@ UserScale::UserScale(float left, float top, float right, float bottom, QSizeF pi
 QPointF UserScale::toPixels(float x, float y) const
 {
     return {(x - m_left) * m_pixelsPerUnitX, (y - m_top) * m_pixelsPerUnitY};
-}
-
-bool isFinite(QPointF point)
-{
-    return std::isfinite(point.x()) && std::isfinite(point.y());
 }

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <cmath>
 
 // A user coordinate rectangle laid over an area of pixels: (left, top) maps to the area's top-left
 // corner and (right, bottom) to its bottom-right corner, so top > bottom makes y point up.
@@ -21,4 +22,7 @@ private:
     double m_pixelsPerUnitY = 1;
 };
 
-bool isFinite(QPointF point);
+inline bool isFinite(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}

@@ -1,9 +1,13 @@
 // Feeds arbitrary texts for the four inputs through the input check and the generator, and checks
 // every promise the window relies on: no crash or hang, a refusal always has its reason, an
 // accepted protocol fits the lists, has the lengths the rules give, and writes only plain numbers.
+// The command line's promises too: a strictly read number reads the same leniently, and the rows
+// made one at a time are those of the generated lists.
 #include "input_check.h"
+#include "ladder_rows.h"
 #include "loading_protocol.h"
 #include "number_reading.h"
+#include "series_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string finalAmplitude = provider.ConsumeRandomLengthString(64);
     const std::string option = provider.ConsumeRemainingBytesAsString();
 
+    for (const std::string *text : {&step, &cycles, &finalAmplitude}) {
+        if (const auto strict = protocol::parsePositiveNumber(*text)) {
+            require(*strict == protocol::parseLeadingNumber(*text));
+        }
+    }
     if (!protocol::inputsPassCheck(step, cycles, finalAmplitude)) {
         return 0;
     }
@@ -97,5 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const std::string &text : generated.amplitudes) {
         require(isTwoDecimalText(text));
     }
+
+    protocol::SeriesRows listed(generated.times, generated.amplitudes);
+    protocol::LadderRows streamed(inputs);
+    protocol::TableRow expected;
+    protocol::TableRow actual;
+    while (listed.next(expected)) {
+        require(streamed.next(actual));
+        require(actual.time == expected.time && actual.amplitude == expected.amplitude);
+    }
+    require(!streamed.next(actual));
     return 0;
 }

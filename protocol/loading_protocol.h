@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,12 +31,14 @@ struct LoadingProtocol {
 inline constexpr int kMaxProtocolRows = 32767;
 
 enum class ProtocolRefusal {
-    TooManyRows, // either series would exceed kMaxProtocolRows
+    TooManyRows, // either series would exceed the row limit
     NotFinite,   // the time count or the level count is not a finite number
 };
 
-// Why no protocol can be made for these inputs, found without generating anything.
-std::optional<ProtocolRefusal> protocolRefusal(const ProtocolInputs &inputs);
+// Why no protocol can be made for these inputs when a series may hold at most maxRows rows, found
+// without generating anything.
+std::optional<ProtocolRefusal> protocolRefusal(const ProtocolInputs &inputs,
+                                               std::uint64_t maxRows = kMaxProtocolRows);
 
 // The two series for the inputs. Inputs that protocolRefusal refuses give an empty protocol.
 LoadingProtocol generateProtocol(const ProtocolInputs &inputs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -128,6 +129,15 @@ std::optional<double> parseWholeNumber(std::string_view text)
         return std::nullopt;
     }
     return valueOf(text, span);
+}
+
+std::optional<double> parsePositiveNumber(std::string_view text)
+{
+    const std::optional<double> value = parseWholeNumber(text);
+    if (!value || !std::isfinite(*value) || *value <= 0.0) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace protocol

@@ -15,4 +15,8 @@ double parseLeadingNumber(std::string_view text);
 // a one as 0. Any other text gives nothing.
 std::optional<double> parseWholeNumber(std::string_view text);
 
+// A whole-text number, as parseWholeNumber reads it, that is finite and greater than 0; nothing
+// otherwise (for "12abc", "inf", "nan", "1e999", "0", "-5" and the empty text among others).
+std::optional<double> parsePositiveNumber(std::string_view text);
+
 } // namespace protocol

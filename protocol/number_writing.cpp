@@ -99,13 +99,13 @@ std::string writeFixed(double value, int decimals)
 
 std::string writeWhole(double value)
 {
-    // A whole number below 10^15 is its own 15-digit form: write its digits directly, as the
-    // time column does tens of thousands of times.
-    constexpr double kExactLimit = 1e15;
-    if (std::fabs(value) < kExactLimit && value == std::trunc(value)) {
+    // A whole number of at most 15 digits is its own 15-digit form: written as an integer, the
+    // same text comes without the decimal work. Every time index takes this way.
+    constexpr double kFifteenDigitBound = 1e15;
+    if (std::fabs(value) < kFifteenDigitBound && std::trunc(value) == value) {
         std::array<char, 24> buffer{};
-        const auto whole = static_cast<long long>(value);
-        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                           static_cast<long long>(value));
         return {buffer.data(), written.ptr};
     }
     return writeFixed(value, 0);

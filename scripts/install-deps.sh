@@ -8,11 +8,12 @@ packages=(
   qt6-base-dev qt6-svg-dev         # Qt 6 Widgets, and SVG for the chart export
   libcli11-dev libcsv-dev          # the command line's arguments, plan files in CSV
   desktop-file-utils               # validating the desktop entry
+  dpkg-dev groff-base              # the package's library dependencies, checking the manual page
   libgtest-dev                     # core tests
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
   fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions
-  xvfb xauth x11-utils xdotool imagemagick  # the real-window test
+  xvfb xauth x11-utils xdotool xclip imagemagick  # the real-window test
   clang libclang-rt-14-dev         # the fuzzer
   clang-tidy cppcheck              # static analysis
   "$@"

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "protocol_list.h"
+#include "table_export.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -78,6 +80,11 @@ private slots:
     void menuBarOffersTheCommands();
     void exportsAreEnabledOnlyWhileThereAreRows_data();
     void exportsAreEnabledOnlyWhileThereAreRows();
+    void copyTablePutsTabSeparatedRowsWithAHeaderOnTheClipboard();
+    void exportTableWritesTheChosenFormat_data();
+    void exportTableWritesTheChosenFormat();
+    void exportIsWhatTheCommandLineWrites_data();
+    void exportIsWhatTheCommandLineWrites();
     void copyChartPutsTheShownImageOnTheClipboard();
     void saveChartAsPngIsTheSurfaceImage();
     void saveChartAsSvgDrawsTheSameChart();
@@ -94,6 +101,9 @@ private:
         return found;
     }
     void clickGenerate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+    void generate(const QString &cycles, const QString &step, const QString &finalAmplitude,
+                  const QString &zeroOption);
+    QByteArray exportThroughTheDialog(const QString &filter);
     QImage chart() const { return control<DrawingSurface>("Picture1")->image(); }
 
     std::unique_ptr<MainWindow> m_window;
@@ -121,6 +131,28 @@ void ExportCommandsTest::cleanup()
     m_boxes.reset();
 }
 
+void ExportCommandsTest::generate(const QString &cycles, const QString &step,
+                                  const QString &finalAmplitude, const QString &zeroOption)
+{
+    control<QLineEdit>("Text2")->setText(cycles);
+    control<QLineEdit>("Text1")->setText(step);
+    control<QLineEdit>("Text5")->setText(finalAmplitude);
+    control<QComboBox>("Combo1")->setEditText(zeroOption);
+    clickGenerate();
+}
+
+QByteArray ExportCommandsTest::exportThroughTheDialog(const QString &filter)
+{
+    const QString path =
+        m_folder->filePath(QStringLiteral("table-%1").arg(m_dialogs->dialogsShown()));
+    m_dialogs->answer(path, filter);
+    control<QAction>("exportTableAction")->trigger();
+    // The dialog adds the filter's suffix to a name typed without one.
+    const QStringList written =
+        QDir(m_folder->path()).entryList({QFileInfo(path).fileName() + "*"});
+    return written.size() == 1 ? fileBytes(m_folder->filePath(written.first())) : QByteArray();
+}
+
 void ExportCommandsTest::menuBarOffersTheCommands()
 {
     QStringList captions;
@@ -132,9 +164,14 @@ void ExportCommandsTest::menuBarOffersTheCommands()
         captions.append(menu->text() + QLatin1Char(':') + items.join(QLatin1Char('|')));
     }
     QCOMPARE(captions,
-             QStringList({QStringLiteral("文件(&F):复制图表(&P)|保存图表(&S)…|-|退出(&X)"),
-                          QStringLiteral("协议(&P):多级加载制度(&M)…"),
-                          QStringLiteral("帮助(&H):说明(&H)|关于 Tessarin(&A)")}));
+             QStringList(
+                 {QStringLiteral(
+                      "文件(&F):复制表格(&C)|导出表格(&E)…|复制图表(&P)|保存图表(&S)…|-|退出(&X)"),
+                  QStringLiteral("协议(&P):多级加载制度(&M)…"),
+                  QStringLiteral("帮助(&H):说明(&H)|关于 Tessarin(&A)")}));
+    QCOMPARE(control<QAction>("copyTableAction")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(control<QAction>("exportTableAction")->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(control<QAction>("exitAction")->shortcut(), QKeySequence(QKeySequence::Quit));
     QCOMPARE(control<QAction>("instructionsAction")->shortcut(), QKeySequence(Qt::Key_F1));
 
@@ -183,9 +220,94 @@ void ExportCommandsTest::exportsAreEnabledOnlyWhileThereAreRows()
             QCOMPARE(m_boxes->boxes().last().text, QStringLiteral("请输入正确的相关数据！"));
         }
     }
-    for (const char *name : {"copyChartAction", "saveChartAction"}) {
+    for (const char *name :
+         {"copyTableAction", "exportTableAction", "copyChartAction", "saveChartAction"}) {
         QVERIFY2(control<QAction>(name)->isEnabled() == enabled, name);
     }
+}
+
+void ExportCommandsTest::copyTablePutsTabSeparatedRowsWithAHeaderOnTheClipboard()
+{
+    generate("1", "10", "20", "否");
+    control<QAction>("copyTableAction")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("时间\t幅值\r\n0\t0.00\r\n1\t10.00\r\n2\t-10.00\r\n3\t20.00\r\n"
+                            "4\t-20.00\r\n"));
+}
+
+void ExportCommandsTest::exportTableWritesTheChosenFormat_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("zeroOption");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    QTest::newRow("csv") << "CSV，Excel (*.csv)"
+                         << "否"
+                         << bom +
+                                "时间,幅值\r\n0,0.00\r\n1,2.50\r\n2,-2.50\r\n3,5.00\r\n4,-5.00\r\n";
+    QTest::newRow("csv with a comma decimal")
+        << "CSV，Excel 逗号作小数点 (*.csv)"
+        << "否" << bom + "时间;幅值\r\n0;0,00\r\n1;2,50\r\n2;-2,50\r\n3;5,00\r\n4;-5,00\r\n";
+    QTest::newRow("tsv") << "TSV，制表符分隔的纯数字 (*.tsv *.txt)"
+                         << "否"
+                         << QByteArray("0\t0.00\r\n1\t2.50\r\n2\t-2.50\r\n3\t5.00\r\n4\t-5.00\r\n");
+    QTest::newRow("tsv with a header")
+        << "TSV，带表头 (*.tsv *.txt)"
+        << "是"
+        << QByteArray("时间\t幅值\r\n0\t0.00\r\n1\t2.50\r\n2\t0.00\r\n3\t-2.50\r\n4\t0.00\r\n"
+                      "5\t5.00\r\n6\t0.00\r\n7\t-5.00\r\n8\t0.00\r\n");
+}
+
+void ExportCommandsTest::exportTableWritesTheChosenFormat()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, zeroOption);
+    QFETCH(QByteArray, expected);
+
+    generate("1", "2.5", "5", zeroOption);
+    QCOMPARE(exportThroughTheDialog(filter), expected);
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void ExportCommandsTest::exportIsWhatTheCommandLineWrites_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // cycles, step, final, zero option
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("defaults as csv")
+        << QStringList({"2", "10", "100", "是"}) << "CSV，Excel (*.csv)"
+        << "csv";
+    QTest::newRow("unequal series with a comma decimal")
+        << QStringList({"1", "0.1", "0.3", "是"}) << "CSV，Excel 逗号作小数点 (*.csv)"
+        << "csv-comma-decimal";
+    QTest::newRow("halves as tsv")
+        << QStringList({"1", "0.125", "0.25", "否"}) << "TSV，制表符分隔的纯数字 (*.tsv *.txt)"
+        << "tsv";
+    QTest::newRow("the row limit as csv")
+        << QStringList({"8191.5", "1", "2", "否"}) << "CSV，Excel (*.csv)"
+        << "csv";
+}
+
+void ExportCommandsTest::exportIsWhatTheCommandLineWrites()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, filter);
+    QFETCH(QString, format);
+
+    generate(inputs[0], inputs[1], inputs[2], inputs[3]);
+    const QByteArray exported = exportThroughTheDialog(filter);
+    QVERIFY(!exported.isEmpty());
+
+    const QString written = m_folder->filePath(QStringLiteral("from-the-command-line"));
+    QProcess cli;
+    cli.start(QStringLiteral(TESSARIN_CLI),
+              {"--cycles", inputs[0], "--step", inputs[1], "--final", inputs[2], "--zero",
+               inputs[3], "--format", format, "--output", written});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(fileBytes(written), exported);
 }
 
 void ExportCommandsTest::copyChartPutsTheShownImageOnTheClipboard()
@@ -282,8 +404,10 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
         QVERIFY(!saveChartFile(m_window.get(), path, format, *surface,
                                {times->texts(), amplitudes->texts(), 100}));
     }
+    QVERIFY(!saveTableFile(m_window.get(), path, protocol::TableOptions(),
+                           {times->texts(), amplitudes->texts()}));
 
-    QCOMPARE(m_boxes->boxes().size(), 2);
+    QCOMPARE(m_boxes->boxes().size(), 3);
     for (const MessageBoxCatcher::Box &box : m_boxes->boxes()) {
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));

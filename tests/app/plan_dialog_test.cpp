@@ -125,7 +125,6 @@ private slots:
     void refusedPlanWarnsAndChangesNothing_data();
     void refusedPlanWarnsAndChangesNothing();
     void summaryAndPreviewFollowThePlan();
-    void previewOfTheLargestPlanIsTheWindowsChart();
     void badEditKeepsTheCell_data();
     void badEditKeepsTheCell();
     void stageButtonsActOnTheSelectedRows_data();
@@ -353,34 +352,6 @@ void PlanDialogTest::summaryAndPreviewFollowThePlan()
     timeValue->setText(QStringLiteral("0"));
     QVERIFY2(summary().contains(QStringLiteral("速率或周期须为大于 0 的数")),
              qPrintable(summary()));
-}
-
-void PlanDialogTest::previewOfTheLargestPlanIsTheWindowsChart()
-{
-    // 8191 stages of one cycle of uneven amplitudes: 32765 rows, a ragged edge, over a hundred
-    // points to each pixel column.
-    std::vector<protocol::Stage> stages;
-    for (int k = 1; k <= 8191; ++k) {
-        stages.push_back({1 + (k * 37 % 101) * (k / 100.0), 1});
-    }
-    this->stages()->setStages(stages);
-    click("generateButton");
-    QCOMPARE(control<ProtocolList>("List1")->count(), 32765);
-
-    // The window draws every segment; the preview merges those within a pixel column. Only a
-    // pixel where the rasterizer rounds a line's end into the next column may differ.
-    const QImage chart = control<DrawingSurface>("Picture1")->image();
-    const QImage shown = preview();
-    QCOMPARE(shown.size(), chart.size());
-    int differing = 0;
-    for (int y = 0; y < chart.height(); ++y) {
-        for (int x = 0; x < chart.width(); ++x) {
-            differing += chart.pixel(x, y) != shown.pixel(x, y) ? 1 : 0;
-        }
-    }
-    QVERIFY2(differing <= chart.width() * chart.height() / 1000,
-             qPrintable(QString::number(differing)));
-    QVERIFY(hasRed(shown));
 }
 
 void PlanDialogTest::badEditKeepsTheCell_data()

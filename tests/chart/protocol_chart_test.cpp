@@ -15,8 +15,14 @@ struct Scale {
 };
 struct Line {
     float x1, y1, x2, y2;
-    QColor colour; // invalid for the foreground colour
     bool operator==(const Line &) const = default;
+};
+// Points compared exactly, as the chart hands them over (QPointF's == is fuzzy).
+using ExactPoint = std::pair<double, double>;
+struct Segments {
+    std::vector<ExactPoint> points;
+    QColor colour;
+    bool operator==(const Segments &) const = default;
 };
 struct Pixel {
     float x, y;
@@ -31,7 +37,7 @@ struct Text {
     QString text;
     bool operator==(const Text &) const = default;
 };
-using Operation = std::variant<Scale, Line, Pixel, Position, Text>;
+using Operation = std::variant<Scale, Line, Segments, Pixel, Position, Text>;
 
 // Records what the chart asks of its canvas, in order.
 class RecordingCanvas : public ChartCanvas
@@ -43,11 +49,15 @@ public:
     }
     void drawLine(float x1, float y1, float x2, float y2) override
     {
-        operations.emplace_back(Line{x1, y1, x2, y2, QColor()});
+        operations.emplace_back(Line{x1, y1, x2, y2});
     }
-    void drawLine(float x1, float y1, float x2, float y2, const QColor &colour) override
+    void drawSegmentsThrough(const std::vector<QPointF> &userPoints, const QColor &colour) override
     {
-        operations.emplace_back(Line{x1, y1, x2, y2, colour});
+        Segments segments{{}, colour};
+        for (const QPointF &point : userPoints) {
+            segments.points.emplace_back(point.x(), point.y());
+        }
+        operations.push_back(segments);
     }
     void setPixel(float x, float y, const QColor &colour) override
     {
@@ -62,27 +72,13 @@ public:
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 
-float value(const std::vector<std::string> &series, int row)
-{
-    return QString::fromStdString(series[static_cast<std::size_t>(row)]).toFloat();
-}
+using protocol::generateProtocol;
+using protocol::LoadingProtocol;
 
-// The series as the window's lists hold them for these inputs.
-struct Lists {
-    explicit Lists(const protocol::ProtocolInputs &inputs)
-    {
-        auto generated = protocol::generateProtocol(inputs);
-        times = std::move(generated.times);
-        amplitudes = std::move(generated.amplitudes);
-    }
-    std::vector<std::string> times;
-    std::vector<std::string> amplitudes;
-};
-
-std::vector<Operation> chartOperations(const Lists &lists, double finalAmplitude)
+std::vector<Operation> chartOperations(const LoadingProtocol &generated, double finalAmplitude)
 {
     RecordingCanvas canvas;
-    drawProtocolChart(canvas, lists.times, lists.amplitudes, finalAmplitude);
+    drawProtocolChart(canvas, generated.times, generated.amplitudes, finalAmplitude);
     return canvas.operations;
 }
 
@@ -90,21 +86,24 @@ std::vector<Operation> chartOperations(const Lists &lists, double finalAmplitude
 std::vector<Operation> frame(double n, double a)
 {
     return {Scale{float(-n / 100), float(1.2 * a), float(1.1 * n), float(-1.2 * a)},
-            Line{float(-1.2 * n), 0, float(1.2 * n), 0, QColor()},
-            Line{0, float(-1.5 * a), 0, float(1.5 * a), QColor()}, Position{float(n / 1000), 0},
+            Line{float(-1.2 * n), 0, float(1.2 * n), 0},
+            Line{0, float(-1.5 * a), 0, float(1.5 * a)}, Position{float(n / 1000), 0},
             Text{QStringLiteral("0")}};
 }
 
-// The red segments through the rows, each followed by the yellow start pixel.
-std::vector<Operation> curve(const Lists &lists, int points)
+float number(const std::string &text)
 {
-    std::vector<Operation> operations;
-    for (int row = 1; row < points; ++row) {
-        operations.emplace_back(Line{value(lists.times, row - 1), value(lists.amplitudes, row - 1),
-                                     value(lists.times, row), value(lists.amplitudes, row), kRed});
-        operations.emplace_back(Pixel{0, 0, kYellow});
+    return QString::fromStdString(text).toFloat();
+}
+
+// The red line through the first rows, then the yellow start pixel on top.
+std::vector<Operation> curve(const LoadingProtocol &generated, std::size_t points)
+{
+    std::vector<ExactPoint> through;
+    for (std::size_t row = 0; row < points; ++row) {
+        through.emplace_back(number(generated.times[row]), number(generated.amplitudes[row]));
     }
-    return operations;
+    return {Segments{through, kRed}, Pixel{0, number(generated.amplitudes[0]), kYellow}};
 }
 
 std::vector<Operation> concat(std::vector<Operation> first, const std::vector<Operation> &second)
@@ -126,12 +125,12 @@ struct Drawing {
     QImage drawn;
 };
 
-Drawing drawOnSurface(const Lists &lists, double finalAmplitude)
+Drawing drawOnSurface(const LoadingProtocol &generated, double finalAmplitude)
 {
     DrawingSurface surface;
     prepareSurface(surface);
     const QImage blank = surface.image();
-    drawProtocolChart(surface, lists.times, lists.amplitudes, finalAmplitude);
+    drawProtocolChart(surface, generated.times, generated.amplitudes, finalAmplitude);
     return {blank, surface.image()};
 }
 
@@ -155,49 +154,53 @@ class ProtocolChartTest : public QObject
 private slots:
     void defaultsWithZeroDrawTheZigZag()
     {
-        const Lists lists({2, 10, 100, protocol::ZeroOption::WithZero});
-        const auto operations = chartOperations(lists, 100);
-        QCOMPARE(operations.size(), 5U + 2 * 80);
+        const auto generated = generateProtocol({2, 10, 100, protocol::ZeroOption::WithZero});
+        const auto operations = chartOperations(generated, 100);
+        QCOMPARE(operations.size(), 5U + 2);
         QVERIFY(operations[0] == Operation(Scale{-0.81f, 120, 89.1f, -120}));
         QVERIFY(operations[3] == Operation(Position{0.081f, 0}));
-        QVERIFY(operations == concat(frame(81, 100), curve(lists, 81)));
+        QVERIFY(operations == concat(frame(81, 100), curve(generated, 81)));
         // Through the rounded column values: up to the first peak and back to the axis.
-        QVERIFY(operations[5] == Operation(Line{0, 0, 1, 10, kRed}));
-        QVERIFY(operations[7] == Operation(Line{1, 10, 2, 0, kRed}));
+        const auto &through = std::get<Segments>(operations[5]);
+        QCOMPARE(through.points.size(), 81U);
+        QCOMPARE(through.colour, kRed);
+        QVERIFY(through.points[0] == ExactPoint(0, 0));
+        QVERIFY(through.points[1] == ExactPoint(1, 10));
+        QVERIFY(through.points[2] == ExactPoint(2, 0));
     }
 
     void defaultsWithoutZeroGoPeakToPeak()
     {
-        const Lists lists({2, 10, 100, protocol::ZeroOption::WithoutZero});
-        const auto operations = chartOperations(lists, 100);
+        const auto generated = generateProtocol({2, 10, 100, protocol::ZeroOption::WithoutZero});
+        const auto operations = chartOperations(generated, 100);
         QVERIFY(std::get<Scale>(operations[0]).right == 45.1f);
-        QVERIFY(operations == concat(frame(41, 100), curve(lists, 41)));
-        QVERIFY(operations[7] == Operation(Line{1, 10, 2, -10, kRed}));
+        QVERIFY(operations == concat(frame(41, 100), curve(generated, 41)));
+        QVERIFY(std::get<Segments>(operations[5]).points[2] == ExactPoint(2, -10));
     }
 
     void oneRowGivesAxesAndLabelOnly()
     {
-        const Lists lists({0.1, 10, 1, protocol::ZeroOption::WithZero});
-        QVERIFY(chartOperations(lists, 1) == frame(1, 1));
+        const auto generated = generateProtocol({0.1, 10, 1, protocol::ZeroOption::WithZero});
+        QVERIFY(chartOperations(generated, 1) == frame(1, 1));
     }
 
     void noRowsDrawNothing()
     {
-        const Lists lists({2, 10, 100, protocol::ZeroOption::Unrecognised});
-        QVERIFY(chartOperations(lists, 100).empty());
+        const auto generated = generateProtocol({2, 10, 100, protocol::ZeroOption::Unrecognised});
+        QVERIFY(chartOperations(generated, 100).empty());
     }
 
     void curveStopsAtTheLastRowWithBothValues()
     {
         // 12 times, 9 amplitudes.
-        const Lists lists({1, 0.1, 0.3, protocol::ZeroOption::WithZero});
-        QVERIFY(chartOperations(lists, 0.3) == concat(frame(12, 0.3), curve(lists, 9)));
+        const auto generated = generateProtocol({1, 0.1, 0.3, protocol::ZeroOption::WithZero});
+        QVERIFY(chartOperations(generated, 0.3) == concat(frame(12, 0.3), curve(generated, 9)));
     }
 
     void surfaceShowsTheCurveAndTheYellowOrigin()
     {
-        const Lists lists({2, 10, 100, protocol::ZeroOption::WithZero});
-        const auto [blank, image] = drawOnSurface(lists, 100);
+        const auto generated = generateProtocol({2, 10, 100, protocol::ZeroOption::WithZero});
+        const auto [blank, image] = drawOnSurface(generated, 100);
         QVERIFY(image != blank);
         // The first peak (1, 10) and the last (79, -100) lie on the red line.
         const UserScale scale(-0.81f, 120, 89.1f, -120, image.deviceIndependentSize());
@@ -210,7 +213,7 @@ private slots:
 
     void coveredSurfaceKeepsItsDrawing()
     {
-        const Lists lists({2, 10, 100, protocol::ZeroOption::WithoutZero});
+        const auto generated = generateProtocol({2, 10, 100, protocol::ZeroOption::WithoutZero});
         QWidget window;
         window.resize(300, 220);
         auto *surface = new DrawingSurface(&window);
@@ -218,7 +221,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         surface->clear();
-        drawProtocolChart(*surface, lists.times, lists.amplitudes, 100);
+        drawProtocolChart(*surface, generated.times, generated.amplitudes, 100);
         const QImage shown = surface->grab().toImage();
         QVERIFY(countRed(shown) > 100);
 
@@ -234,8 +237,8 @@ private slots:
 
     void secondChartReplacesTheFirst()
     {
-        const Lists first({2, 10, 100, protocol::ZeroOption::WithZero});
-        const Lists second({1, 5, 20, protocol::ZeroOption::WithoutZero});
+        const auto first = generateProtocol({2, 10, 100, protocol::ZeroOption::WithZero});
+        const auto second = generateProtocol({1, 5, 20, protocol::ZeroOption::WithoutZero});
         DrawingSurface fresh;
         DrawingSurface reused;
         prepareSurface(fresh);
@@ -250,8 +253,8 @@ private slots:
     void scaleOutOfSinglePrecisionDrawsNothing()
     {
         // 1.2 x 1e300 overflows a float; nothing that is drawn may be infinite.
-        const Lists lists({1, 1e300, 1e300, protocol::ZeroOption::WithZero});
-        const auto [blank, image] = drawOnSurface(lists, 1e300);
+        const auto generated = generateProtocol({1, 1e300, 1e300, protocol::ZeroOption::WithZero});
+        const auto [blank, image] = drawOnSurface(generated, 1e300);
         QCOMPARE(image, blank);
     }
 };

@@ -1,5 +1,8 @@
+#include "loading_protocol.h"
 #include "number_reading.h"
 #include "number_writing.h"
+#include "series_rows.h"
+#include "table_writer.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -30,6 +33,21 @@ TEST_F(CommaDecimalLocale, ReadsAndWritesWithAPoint)
     EXPECT_EQ(protocol::parseLeadingNumber("2.5e-1"), 0.25);
     EXPECT_EQ(protocol::writeTwoDecimals(-12.345), "-12.35");
     EXPECT_EQ(protocol::writeTwoDecimals(1234567.5), "1234567.50");
+}
+
+TEST_F(CommaDecimalLocale, TablesKeepTheirOwnDecimalMarks)
+{
+    EXPECT_EQ(protocol::parsePositiveNumber("2.5"), 2.5);
+    EXPECT_FALSE(protocol::parsePositiveNumber("2,5"));
+    const auto generated =
+        protocol::generateProtocol({1, 0.5, 0.5, protocol::ZeroOption::WithoutZero});
+    for (const auto &[format, table] :
+         {std::pair{protocol::TableFormat::Csv, "0,0.00\r\n1,0.50\r\n2,-0.50\r\n"},
+          std::pair{protocol::TableFormat::CsvCommaDecimal, "0;0,00\r\n1;0,50\r\n2;-0,50\r\n"},
+          std::pair{protocol::TableFormat::Tsv, "0\t0.00\r\n1\t0.50\r\n2\t-0.50\r\n"}}) {
+        protocol::SeriesRows rows(generated.times, generated.amplitudes);
+        EXPECT_EQ(protocol::writeTable(rows, {format, false, false}), table);
+    }
 }
 
 } // namespace

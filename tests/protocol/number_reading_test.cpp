@@ -83,3 +83,41 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeText{"0x10", std::nullopt}, WholeText{"1.5\r", std::nullopt}));
 
 } // namespace
+
+namespace {
+
+struct StrictReading {
+    const char *text;
+    std::optional<double> value;
+};
+
+class ParsePositiveNumber : public testing::TestWithParam<StrictReading>
+{
+};
+
+TEST_P(ParsePositiveNumber, TakesOnlyAWholeFinitePositiveDecimal)
+{
+    const StrictReading reading = GetParam();
+    EXPECT_EQ(protocol::parsePositiveNumber(reading.text), reading.value)
+        << '"' << reading.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParsePositiveNumber,
+    testing::Values(StrictReading{"2", 2}, StrictReading{"0.5", 0.5}, StrictReading{".5", 0.5},
+                    StrictReading{"5.", 5}, StrictReading{"+3", 3}, StrictReading{"1e3", 1000},
+                    StrictReading{"2.5E-1", 0.25}, StrictReading{"1e+2", 100},
+                    StrictReading{"1e308", 1e308}, StrictReading{"abc", std::nullopt},
+                    StrictReading{"12abc", std::nullopt}, StrictReading{"0", std::nullopt},
+                    StrictReading{"0.0e5", std::nullopt}, StrictReading{"-5", std::nullopt},
+                    StrictReading{"-0", std::nullopt}, StrictReading{"inf", std::nullopt},
+                    StrictReading{"infinity", std::nullopt}, StrictReading{"nan", std::nullopt},
+                    StrictReading{"1e999", std::nullopt}, StrictReading{"1e-999", std::nullopt},
+                    StrictReading{"", std::nullopt}, StrictReading{" 5", std::nullopt},
+                    StrictReading{"5 ", std::nullopt}, StrictReading{"1 0", std::nullopt},
+                    StrictReading{"1,5", std::nullopt}, StrictReading{"0x10", std::nullopt},
+                    StrictReading{"1e", std::nullopt}, StrictReading{"+-1", std::nullopt},
+                    StrictReading{"++1", std::nullopt}, StrictReading{".", std::nullopt},
+                    StrictReading{"+", std::nullopt}));
+
+} // namespace

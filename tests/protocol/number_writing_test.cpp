@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Writing{0.005, "0.01", "0"}, Writing{-0.005, "-0.01", "0"},
                     Writing{0.1 * 3, "0.30", "0"}, Writing{1e-300, "0.00", "0"},
                     Writing{123456.785, "123456.79", "123457"},
-                    Writing{1e20, "100000000000000000000.00", "100000000000000000000"}));
+                    Writing{1e20, "100000000000000000000.00", "100000000000000000000"},
+                    // Around 1e15 whole numbers stop being their own 15-digit form.
+                    Writing{999999999999999, "999999999999999.00", "999999999999999"},
+                    Writing{-999999999999999, "-999999999999999.00", "-999999999999999"},
+                    Writing{1234567890123456, "1234567890123460.00", "1234567890123460"}));
 
 TEST(NumberPatternsLimits, LargeValuesAreWrittenInFullFromTheirFifteenDigitForm)
 {

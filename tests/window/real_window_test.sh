@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Drives the real program in an X window, as a user would: finds it by its title, checks where it
 # stands, generates, enters a bad step, clears and exits. Run it under an X server (xvfb-run).
-# Usage: real_window_test.sh PROGRAM OUTPUT_DIR
+# Copies the table and both columns through the clipboard and checks them against what
+# tessarin-cli writes for the same inputs.
+# Usage: real_window_test.sh PROGRAM OUTPUT_DIR CLI
 set -euo pipefail
 program="$1"
 out="$2"
+cli="$3"
 mkdir -p "$out"
 unset QT_QPA_PLATFORM
 
@@ -45,6 +48,19 @@ generate() { click 360 3720 1500 650; }
 clear_all() { click 2280 3720 1500 650; }
 exit_program() { click 2280 4680 1500 650; }
 step_field() { click 2400 1200 1200 360; }
+time_column() { click 4200 720 1815 1980; }
+amplitude_column() { click 6360 720 1815 1980; }
+
+# What the clipboard holds, byte for byte, compared with a file.
+clipboard_is() {
+  local wanted="$1" what="$2"
+  for _ in $(seq 20); do
+    xclip -selection clipboard -o -target UTF8_STRING >"$out/clipboard" 2>/dev/null || true
+    cmp -s "$out/clipboard" "$wanted" && return 0
+    sleep 0.1
+  done
+  fail "the clipboard does not hold $what (see $out/clipboard and $wanted)"
+}
 
 # The chart area, cropped out of a screenshot of the window.
 chart_shot() {
@@ -77,6 +93,21 @@ for _ in $(seq 50); do
 done
 cp "$out/window.png" "$out/window-generated.png"
 [ "$red" -gt 200 ] || fail "only $red red pixels in the chart after Generate"
+
+# The table, tab-separated with its header, as the command line writes it for the defaults.
+"$cli" --format tsv --header >"$out/table.tsv"
+xdotool key --clearmodifiers ctrl+shift+c
+clipboard_is "$out/table.tsv" "the table"
+
+# Each column copied on its own: its lines, each ended by CR LF.
+tail -n +2 "$out/table.tsv" | cut -f1 | sed 's/$/\r/' >"$out/time-column"
+tail -n +2 "$out/table.tsv" | cut -f2 >"$out/amplitude-column"
+time_column
+xdotool key --clearmodifiers ctrl+a ctrl+c
+clipboard_is "$out/time-column" "the time column"
+amplitude_column
+xdotool key --clearmodifiers ctrl+a ctrl+c
+clipboard_is "$out/amplitude-column" "the amplitude column"
 
 step_field
 xdotool key --clearmodifiers ctrl+a

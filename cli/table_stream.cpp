@@ -1,0 +1,31 @@
+#include "table_stream.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// Large enough that the system calls cost little beside the writing, small enough for the cache.
+constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
+
+} // namespace
+
+bool streamTable(protocol::RowSource &rows, const protocol::TableOptions &options,
+                 const TableSink &sink)
+{
+    const protocol::TableWriter writer(options);
+    std::string piece;
+    piece.reserve(kPieceBytes + 256);
+    writer.appendStart(piece);
+    protocol::TableRow row;
+    while (rows.next(row)) {
+        writer.appendRow(row, piece);
+        if (piece.size() >= kPieceBytes) {
+            if (!sink(piece)) {
+                return false;
+            }
+            piece.clear();
+        }
+    }
+    return piece.empty() || sink(piece);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace protocol {
+
+// A file written completely or not at all. The bytes go to a temporary file in the target's
+// folder, which replaces the target only once all of them are on disk; after any failure the
+// temporary is removed and an existing target is left as it was. A step that fails keeps the
+// system's reason for failure(), and every later step fails too.
+class AtomicFile
+{
+public:
+    explicit AtomicFile(std::string target);
+    ~AtomicFile(); // an uncommitted temporary is removed
+    AtomicFile(const AtomicFile &) = delete;
+    AtomicFile &operator=(const AtomicFile &) = delete;
+
+    // Creates the temporary. Fails when the target is a folder or an existing file that may not
+    // be written, or the folder does not exist or may not be written.
+    bool open();
+    bool write(std::string_view bytes);
+    // Flushes the temporary to disk and renames it over the target.
+    bool commit();
+
+    // The system's reason for the failed step (strerror), empty while nothing has failed.
+    const std::string &failure() const { return m_failure; }
+
+private:
+    bool fail(int error);
+    void discard();
+
+    std::string m_target;
+    std::string m_temporary;
+    int m_descriptor = -1;
+    std::string m_failure;
+};
+
+} // namespace protocol

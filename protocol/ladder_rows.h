@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ladder_steps.h"
+#include "loading_protocol.h"
+#include "table_rows.h"
+
+#include <cstdint>
+
+namespace protocol {
+
+// The protocol's rows made one at a time, in memory that does not grow with their number. Within
+// the window's row limit they are row for row those of SeriesRows over generateProtocol's series:
+// one per time, the amplitude empty past the end of the amplitudes.
+class LadderRows : public RowSource
+{
+public:
+    // Inputs with an unrecognised zero option, or refused when a series may hold at most maxRows
+    // rows, give no rows.
+    explicit LadderRows(const ProtocolInputs &inputs, std::uint64_t maxRows = kMaxProtocolRows);
+
+    bool next(TableRow &row) override;
+
+private:
+    LadderSteps m_steps;
+};
+
+} // namespace protocol

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "loading_protocol.h"
+
+#include <cstdint>
+#include <string>
+
+namespace protocol {
+
+// The protocol's two series, each handed out one text at a time. This is the only place the
+// rows are made: generateProtocol collects them into lists, LadderRows pairs them into a table.
+class LadderSteps
+{
+public:
+    // Inputs with an unrecognised zero option, or refused when a series may hold at most maxRows
+    // rows, give two empty series.
+    LadderSteps(const ProtocolInputs &inputs, std::uint64_t maxRows);
+
+    std::uint64_t timeCount() const { return m_timeCount; }
+    std::uint64_t amplitudeCount() const { return m_amplitudeCount; }
+
+    // Each fills `text` with the series' next item and returns true, or returns false at its end.
+    bool nextTime(std::string &text);
+    bool nextAmplitude(std::string &text);
+
+private:
+    void startLevel();
+
+    double m_step = 0;
+    bool m_withZero = false;
+    std::uint64_t m_timeCount = 0;
+    std::uint64_t m_amplitudeCount = 0;
+    std::uint64_t m_pointsPerCycle = 0;
+    std::uint64_t m_pointsPerLevel = 0;
+    std::uint64_t m_timesGiven = 0;
+    std::uint64_t m_amplitudesGiven = 0;
+    std::uint64_t m_level = 0;
+    // The current level's peaks, written once for all of its cycles.
+    std::string m_positivePeak;
+    std::string m_negativePeak;
+};
+
+} // namespace protocol

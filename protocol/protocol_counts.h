@@ -1,0 +1,28 @@
+#pragma once
+
+#include "loading_protocol.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace protocol {
+
+// The series' lengths, worked out from the loop bounds instead of by running the loops: times run
+// t = 1, 2, ... while t <= T, levels k = 1, 2, ... while k <= L, cycles c = 1, 2, ... while c <= N.
+struct ProtocolCounts {
+    double pointsPerCycle; // 4 with a return to zero after each peak, else 2
+    double timeLimit;      // T
+    double levelLimit;     // L
+    double wholeLevels;    // levels generated
+    double wholeCycles;    // cycles per level
+    double timeRows;
+    double amplitudeRows;
+};
+
+// The inputs' zero option must be recognised.
+ProtocolCounts countsFor(const ProtocolInputs &inputs);
+
+// Why these counts give no protocol when a series may hold at most maxRows rows.
+std::optional<ProtocolRefusal> refusalFor(const ProtocolCounts &counts, std::uint64_t maxRows);
+
+} // namespace protocol

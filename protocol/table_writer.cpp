@@ -1,0 +1,81 @@
+#include "table_writer.h"
+
+#include <algorithm>
+
+namespace protocol {
+namespace {
+
+constexpr const char *kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char *kTimeCaption = "时间";
+constexpr const char *kAmplitudeCaption = "幅值";
+constexpr const char *kLineEnd = "\r\n";
+
+char separatorFor(TableFormat format)
+{
+    switch (format) {
+    case TableFormat::Csv:
+        return ',';
+    case TableFormat::CsvCommaDecimal:
+        return ';';
+    case TableFormat::Tsv:
+        return '\t';
+    }
+    return ',';
+}
+
+} // namespace
+
+TableOptions defaultTableOptions(TableFormat format)
+{
+    const bool csv = format != TableFormat::Tsv;
+    return {format, csv, csv};
+}
+
+TableWriter::TableWriter(const TableOptions &options)
+    : m_options(options)
+    , m_separator(separatorFor(options.format))
+{}
+
+void TableWriter::appendStart(std::string &buffer) const
+{
+    if (m_options.byteOrderMark && m_options.format != TableFormat::Tsv) {
+        buffer += kByteOrderMark;
+    }
+    if (m_options.header) {
+        buffer += kTimeCaption;
+        buffer += m_separator;
+        buffer += kAmplitudeCaption;
+        buffer += kLineEnd;
+    }
+}
+
+void TableWriter::appendRow(const TableRow &row, std::string &buffer) const
+{
+    appendCell(row.time, buffer);
+    buffer += m_separator;
+    appendCell(row.amplitude, buffer);
+    buffer += kLineEnd;
+}
+
+void TableWriter::appendCell(const std::string &cell, std::string &buffer) const
+{
+    const std::size_t start = buffer.size();
+    buffer += cell;
+    if (m_options.format == TableFormat::CsvCommaDecimal) {
+        std::replace(buffer.begin() + static_cast<std::ptrdiff_t>(start), buffer.end(), '.', ',');
+    }
+}
+
+std::string writeTable(RowSource &rows, const TableOptions &options)
+{
+    const TableWriter writer(options);
+    std::string table;
+    writer.appendStart(table);
+    TableRow row;
+    while (rows.next(row)) {
+        writer.appendRow(row, table);
+    }
+    return table;
+}
+
+} // namespace protocol

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop and a shell find there:
+# both programs, a valid desktop entry, the icon at every size, the manual page, and an
+# installed tessarin-cli that runs without Qt and writes the default protocol.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() {
+  echo "install test: FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for program in tessarin tessarin-cli; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
+done
+
+entry="$prefix/share/applications/tessarin.desktop"
+[ -f "$entry" ] || fail "the desktop entry is missing"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
+for line in 'Name=Tessarin' 'Icon=tessarin' 'Exec=tessarin' 'Terminal=false' \
+  'Type=Application' 'Categories=Science;Engineering;'; do
+  grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
+done
+grep -q '^Name\[zh_CN\]=' "$entry" && grep -q '^Comment=' "$entry" &&
+  grep -q '^Comment\[zh_CN\]=' "$entry" || fail "the desktop entry lacks a name or comment"
+
+icons="$prefix/share/icons/hicolor"
+for size in 16 24 32 48 64 128 256; do
+  png="$icons/${size}x${size}/apps/tessarin.png"
+  [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] ||
+    fail "$png is not a ${size} px PNG"
+done
+svg="$icons/scalable/apps/tessarin.svg"
+grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 32 32"' "$svg" || fail "$svg is not the SVG icon"
+
+page="$prefix/share/man/man1/tessarin-cli.1"
+[ -f "$page" ] || fail "the manual page is missing"
+warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+
+cli="$prefix/bin/tessarin-cli"
+if ldd "$cli" | grep -qi 'libQt'; then
+  fail "the installed tessarin-cli links Qt"
+fi
+out=$("$cli" --format tsv | tr -d '\r')
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 81 ] || fail "the defaults do not give 81 rows"
+[ "$(printf '%s\n' "$out" | head -n 5 | tr '\t\n' ',;')" = "0,0.00;1,10.00;2,0.00;3,-10.00;4,0.00;" ] ||
+  fail "the first rows are not the defaults' ($out)"
+[ "$(printf '%s\n' "$out" | tail -n 2 | tr '\t\n' ',;')" = "79,-100.00;80,0.00;" ] ||
+  fail "the last rows are not the defaults'"
+"$cli" --output "$prefix/defaults.csv"
+[ "$(head -c 16 "$prefix/defaults.csv" | od -An -tx1 | tr -d ' \n')" = "efbbbfe697b6e997b42ce5b985e580bc" ] ||
+  fail "the default file does not start with the byte order mark and header 时间,幅值"
+echo "install test: passed ($prefix)"

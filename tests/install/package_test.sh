@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Makes the Debian package with CPack and checks its contents and its library dependencies.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+fail() {
+  echo "package test: FAIL: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
+package=$(find "$out" -maxdepth 1 -name 'tessarin_*.deb')
+[ -n "$package" ] || fail "no .deb was made"
+contents=$(dpkg-deb -c "$package")
+for file in usr/bin/tessarin usr/bin/tessarin-cli usr/share/applications/tessarin.desktop \
+  usr/share/icons/hicolor/256x256/apps/tessarin.png usr/share/icons/hicolor/scalable/apps/tessarin.svg \
+  usr/share/man/man1/tessarin-cli.1; do
+  grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
+done
+depends=$(dpkg-deb -f "$package" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the dependencies lack Qt Widgets: $depends"
+# The chart's vector export draws through Qt SVG.
+grep -q 'libqt6svg6' <<<"$depends" || fail "the dependencies lack Qt SVG: $depends"
+[ -n "$(dpkg-deb -f "$package" Maintainer)" ] || fail "the package has no maintainer"
+echo "package test: passed ($(basename "$package"); Depends: $depends)"
