@@ -13,7 +13,6 @@
 NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
                                        const QList<NumberField> &fields)
     : QDialog(parent)
-    , m_fields(fields)
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
@@ -25,6 +24,7 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
     for (const NumberField &field : fields) {
         auto *input = new QLineEdit(field.initialText, this);
         form->addRow(field.name, input);
+        m_names.append(field.name);
         m_inputs.append(input);
     }
     layout->addLayout(form);
@@ -45,24 +45,24 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return dialog.values();
+    return dialog.m_values;
 }
 
 void NumberInputsDialog::accept()
 {
-    std::vector<double> values;
+    std::vector<double> read;
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
         const std::optional<double> value =
             protocol::parseWholeNumber(m_inputs[i]->text().toUtf8().toStdString());
         if (!value) {
             QMessageBox::warning(this, QStringLiteral("请检查相关数据"),
-                                 QStringLiteral("“%1”须为一个数。").arg(m_fields[i].name));
+                                 QStringLiteral("“%1”须为一个数。").arg(m_names[i]));
             m_inputs[i]->setFocus();
             m_inputs[i]->selectAll();
             return;
         }
-        values.push_back(*value);
+        read.push_back(*value);
     }
-    m_values = std::move(values);
+    m_values = std::move(read);
     QDialog::accept();
 }

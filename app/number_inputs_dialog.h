@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -23,9 +24,6 @@ public:
     NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
                        const QList<NumberField> &fields);
 
-    // The numbers in the order of the fields, once accepted.
-    const std::vector<double> &values() const { return m_values; }
-
     // Shows the dialog and gives the numbers, or nothing when the user cancels.
     static std::optional<std::vector<double>> ask(QWidget *parent, const QString &title,
                                                   const QString &intro,
@@ -34,7 +32,7 @@ public:
     void accept() override;
 
 private:
-    QList<NumberField> m_fields;
+    QStringList m_names;
     QList<QLineEdit *> m_inputs;
-    std::vector<double> m_values;
+    std::vector<double> m_values; // in the order of the fields, once accepted
 };

@@ -6,6 +6,7 @@
 #include "number_reading.h"
 #include "plan_file.h"
 #include "plan_presets.h"
+#include "plan_rows.h"
 #include "plan_series.h"
 #include "plan_summary.h"
 #include "plan_texts.h"
@@ -13,6 +14,7 @@
 #include "save_dialog.h"
 #include "stage_paste.h"
 #include "stage_table_model.h"
+#include "table_export.h"
 #include "twips.h"
 
 #include <QAction>
@@ -96,19 +98,17 @@ PlanDialog::PlanDialog(QWidget *parent)
     columns->addWidget(createOptions());
 
     auto *commands = new QHBoxLayout;
-    QPushButton *open = addButton("openPlanButton", QStringLiteral("打开…"));
-    connect(open, &QPushButton::clicked, this, &PlanDialog::openPlan);
-    QPushButton *save = addButton("savePlanButton", QStringLiteral("保存…"));
-    connect(save, &QPushButton::clicked, this, &PlanDialog::savePlan);
-    QPushButton *generateButton = addButton("generateButton", QStringLiteral("生成"));
-    connect(generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
-    QPushButton *close = addButton("closeButton", QStringLiteral("关闭"));
-    connect(close, &QPushButton::clicked, this, &PlanDialog::close);
-    commands->addWidget(open);
-    commands->addWidget(save);
+    connect(addButton(commands, "openPlanButton", QStringLiteral("打开…")), &QPushButton::clicked,
+            this, &PlanDialog::openPlan);
+    connect(addButton(commands, "savePlanButton", QStringLiteral("保存…")), &QPushButton::clicked,
+            this, &PlanDialog::savePlan);
+    connect(addButton(commands, "exportTableButton", QStringLiteral("导出表格…")),
+            &QPushButton::clicked, this, &PlanDialog::exportTable);
     commands->addStretch();
-    commands->addWidget(generateButton);
-    commands->addWidget(close);
+    connect(addButton(commands, "generateButton", QStringLiteral("生成")), &QPushButton::clicked,
+            this, &PlanDialog::generate);
+    connect(addButton(commands, "closeButton", QStringLiteral("关闭")), &QPushButton::clicked, this,
+            &PlanDialog::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -120,8 +120,9 @@ PlanDialog::PlanDialog(QWidget *parent)
             Qt::QueuedConnection);
     connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::refresh);
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
-    connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::refresh);
+    connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::updateSummary);
     updateTimeValue();
+    updatePreview();
 }
 
 QWidget *PlanDialog::createStageTable()
@@ -143,22 +144,22 @@ QWidget *PlanDialog::createStageTable()
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto *editing = new QHBoxLayout;
+    connect(addButton(editing, "addStageButton", QStringLiteral("添加")), &QPushButton::clicked,
+            this, &PlanDialog::addStage);
+    connect(addButton(editing, "removeStageButton", QStringLiteral("删除")), &QPushButton::clicked,
+            this, &PlanDialog::removeStages);
+    connect(addButton(editing, "moveUpButton", QStringLiteral("上移")), &QPushButton::clicked, this,
+            [this] { moveStages(-1); });
+    connect(addButton(editing, "moveDownButton", QStringLiteral("下移")), &QPushButton::clicked,
+            this, [this] { moveStages(+1); });
+
     auto *generators = new QHBoxLayout;
-    const auto place = [this](QHBoxLayout *row, const char *name, const QString &caption,
-                              auto command) {
-        QPushButton *button = addButton(name, caption);
-        connect(button, &QPushButton::clicked, this, command);
-        row->addWidget(button);
-    };
-    place(editing, "addStageButton", QStringLiteral("添加"), &PlanDialog::addStage);
-    place(editing, "removeStageButton", QStringLiteral("删除"), &PlanDialog::removeStages);
-    place(editing, "moveUpButton", QStringLiteral("上移"), [this] { moveStages(-1); });
-    place(editing, "moveDownButton", QStringLiteral("下移"), [this] { moveStages(+1); });
-    place(generators, "linearLadderButton", QStringLiteral("线性阶梯…"),
-          &PlanDialog::addLinearLadder);
-    place(generators, "geometricLadderButton", QStringLiteral("几何阶梯…"),
-          &PlanDialog::addGeometricLadder);
-    place(generators, "presetButton", QStringLiteral("标准预设…"), &PlanDialog::addPreset);
+    connect(addButton(generators, "linearLadderButton", QStringLiteral("线性阶梯…")),
+            &QPushButton::clicked, this, &PlanDialog::addLinearLadder);
+    connect(addButton(generators, "geometricLadderButton", QStringLiteral("几何阶梯…")),
+            &QPushButton::clicked, this, &PlanDialog::addGeometricLadder);
+    connect(addButton(generators, "presetButton", QStringLiteral("标准预设…")),
+            &QPushButton::clicked, this, &PlanDialog::addPreset);
 
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -207,12 +208,13 @@ QWidget *PlanDialog::createOptions()
     return area;
 }
 
-QPushButton *PlanDialog::addButton(const char *name, const QString &caption)
+QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     // Enter belongs to the cell being edited, not to a button.
     button->setAutoDefault(false);
+    row->addWidget(button);
     return button;
 }
 
@@ -237,19 +239,33 @@ protocol::TimeMode PlanDialog::timeMode() const
 void PlanDialog::updateTimeValue()
 {
     m_timeValue->setEnabled(m_timeBase->currentIndex() != 0);
-    refresh();
+    updateSummary();
 }
 
 void PlanDialog::refresh()
 {
+    updateSummary();
+    updatePreview();
+}
+
+void PlanDialog::updateSummary()
+{
     const protocol::LoadingPlan current = plan();
-    const protocol::PlanSummary summary = protocol::summarizePlan(current, timeMode());
-    m_summary->setText(planSummaryText(summary, current.stages.size()));
+    m_summary->setText(
+        planSummaryText(protocol::summarizePlan(current, timeMode()), current.stages.size()));
+}
+
+void PlanDialog::updatePreview()
+{
     m_preview->clear();
-    if (!current.stages.empty()) {
-        const protocol::LoadingProtocol series = planSeries(current);
-        drawProtocolChart(*m_preview, series.times, series.amplitudes, summary.peakAmplitude);
+    const protocol::LoadingPlan current = plan();
+    if (current.stages.empty()) {
+        return;
     }
+    const double peak =
+        protocol::summarizePlan(current, protocol::TimeMode::pointIndex()).peakAmplitude;
+    const protocol::LoadingProtocol series = planSeries(current);
+    drawProtocolChart(*m_preview, series.times, series.amplitudes, peak);
 }
 
 void PlanDialog::generate()
@@ -257,11 +273,26 @@ void PlanDialog::generate()
     const protocol::LoadingPlan current = plan();
     const protocol::PlanSummary summary = protocol::summarizePlan(
         current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-    if (const auto problem = generateRefusalText(summary, current.stages.size())) {
+    if (const auto problem = commandRefusalText(
+            QStringLiteral("生成"), summary, current.stages.size(), protocol::kMaxProtocolRows)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
         return;
     }
     emit generated(planSeries(current), summary.peakAmplitude);
+}
+
+void PlanDialog::exportTable()
+{
+    const protocol::LoadingPlan current = plan();
+    const protocol::TimeMode mode = timeMode();
+    const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
+    if (const auto problem = commandRefusalText(QStringLiteral("导出"), summary,
+                                                current.stages.size(), protocol::kMaxPlanRows)) {
+        QMessageBox::warning(this, kCheckTitle, *problem);
+        return;
+    }
+    protocol::PlanRows rows(current, mode);
+    exportTableRows(this, rows);
 }
 
 int PlanDialog::insertionRow() const
@@ -328,8 +359,7 @@ void PlanDialog::moveStages(int by)
                          m_stages->index(row + by, StageTableModel::ColumnCount - 1));
     }
     m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    const QModelIndex current = m_table->selectionModel()->currentIndex();
-    m_table->selectionModel()->setCurrentIndex(current.siblingAtRow(current.row() + by),
+    m_table->selectionModel()->setCurrentIndex(m_stages->index(rows.first() + by, 0),
                                                QItemSelectionModel::NoUpdate);
 }
 
@@ -411,12 +441,12 @@ void PlanDialog::addPreset()
     if (!values) {
         return;
     }
-    protocol::LoadingPlan generated;
-    const auto refusal = protocol::appendPreset(generated, preset, *values);
-    appendGenerated(generated, refusal);
+    protocol::LoadingPlan history;
+    const auto refusal = protocol::appendPreset(history, preset, *values);
+    appendGenerated(history, refusal);
 }
 
-void PlanDialog::appendGenerated(const protocol::LoadingPlan &generated,
+void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition,
                                  std::optional<protocol::GeneratorRefusal> refusal)
 {
     if (refusal) {
@@ -424,8 +454,8 @@ void PlanDialog::appendGenerated(const protocol::LoadingPlan &generated,
         return;
     }
     const int row = m_stages->rowCount();
-    m_stages->insertStages(row, generated.stages);
-    selectRows(row, static_cast<int>(generated.stages.size()));
+    m_stages->insertStages(row, addition.stages);
+    selectRows(row, static_cast<int>(addition.stages.size()));
 }
 
 void PlanDialog::openPlan()

@@ -8,6 +8,7 @@
 #include <optional>
 
 class DrawingSurface;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,9 @@ public:
     protocol::TimeMode timeMode() const;
 
     void generate();
+    // The plan's rows in the dialog's time mode, in a table file of any length up to
+    // kMaxPlanRows rows.
+    void exportTable();
 
 signals:
     // The plan's rows as two series, times as point indices, and the amplitude the chart is scaled
@@ -39,9 +43,13 @@ signals:
 private:
     QWidget *createStageTable();
     QWidget *createOptions();
-    QPushButton *addButton(const char *name, const QString &caption);
+    QPushButton *addButton(QBoxLayout *row, const char *name, const QString &caption);
     void updateTimeValue();
+    // The summary follows the plan and the time mode; the preview, drawn in point indices, only
+    // the plan.
     void refresh();
+    void updateSummary();
+    void updatePreview();
 
     int insertionRow() const;
     QList<int> selectedRows() const;
@@ -55,7 +63,7 @@ private:
     void addLinearLadder();
     void addGeometricLadder();
     void addPreset();
-    void appendGenerated(const protocol::LoadingPlan &generated,
+    void appendGenerated(const protocol::LoadingPlan &addition,
                          std::optional<protocol::GeneratorRefusal> refusal);
 
     void openPlan();

@@ -85,19 +85,20 @@ QString planRefusalText(protocol::PlanRefusal refusal, std::int64_t rowLimit)
     return {};
 }
 
-std::optional<QString> generateRefusalText(const protocol::PlanSummary &summary, std::size_t stages)
+std::optional<QString> commandRefusalText(const QString &command,
+                                          const protocol::PlanSummary &summary, std::size_t stages,
+                                          std::int64_t rowLimit)
 {
     if (stages == 0) {
-        return QStringLiteral("加载制度中还没有加载级，请先添加加载级再生成！");
+        return QStringLiteral("加载制度中还没有加载级，请先添加加载级再%1！").arg(command);
     }
     if (summary.refusal == protocol::PlanRefusal::TooManyRows) {
-        return QStringLiteral("此加载制度共 %1 行，超过窗口 %2 行的上限，无法生成。\r\n"
-                              "请减少加载级或循环次数后再生成！")
-            .arg(rowsText(summary))
-            .arg(protocol::kMaxProtocolRows);
+        return QStringLiteral("此加载制度共 %1 行，超过 %2 行的上限，无法%3。\r\n"
+                              "请减少加载级或循环次数后再%3！")
+            .arg(rowsText(summary), QString::number(rowLimit), command);
     }
     if (summary.refusal) {
-        return planRefusalText(*summary.refusal, protocol::kMaxProtocolRows);
+        return planRefusalText(*summary.refusal, rowLimit);
     }
     return std::nullopt;
 }
@@ -112,7 +113,7 @@ QString planSummaryText(const protocol::PlanSummary &summary, std::size_t stages
         text += QStringLiteral("\n无法展开：") +
                 planRefusalText(*summary.refusal, protocol::kMaxPlanRows);
     } else if (summary.rows > protocol::kMaxProtocolRows) {
-        text += QStringLiteral("\n超过窗口 %1 行的上限：不能生成，也不显示预览。")
+        text += QStringLiteral("\n超过窗口 %1 行的上限：可以导出表格，但不能生成，也不显示预览。")
                     .arg(protocol::kMaxProtocolRows);
     }
     return text;

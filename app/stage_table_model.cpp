@@ -29,11 +29,17 @@ void StageTableModel::removeStages(QList<int> rows)
     if (rows.isEmpty()) {
         return;
     }
-    // From the bottom up, so that the rows still to go keep their numbers.
+    // From the bottom up, so that the rows still to go keep their numbers, and each run of
+    // neighbouring rows at once, so that a whole table goes in one step.
     std::sort(rows.begin(), rows.end(), std::greater<>());
-    for (const int row : rows) {
-        beginRemoveRows(QModelIndex(), row, row);
-        m_stages.erase(m_stages.begin() + row);
+    for (qsizetype at = 0; at < rows.size();) {
+        const int last = rows[at];
+        int first = last;
+        while (++at < rows.size() && rows[at] == first - 1) {
+            first = rows[at];
+        }
+        beginRemoveRows(QModelIndex(), first, last);
+        m_stages.erase(m_stages.begin() + first, m_stages.begin() + last + 1);
         endRemoveRows();
     }
     emit stagesChanged();

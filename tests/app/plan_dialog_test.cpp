@@ -6,8 +6,10 @@
 #include "number_inputs_dialog.h"
 #include "plan_dialog.h"
 #include "plan_file.h"
+#include "plan_rows.h"
 #include "protocol_list.h"
 #include "stage_table_model.h"
+#include "table_writer.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -134,6 +136,7 @@ private slots:
     void generatorsAppendStagesOrRefuse_data();
     void generatorsAppendStagesOrRefuse();
     void planFileRoundTripsAndABadOneShowsItsMessage();
+    void exportWritesPlansPastTheWindowsLimitInTheTimeMode();
 
 private:
     template <typename T> T *child(QObject *parent, const char *name) const
@@ -259,7 +262,15 @@ void PlanDialogTest::twoStagePlanGeneratesIntoTheWindow()
     control<QLineEdit>("Text5")->setText(QStringLiteral("45"));
     control<QComboBox>("Combo1")->setEditText(QStringLiteral("否"));
     const QStringList inputsBefore = windowState().inputs;
-    QVERIFY(!control<QAction>("copyChartAction")->isEnabled());
+    const auto exportsEnabled = [this] {
+        QList<bool> enabled;
+        for (const char *name :
+             {"copyTableAction", "exportTableAction", "copyChartAction", "saveChartAction"}) {
+            enabled.append(control<QAction>(name)->isEnabled());
+        }
+        return enabled;
+    };
+    QCOMPARE(exportsEnabled(), QList<bool>(4, false));
 
     click("addStageButton");
     click("addStageButton");
@@ -284,7 +295,7 @@ void PlanDialogTest::twoStagePlanGeneratesIntoTheWindow()
     QCOMPARE(state.times, times);
     QCOMPARE(state.timeColumn, times.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
     QCOMPARE(state.inputs, inputsBefore);
-    QVERIFY(control<QAction>("copyChartAction")->isEnabled());
+    QCOMPARE(exportsEnabled(), QList<bool>(4, true));
     // Scaled to the plan's peak, as the preview is.
     QCOMPARE(state.chart, preview());
 }
@@ -297,7 +308,7 @@ void PlanDialogTest::refusedPlanWarnsAndChangesNothing_data()
                                << "没有加载级";
     // 1 + 4 x 8192 rows
     QTest::newRow("32769 rows") << "8192"
-                                << "共 32769 行，超过窗口 32767 行的上限";
+                                << "共 32769 行，超过 32767 行的上限，无法生成";
 }
 
 void PlanDialogTest::refusedPlanWarnsAndChangesNothing()
@@ -432,8 +443,10 @@ void PlanDialogTest::stageButtonsActOnTheSelectedRows_data()
                                         << QStringList{"3", "1", "2", "4"} << QList<int>{1, 2};
     QTest::newRow("down, blocked at the bottom")
         << "moveDownButton" << QList<int>{3} << QStringList{"1", "2", "3", "4"} << QList<int>{3};
-    QTest::newRow("remove") << "removeStageButton" << QList<int>{1, 2} << QStringList{"1", "4"}
-                            << QList<int>{1};
+    QTest::newRow("remove two together")
+        << "removeStageButton" << QList<int>{1, 2} << QStringList{"1", "4"} << QList<int>{1};
+    QTest::newRow("remove apart") << "removeStageButton" << QList<int>{0, 2, 3} << QStringList{"2"}
+                                  << QList<int>{0};
     QTest::newRow("add below the selection")
         << "addStageButton" << QList<int>{1} << QStringList{"1", "2", "2", "3", "4"}
         << QList<int>{2};
@@ -588,6 +601,42 @@ void PlanDialogTest::planFileRoundTripsAndABadOneShowsItsMessage()
              QString::fromStdString(std::get<protocol::PlanFileError>(reading).message));
     QVERIFY(m_boxes->boxes()[0].text.startsWith(QStringLiteral("第3行")));
     QVERIFY(stages()->stages() == saved);
+}
+
+void PlanDialogTest::exportWritesPlansPastTheWindowsLimitInTheTimeMode()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("table.csv"));
+    m_files->answer(path, QStringLiteral("CSV，Excel (*.csv)"));
+    // 1 + 4 x 30000 rows, some two megabytes: more than one piece.
+    click("addStageButton");
+    edit(0, StageTableModel::AmplitudeColumn, QStringLiteral("1.5"));
+    edit(0, StageTableModel::CyclesColumn, QStringLiteral("30000"));
+    child<QComboBox>(m_dialog, "timeModeBox")->setCurrentIndex(1);
+    auto *rate = child<QLineEdit>(m_dialog, "timeValueEdit");
+
+    // A rate of 0 is refused before any file is asked for.
+    rate->setText(QStringLiteral("0"));
+    click("exportTableButton");
+    QCOMPARE(m_files->dialogsShown(), 0);
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY(m_boxes->boxes()[0].text.contains(QStringLiteral("速率或周期须为大于 0 的数")));
+
+    rate->setText(QStringLiteral("2"));
+    click("exportTableButton");
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    protocol::PlanRows rows(m_dialog->plan(), protocol::TimeMode::constantRate(2));
+    const std::string whole =
+        protocol::writeTable(rows, protocol::defaultTableOptions(protocol::TableFormat::Csv));
+    QCOMPARE(written.size(), qsizetype(whole.size()));
+    QVERIFY(written == QByteArray::fromStdString(whole));
+    QVERIFY(written.startsWith("\xEF\xBB\xBF时间,幅值\r\n0.000,0.00\r\n0.750,1.50\r\n"));
+    // 30000 cycles of 4 x 1.5 at 2 a second.
+    QVERIFY(written.endsWith("\r\n90000.000,0.00\r\n"));
 }
 
 QTEST_MAIN(PlanDialogTest)
