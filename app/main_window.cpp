@@ -8,6 +8,7 @@
 #include "input_check.h"
 #include "loading_protocol.h"
 #include "number_reading.h"
+#include "plan_dialog.h"
 #include "protocol_chart.h"
 #include "protocol_list.h"
 #include "status_bar.h"
@@ -211,6 +212,9 @@ void MainWindow::createActions()
     m_exitAction = createAction("exitAction", QStringLiteral("退出(&X)"), QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
+    m_planAction = createAction("planAction", QStringLiteral("多级加载制度(&M)…"));
+    connect(m_planAction, &QAction::triggered, this, &MainWindow::showPlanDialog);
+
     m_instructionsAction =
         createAction("instructionsAction", QStringLiteral("说明(&H)"), QKeySequence::HelpContents);
     connect(m_instructionsAction, &QAction::triggered, this, &MainWindow::showInstructions);
@@ -227,6 +231,9 @@ void MainWindow::createMenus()
     file->addAction(m_saveChartAction);
     file->addSeparator();
     file->addAction(m_exitAction);
+
+    QMenu *plans = menuBar()->addMenu(QStringLiteral("协议(&P)"));
+    plans->addAction(m_planAction);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->addAction(m_instructionsAction);
@@ -258,12 +265,19 @@ void MainWindow::centreOnScreen()
 
 void MainWindow::generate()
 {
+    if (const std::optional<protocol::ProtocolInputs> inputs = checkedInputs()) {
+        showProtocol(protocol::generateProtocol(*inputs), inputs->finalAmplitude);
+    }
+}
+
+std::optional<protocol::ProtocolInputs> MainWindow::checkedInputs()
+{
     const std::string step = m_step->text().toStdString();
     const std::string cycleCount = m_cycleCount->text().toStdString();
     const std::string finalAmplitude = m_finalAmplitude->text().toStdString();
     if (!protocol::inputsPassCheck(step, cycleCount, finalAmplitude)) {
         QMessageBox::warning(this, kCheckTitle, kCheckMessage);
-        return;
+        return std::nullopt;
     }
     const protocol::ProtocolInputs inputs{
         protocol::parseLeadingNumber(cycleCount), protocol::parseLeadingNumber(step),
@@ -272,15 +286,18 @@ void MainWindow::generate()
     // Refused before anything is reset, so the window keeps what it showed.
     if (protocol::protocolRefusal(inputs)) {
         QMessageBox::warning(this, kCheckTitle, kTooLargeMessage);
-        return;
+        return std::nullopt;
     }
+    return inputs;
+}
 
+void MainWindow::showProtocol(protocol::LoadingProtocol protocol, double scaleAmplitude)
+{
     resetResults();
-    protocol::LoadingProtocol generated = protocol::generateProtocol(inputs);
-    m_times->setTexts(std::move(generated.times));
-    m_amplitudes->setTexts(std::move(generated.amplitudes));
+    m_times->setTexts(std::move(protocol.times));
+    m_amplitudes->setTexts(std::move(protocol.amplitudes));
     fillColumns();
-    m_chartAmplitude = inputs.finalAmplitude;
+    m_chartAmplitude = scaleAmplitude;
     drawProtocolChart(*m_chart, m_times->texts(), m_amplitudes->texts(), m_chartAmplitude);
     enableExports();
 }
@@ -360,4 +377,15 @@ void MainWindow::saveChart()
 void MainWindow::showAbout()
 {
     showAboutBox(this);
+}
+
+void MainWindow::showPlanDialog()
+{
+    if (m_planDialog == nullptr) {
+        m_planDialog = new PlanDialog(this);
+        connect(m_planDialog, &PlanDialog::generated, this, &MainWindow::showProtocol);
+    }
+    m_planDialog->show();
+    m_planDialog->raise();
+    m_planDialog->activateWindow();
 }

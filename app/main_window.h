@@ -1,10 +1,14 @@
 #pragma once
 
+#include "loading_protocol.h"
+
 #include <QKeySequence>
 #include <QMainWindow>
+#include <optional>
 
 class ColumnBox;
 class DrawingSurface;
+class PlanDialog;
 class ProtocolList;
 class QAction;
 class QComboBox;
@@ -24,6 +28,9 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     void generate();
+    // Shows the protocol's two series in the lists, the columns and the chart, the chart scaled
+    // vertically to scaleAmplitude, as Generate does; the inputs are left as they are.
+    void showProtocol(protocol::LoadingProtocol protocol, double scaleAmplitude);
     void clear();
     void showInstructions();
 
@@ -36,6 +43,8 @@ private:
     void createActions();
     void createMenus();
     void orderTabStops();
+    // The inputs read for a Generate, or nothing after a warning that says why not.
+    std::optional<protocol::ProtocolInputs> checkedInputs();
     void resetResults();
     void fillColumns();
     void enableExports();
@@ -46,6 +55,7 @@ private:
     void copyChart();
     void saveChart();
     void showAbout();
+    void showPlanDialog();
 
     QWidget *m_controlArea = nullptr;
     QLineEdit *m_cycleCount = nullptr;
@@ -62,6 +72,8 @@ private:
     ColumnBox *m_amplitudeColumn = nullptr;
     DrawingSurface *m_chart = nullptr;
     StatusBar *m_statusBar = nullptr;
+    // Made when first asked for and kept, so that its plan lasts as long as the window.
+    PlanDialog *m_planDialog = nullptr;
     // The amplitude the chart was scaled to, so an exported chart has the same scale.
     double m_chartAmplitude = 0;
 
@@ -70,6 +82,7 @@ private:
     QAction *m_copyChartAction = nullptr;
     QAction *m_saveChartAction = nullptr;
     QAction *m_exitAction = nullptr;
+    QAction *m_planAction = nullptr;
     QAction *m_instructionsAction = nullptr;
     QAction *m_aboutAction = nullptr;
 };

@@ -52,6 +52,19 @@ void copyTable(const TableSource &source)
 
 void exportTable(QWidget *parent, const TableSource &source)
 {
+    protocol::SeriesRows rows(source.times, source.amplitudes);
+    exportTableRows(parent, rows);
+}
+
+bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOptions &options,
+                   const TableSource &source)
+{
+    protocol::SeriesRows rows(source.times, source.amplitudes);
+    return saveTableRows(parent, path, options, rows);
+}
+
+void exportTableRows(QWidget *parent, protocol::RowSource &rows)
+{
     QList<FileType> files;
     for (const TableFileType &type : tableFileTypes()) {
         files.append(type.file);
@@ -59,13 +72,27 @@ void exportTable(QWidget *parent, const TableSource &source)
     const SaveTarget target =
         askWhereToSave(parent, QStringLiteral("导出表格"), QStringLiteral("加载制度.csv"), files);
     if (!target.path.isEmpty()) {
-        saveTableFile(parent, target.path, tableFileTypes()[target.type].options, source);
+        saveTableRows(parent, target.path, tableFileTypes()[target.type].options, rows);
     }
 }
 
-bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOptions &options,
-                   const TableSource &source)
+bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
+                   protocol::RowSource &rows)
 {
-    const std::string text = tableText(source, options);
-    return saveFileOrWarn(parent, path, QByteArray(text.data(), qsizetype(text.size())));
+    // Large enough that writing costs little per row, small enough not to matter in memory.
+    constexpr std::size_t kPieceBytes = 1 << 20;
+    const protocol::TableWriter writer(options);
+    bool started = false;
+    protocol::TableRow row;
+    const auto nextPiece = [&](std::string &piece) {
+        if (!started) {
+            writer.appendStart(piece);
+            started = true;
+        }
+        while (piece.size() < kPieceBytes && rows.next(row)) {
+            writer.appendRow(row, piece);
+        }
+        return !piece.empty();
+    };
+    return saveFileOrWarn(parent, path, nextPiece);
 }

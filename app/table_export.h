@@ -24,3 +24,9 @@ void exportTable(QWidget *parent, const TableSource &source);
 // Saves the table in the given form; warns and returns false on failure.
 bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOptions &options,
                    const TableSource &source);
+
+// The same for a table of any rows, asked for and written a piece at a time, so that memory does
+// not grow with the number of rows.
+void exportTableRows(QWidget *parent, protocol::RowSource &rows);
+bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
+                   protocol::RowSource &rows);

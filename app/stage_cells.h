@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <variant>
+
+// A stage's two cells as they are typed or pasted, read by the same rules as a plan file's: the
+// whole text one number with "." as the decimal point, an amplitude above 0 and at most the
+// plan's largest, cycles a whole number from 1 to the plan's row limit. A text that breaks a rule
+// gives the problem, in Chinese, quoting the text.
+std::variant<double, QString> readAmplitude(QStringView text);
+std::variant<std::int64_t, QString> readCycles(QStringView text);
+
+// An amplitude as the table shows it: 15 significant digits, which hides the last bits a factor
+// or a ratio leaves, "." as the decimal point.
+QString amplitudeText(double amplitude);

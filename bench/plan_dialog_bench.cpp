@@ -1,0 +1,106 @@
+#include "drawing_surface.h"
+#include "plan_dialog.h"
+#include "plan_series.h"
+#include "protocol_chart.h"
+#include "stage_table_model.h"
+#include "twips.h"
+#include "window_font.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The window's largest plan, as a ladder: 5461 stages of 3 cycles without returns to zero give
+// 1 + 2 x 16383 = 32767 rows.
+std::vector<protocol::Stage> largestWindowStages()
+{
+    constexpr int kStages = 5461;
+    std::vector<protocol::Stage> stages;
+    for (int k = 1; k <= kStages; ++k) {
+        stages.push_back({0.5 * k, 3});
+    }
+    return stages;
+}
+
+protocol::LoadingPlan largestWindowPlan()
+{
+    return {largestWindowStages(), protocol::ZeroOption::WithoutZero};
+}
+
+// The plan's rows as the window's two series.
+void expandThePlan(benchmark::State &state)
+{
+    const protocol::LoadingPlan plan = largestWindowPlan();
+    for (auto _ : state) {
+        const protocol::LoadingProtocol series = planSeries(plan);
+        benchmark::DoNotOptimize(series.times.data());
+        if (series.times.size() != 32767) {
+            state.SkipWithError("the plan did not expand to 32767 rows");
+        }
+    }
+}
+BENCHMARK(expandThePlan)->Unit(benchmark::kMillisecond);
+
+// The preview chart drawn from ready series on a surface of the preview's size.
+void drawThePreview(benchmark::State &state)
+{
+    const protocol::LoadingProtocol series = planSeries(largestWindowPlan());
+    DrawingSurface surface;
+    surface.setFont(windowFont());
+    surface.setFixedSize(twipsRect(surface, 0, 0, 3975, 2895).size());
+    surface.show();
+    if (!QTest::qWaitForWindowExposed(&surface)) {
+        state.SkipWithError("the surface was not shown");
+        return;
+    }
+    for (auto _ : state) {
+        surface.clear();
+        drawProtocolChart(surface, series.times, series.amplitudes, 5461 * 0.5);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(drawThePreview)->Unit(benchmark::kMillisecond);
+
+// One cell edited in the dialog, as the table's editor commits it: summary and preview follow,
+// then the dialog paints once.
+void editACell(benchmark::State &state)
+{
+    PlanDialog dialog;
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) {
+        state.SkipWithError("the dialog was not shown");
+        return;
+    }
+    auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
+    model->setStages(largestWindowStages());
+    dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
+    const QModelIndex cell = model->index(0, StageTableModel::AmplitudeColumn);
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        model->setData(cell, other ? QStringLiteral("0.25") : QStringLiteral("0.5"));
+        dialog.repaint();
+    }
+    const auto *summary = dialog.findChild<QLabel *>("planSummary");
+    if (!summary->text().contains(QStringLiteral("共 32767 行")) ||
+        summary->text().contains(QStringLiteral("上限"))) {
+        state.SkipWithError("the plan is not the window's largest");
+    }
+}
+BENCHMARK(editACell)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
