@@ -98,17 +98,17 @@ PlanDialog::PlanDialog(QWidget *parent)
     columns->addWidget(createOptions());
 
     auto *commands = new QHBoxLayout;
-    connect(addButton(commands, "openPlanButton", QStringLiteral("打开…")), &QPushButton::clicked,
-            this, &PlanDialog::openPlan);
-    connect(addButton(commands, "savePlanButton", QStringLiteral("保存…")), &QPushButton::clicked,
-            this, &PlanDialog::savePlan);
-    connect(addButton(commands, "exportTableButton", QStringLiteral("导出表格…")),
+    connect(addButton(commands, "openPlanButton", QStringLiteral("打开(&O)…")),
+            &QPushButton::clicked, this, &PlanDialog::openPlan);
+    connect(addButton(commands, "savePlanButton", QStringLiteral("保存(&S)…")),
+            &QPushButton::clicked, this, &PlanDialog::savePlan);
+    connect(addButton(commands, "exportTableButton", QStringLiteral("导出表格(&E)…")),
             &QPushButton::clicked, this, &PlanDialog::exportTable);
     commands->addStretch();
-    connect(addButton(commands, "generateButton", QStringLiteral("生成")), &QPushButton::clicked,
-            this, &PlanDialog::generate);
-    connect(addButton(commands, "closeButton", QStringLiteral("关闭")), &QPushButton::clicked, this,
-            &PlanDialog::close);
+    connect(addButton(commands, "generateButton", QStringLiteral("生成(&G)")),
+            &QPushButton::clicked, this, &PlanDialog::generate);
+    connect(addButton(commands, "closeButton", QStringLiteral("关闭(&C)")), &QPushButton::clicked,
+            this, &PlanDialog::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -144,21 +144,21 @@ QWidget *PlanDialog::createStageTable()
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto *editing = new QHBoxLayout;
-    connect(addButton(editing, "addStageButton", QStringLiteral("添加")), &QPushButton::clicked,
+    connect(addButton(editing, "addStageButton", QStringLiteral("添加(&A)")), &QPushButton::clicked,
             this, &PlanDialog::addStage);
-    connect(addButton(editing, "removeStageButton", QStringLiteral("删除")), &QPushButton::clicked,
-            this, &PlanDialog::removeStages);
-    connect(addButton(editing, "moveUpButton", QStringLiteral("上移")), &QPushButton::clicked, this,
-            [this] { moveStages(-1); });
-    connect(addButton(editing, "moveDownButton", QStringLiteral("下移")), &QPushButton::clicked,
+    connect(addButton(editing, "removeStageButton", QStringLiteral("删除(&D)")),
+            &QPushButton::clicked, this, &PlanDialog::removeStages);
+    connect(addButton(editing, "moveUpButton", QStringLiteral("上移(&U)")), &QPushButton::clicked,
+            this, [this] { moveStages(-1); });
+    connect(addButton(editing, "moveDownButton", QStringLiteral("下移(&N)")), &QPushButton::clicked,
             this, [this] { moveStages(+1); });
 
     auto *generators = new QHBoxLayout;
-    connect(addButton(generators, "linearLadderButton", QStringLiteral("线性阶梯…")),
+    connect(addButton(generators, "linearLadderButton", QStringLiteral("线性阶梯(&L)…")),
             &QPushButton::clicked, this, &PlanDialog::addLinearLadder);
-    connect(addButton(generators, "geometricLadderButton", QStringLiteral("几何阶梯…")),
+    connect(addButton(generators, "geometricLadderButton", QStringLiteral("几何阶梯(&R)…")),
             &QPushButton::clicked, this, &PlanDialog::addGeometricLadder);
-    connect(addButton(generators, "presetButton", QStringLiteral("标准预设…")),
+    connect(addButton(generators, "presetButton", QStringLiteral("标准预设(&T)…")),
             &QPushButton::clicked, this, &PlanDialog::addPreset);
 
     auto *layout = new QVBoxLayout(area);
@@ -185,9 +185,9 @@ QWidget *PlanDialog::createOptions()
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("中间值是否包含0"), m_zeroOption);
-    form->addRow(QStringLiteral("时间列"), m_timeBase);
-    form->addRow(QStringLiteral("速率或周期"), m_timeValue);
+    form->addRow(QStringLiteral("中间值是否包含0(&Z)"), m_zeroOption);
+    form->addRow(QStringLiteral("时间列(&I)"), m_timeBase);
+    form->addRow(QStringLiteral("速率或周期(&V)"), m_timeValue);
 
     m_summary = new QLabel(area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -273,8 +273,9 @@ void PlanDialog::generate()
     const protocol::LoadingPlan current = plan();
     const protocol::PlanSummary summary = protocol::summarizePlan(
         current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-    if (const auto problem = commandRefusalText(
-            QStringLiteral("生成"), summary, current.stages.size(), protocol::kMaxProtocolRows)) {
+    if (const auto problem =
+            commandRefusalText(QStringLiteral("生成(&G)"), summary, current.stages.size(),
+                               protocol::kMaxProtocolRows)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
         return;
     }

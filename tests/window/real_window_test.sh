@@ -109,6 +109,24 @@ amplitude_column
 xdotool key --clearmodifiers ctrl+a ctrl+c
 clipboard_is "$out/amplitude-column" "the amplitude column"
 
+# A one-stage plan from the plan dialog, opened from the menu and driven by its mnemonics: one
+# stage of 10 with 2 cycles, as the dialog adds first, generated into the window.
+xdotool key --clearmodifiers alt+p m
+plan=$(timeout 10 xdotool search --sync --onlyvisible --name '^多级加载制度$' | head -n 1) ||
+  fail "no plan dialog"
+timeout 10 xdotool windowfocus --sync "$plan" || fail "the plan dialog took no focus"
+xdotool key --clearmodifiers alt+a
+sleep 0.3
+import -window "$plan" "$out/plan-dialog.png"
+xdotool key --clearmodifiers alt+g alt+c
+timeout 10 bash -c "while xdotool search --onlyvisible --name '^多级加载制度\$' >/dev/null; do sleep 0.1; done" ||
+  fail "the plan dialog stayed open"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus back"
+"$cli" --cycles 2 --step 10 --final 10 --format tsv --header >"$out/plan.tsv"
+xdotool key --clearmodifiers ctrl+shift+c
+clipboard_is "$out/plan.tsv" "the plan's table"
+chart_shot "$out/chart-plan.png"
+
 step_field
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 0
@@ -116,7 +134,7 @@ generate
 dismiss_box "请检查相关数据"
 sleep 0.3
 chart_shot "$out/chart-after-warning.png"
-[ "$(compare -metric AE "$out/chart-generated.png" "$out/chart-after-warning.png" null: 2>&1)" = 0 ] ||
+[ "$(compare -metric AE "$out/chart-plan.png" "$out/chart-after-warning.png" null: 2>&1)" = 0 ] ||
   fail "the chart changed after a refused Generate"
 
 clear_all
