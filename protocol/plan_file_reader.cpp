@@ -13,9 +13,10 @@ namespace protocol {
 namespace {
 
 constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
-// libcsv grows a cell's buffer by this much at a time; its default of 128 bytes makes a cell of
-// megabytes cost a quadratic amount of copying.
-constexpr std::size_t kCellGrowthBytes = std::size_t{1} << 20;
+// libcsv grows a cell's buffer by a fixed step; its default of 128 bytes makes a cell of megabytes
+// cost a quadratic amount of copying. The step starts small, as plans have short cells, and is
+// raised to the buffer's size after every chunk, so that a long cell's buffer doubles instead.
+constexpr std::size_t kFirstCellGrowthBytes = 256;
 constexpr std::size_t kQuotedBytes = 24;
 
 bool inRange(int c, int low, int high)
@@ -111,7 +112,7 @@ PlanFileReader::PlanFileReader(char delimiter)
     csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_delim(&m_parser, static_cast<unsigned char>(delimiter));
     csv_set_space_func(&m_parser, noBlanks);
-    csv_set_blk_size(&m_parser, kCellGrowthBytes);
+    csv_set_blk_size(&m_parser, kFirstCellGrowthBytes);
 }
 
 PlanFileReader::~PlanFileReader()
@@ -127,6 +128,7 @@ PlanFileReading PlanFileReader::read(std::string_view body)
             !m_error) {
             fail("引号不成对");
         }
+        csv_set_blk_size(&m_parser, std::max(kFirstCellGrowthBytes, m_parser.entry_size));
     }
     if (!m_error && csv_fini(&m_parser, onCell, onRecordEnd, this) != 0 && !m_error) {
         fail("引号不成对");
