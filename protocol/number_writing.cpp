@@ -44,28 +44,28 @@ std::optional<std::int64_t> quickScaled(double magnitude, int decimals)
 }
 
 // A count of the last of `decimals` places as the pattern writes it: at least one integer digit,
-// and a sign unless the count is zero. Written right to left, with no memory besides `text`'s.
+// and a sign unless the count is zero. Made in place, with no memory besides `text`'s.
 void assignScaled(std::int64_t count, int decimals, bool negative, std::string &text)
 {
-    std::array<char, 32> buffer{};
-    char *const end = buffer.data() + buffer.size();
-    char *at = end;
-    auto rest = static_cast<std::uint64_t>(count);
-    for (int place = 0; place < decimals; ++place) {
-        *--at = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    // Room before the digits for a sign and the zeros of a count below one, after them for the
+    // point.
+    constexpr std::ptrdiff_t kRoomBefore = 8;
+    std::array<char, 40> buffer{};
+    char *start = buffer.data() + kRoomBefore;
+    char *end = std::to_chars(start, buffer.data() + buffer.size() - 1, count).ptr;
+    while (end - start <= decimals) {
+        *--start = '0';
     }
     if (decimals > 0) {
-        *--at = '.';
+        char *const point = end - decimals;
+        std::copy_backward(point, end, end + 1);
+        *point = '.';
+        ++end;
     }
-    do {
-        *--at = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
     if (negative && count != 0) {
-        *--at = '-';
+        *--start = '-';
     }
-    text.assign(at, end);
+    text.assign(start, end);
 }
 
 // A non-negative decimal number: digits with the decimal point after `integerDigits` of them.
