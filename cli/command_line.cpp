@@ -26,7 +26,7 @@ std::string quoted(const std::string &text)
 }
 
 // The checks report the value; the option's name is put before it where the errors are reported.
-CLI::Validator wordCheck(std::string allowed, bool (*isAllowed)(const std::string &))
+CLI::Validator wordCheck(const std::string &allowed, bool (*isAllowed)(const std::string &))
 {
     return {[allowed, isAllowed](const std::string &text) {
                 return isAllowed(text) ? std::string()

@@ -97,10 +97,11 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
         return "选项 " + optionName(origins[0]) + " 与 " + optionName(origins[1]) + " 不能同时使用";
     }
     const ChosenOrigin chosen = originOf(arguments);
-    for (const std::string &key : arguments.given) {
-        if (!takes(chosen, key)) {
-            return "选项 " + optionName(key) + " 不用于" + originName(chosen);
-        }
+    const auto unused =
+        std::find_if(arguments.given.begin(), arguments.given.end(),
+                     [&chosen](const std::string &key) { return !takes(chosen, key); });
+    if (unused != arguments.given.end()) {
+        return "选项 " + optionName(*unused) + " 不用于" + originName(chosen);
     }
     for (const std::string_view key : originKeys(chosen)) {
         const LadderOption *ladder = ladderOption(key);
@@ -131,9 +132,9 @@ std::vector<std::string_view> originKeys(const ChosenOrigin &chosen)
         }
     }
     if (chosen.preset != nullptr) {
-        for (const protocol::PresetValue &value : chosen.preset->values) {
-            keys.push_back(value.key);
-        }
+        std::transform(chosen.preset->values.begin(), chosen.preset->values.end(),
+                       std::back_inserter(keys),
+                       [](const protocol::PresetValue &value) { return value.key; });
     }
     return keys;
 }

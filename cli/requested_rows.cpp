@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,9 +81,9 @@ std::optional<GeneratorRefusal> appendPresetStages(protocol::LoadingPlan &plan,
                                                    const protocol::Preset &preset)
 {
     std::vector<double> values;
-    for (const protocol::PresetValue &value : preset.values) {
-        values.push_back(arguments.number(value.key));
-    }
+    std::transform(
+        preset.values.begin(), preset.values.end(), std::back_inserter(values),
+        [&arguments](const protocol::PresetValue &value) { return arguments.number(value.key); });
     return protocol::appendPreset(plan, preset, values);
 }
 
