@@ -1,7 +1,10 @@
 #include "plan_rows.h"
 #include "plan_summary.h"
+#include "table_writer.h"
 
 #include <benchmark/benchmark.h>
+#include <cstddef>
+#include <string>
 
 namespace {
 
@@ -47,6 +50,33 @@ void expandMillionRows(benchmark::State &state)
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
 }
 BENCHMARK(expandMillionRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The command line's loop without its output: the rows written as CSV into a buffer emptied
+// every 64 KiB.
+void expandAndWriteMillionRows(benchmark::State &state)
+{
+    const LoadingPlan plan = millionRowPlan();
+    const TimeMode mode = timeModeFor(state.range(0));
+    const protocol::TableWriter writer(protocol::defaultTableOptions(protocol::TableFormat::Csv));
+    constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
+    std::string piece;
+    piece.reserve(kPieceBytes + 256);
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        protocol::PlanRows source(plan, mode);
+        protocol::TableRow row;
+        while (source.next(row)) {
+            writer.appendRow(row, piece);
+            if (piece.size() >= kPieceBytes) {
+                benchmark::DoNotOptimize(piece.data());
+                piece.clear();
+            }
+            ++rows;
+        }
+    }
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
+}
+BENCHMARK(expandAndWriteMillionRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The dialog's live figures: a 32,765-row plan of 16,382 stages without returns to zero.
 void summarizeWindowSizedPlan(benchmark::State &state)

@@ -1,31 +1,65 @@
 #include "run_command.h"
 
 #include "atomic_file.h"
+#include "cli_messages.h"
 #include "command_line.h"
 #include "ladder_rows.h"
+#include "opensees_files.h"
+#include "plan_rows.h"
+#include "plan_summary.h"
 #include "standard_output.h"
 #include "table_stream.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <variant>
 
 namespace {
 
-constexpr const char *kProgram = "tessarin-cli";
-constexpr const char *kRefusalAdvice = "请增大步长，或减小循环次数、结束幅值后再生成！";
+constexpr const char *kLadderAdvice = "请增大步长，或减小循环次数、结束幅值后再生成！";
 
-std::string refusalReason(protocol::ProtocolRefusal refusal)
+ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err)
 {
     switch (refusal) {
     case protocol::ProtocolRefusal::TooManyRows:
-        return "按这些数据生成的加载制度将超过" + std::to_string(kMaxCommandLineRows) +
-               "行的上限。";
+        break;
     case protocol::ProtocolRefusal::NotFinite:
-        return "按这些数据生成的加载制度数值过大，无法计算。";
+        return reportNoProtocol(err, "按这些数据生成的加载制度数值过大，无法计算。", kLadderAdvice);
     }
-    return {};
+    return reportNoProtocol(err, tooManyRowsReason(), kLadderAdvice);
+}
+
+ExitStatus planRefusal(protocol::PlanRefusal refusal, std::ostream &err)
+{
+    if (refusal == protocol::PlanRefusal::TimeNotFinite) {
+        return reportNoProtocol(err, "按这些数据生成的加载制度时间过长，无法计算。",
+                                "请增大速率或减小周期后再生成！");
+    }
+    if (refusal == protocol::PlanRefusal::TooManyRows) {
+        return reportNoProtocol(err, tooManyRowsReason(), kPlanTooLongAdvice);
+    }
+    // The command line checks every value a plan is made of before it gets here.
+    return reportNoProtocol(err, "按这些数据无法生成加载制度。", kPlanTooLongAdvice);
+}
+
+// The rows of the request, or the status once their refusal is reported.
+std::variant<std::unique_ptr<protocol::RowSource>, ExitStatus> rowsOf(const CliRequest &request,
+                                                                      std::ostream &err)
+{
+    if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
+        if (const auto refusal = protocol::protocolRefusal(*inputs, kMaxCommandLineRows)) {
+            return ladderRefusal(*refusal, err);
+        }
+        return std::make_unique<protocol::LadderRows>(*inputs, kMaxCommandLineRows);
+    }
+    const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
+    if (const auto refusal = protocol::summarizePlan(plan, request.timeMode).refusal) {
+        return planRefusal(*refusal, err);
+    }
+    return std::make_unique<protocol::PlanRows>(plan, request.timeMode);
 }
 
 ExitStatus writeToStandardOutput(protocol::RowSource &rows, const protocol::TableOptions &table,
@@ -59,6 +93,19 @@ ExitStatus writeToFile(protocol::RowSource &rows, const protocol::TableOptions &
     return ExitStatus::NotWritten;
 }
 
+ExitStatus writeOpenSeesFiles(protocol::RowSource &rows, const std::string &name, std::ostream &out,
+                              std::ostream &err)
+{
+    OpenSeesFiles files(name);
+    if (!files.write(rows)) {
+        err << kProgram << ": 无法写入文件 " << files.failedPath() << "：" << files.failure()
+            << "\n";
+        return ExitStatus::NotWritten;
+    }
+    out << files.tclCommand() << "\n" << std::flush;
+    return ExitStatus::Written;
+}
+
 } // namespace
 
 ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std::ostream &err)
@@ -71,12 +118,14 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     const auto &request = std::get<CliRequest>(read);
-    if (const auto refusal = protocol::protocolRefusal(request.inputs, kMaxCommandLineRows)) {
-        err << kProgram << ": 请检查相关数据：" << refusalReason(*refusal) << "\n"
-            << kRefusalAdvice << "\n";
-        return ExitStatus::NoProtocol;
+    const auto made = rowsOf(request, err);
+    if (const auto *status = std::get_if<ExitStatus>(&made)) {
+        return *status;
     }
-    protocol::LadderRows rows(request.inputs, kMaxCommandLineRows);
-    return request.outputPath.empty() ? writeToStandardOutput(rows, request.table, err)
-                                      : writeToFile(rows, request.table, request.outputPath, err);
+    protocol::RowSource &rows = *std::get<std::unique_ptr<protocol::RowSource>>(made);
+    if (!request.table) {
+        return writeOpenSeesFiles(rows, request.outputPath, out, err);
+    }
+    return request.outputPath.empty() ? writeToStandardOutput(rows, *request.table, err)
+                                      : writeToFile(rows, *request.table, request.outputPath, err);
 }

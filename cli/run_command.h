@@ -4,6 +4,7 @@
 
 #include <ostream>
 
-// One run of tessarin-cli: reads the arguments, writes the protocol's table to standard output
-// or to a file, and reports any problem on `err`. `out` takes only the usage text.
+// One run of tessarin-cli: reads the arguments, writes the rows as a table to standard output or
+// to a file, or as the two OpenSees files, and reports any problem on `err`. `out` takes only the
+// usage text and the Tcl command that reads the OpenSees files.
 ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std::ostream &err);

@@ -1,14 +1,6 @@
 #include "table_stream.h"
 
-#include <cstddef>
 #include <string>
-
-namespace {
-
-// Large enough that the system calls cost little beside the writing, small enough for the cache.
-constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
-
-} // namespace
 
 bool streamTable(protocol::RowSource &rows, const protocol::TableOptions &options,
                  const TableSink &sink)

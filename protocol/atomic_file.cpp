@@ -88,7 +88,7 @@ bool AtomicFile::write(std::string_view bytes)
     return true;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::sync()
 {
     if (m_descriptor < 0) {
         return fail(EBADF);
@@ -96,9 +96,19 @@ bool AtomicFile::commit()
     if (::fsync(m_descriptor) != 0) {
         return fail(errno);
     }
-    const int descriptor = std::exchange(m_descriptor, -1);
-    if (::close(descriptor) != 0) {
+    if (::close(std::exchange(m_descriptor, -1)) != 0) {
         return fail(errno);
+    }
+    return true;
+}
+
+bool AtomicFile::commit()
+{
+    if (m_descriptor >= 0 && !sync()) {
+        return false;
+    }
+    if (m_temporary.empty()) {
+        return fail(EBADF);
     }
     if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         return fail(errno);

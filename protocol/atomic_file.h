@@ -21,7 +21,10 @@ public:
     // be written, or the folder does not exist or may not be written.
     bool open();
     bool write(std::string_view bytes);
-    // Flushes the temporary to disk and renames it over the target.
+    // Flushes the temporary to disk and closes it, leaving commit() only the rename: files that
+    // must change together are all synced before the first is committed.
+    bool sync();
+    // Syncs the temporary unless that is done, and renames it over the target.
     bool commit();
 
     // The system's reason for the failed step (strerror), empty while nothing has failed.

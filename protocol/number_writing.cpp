@@ -1,15 +1,72 @@
 #include "number_writing.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace protocol {
 namespace {
 
 constexpr int kSignificantDigits = 15;
+
+constexpr std::array<double, 4> kPowersOfTen{1, 10, 100, 1000};
+
+// Below this the 15-digit form of a value has digits past the third decimal, and a value scaled
+// by 1000 is a whole number exact in a double.
+constexpr double kQuickBound = 1e11;
+
+// The magnitude rounded to `decimals` places, as a whole count of the last place, when the binary
+// value alone decides it: rounding the 15-digit form then gives the same count. That form lies
+// within half a unit of its 15th digit of the value, less than 1e-14 of the scaled value with the
+// error of the scaling, so only a value closer than that to a half can round otherwise; of those,
+// the double nearest the half itself is that half in 15 digits, and rounds up.
+std::optional<std::int64_t> quickScaled(double magnitude, int decimals)
+{
+    if (!(magnitude < kQuickBound)) {
+        return std::nullopt;
+    }
+    const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const double scaled = magnitude * scale;
+    const double whole = std::floor(scaled);
+    const double pastHalf = scaled - whole - 0.5;
+    constexpr double kFifteenDigitSpread = 1e-14;
+    if (std::fabs(pastHalf) > scaled * kFifteenDigitSpread) {
+        return static_cast<std::int64_t>(whole) + (pastHalf > 0 ? 1 : 0);
+    }
+    if ((2 * whole + 1) / (2 * scale) == magnitude) {
+        return static_cast<std::int64_t>(whole) + 1;
+    }
+    return std::nullopt;
+}
+
+// A count of the last of `decimals` places as the pattern writes it: at least one integer digit,
+// and a sign unless the count is zero. Made in place, with no memory besides `text`'s.
+void assignScaled(std::int64_t count, int decimals, bool negative, std::string &text)
+{
+    // Room before the digits for a sign and the zeros of a count below one, after them for the
+    // point.
+    constexpr std::ptrdiff_t kRoomBefore = 8;
+    std::array<char, 40> buffer{};
+    char *start = buffer.data() + kRoomBefore;
+    char *end = std::to_chars(start, buffer.data() + buffer.size() - 1, count).ptr;
+    while (end - start <= decimals) {
+        *--start = '0';
+    }
+    if (decimals > 0) {
+        char *const point = end - decimals;
+        std::copy_backward(point, end, end + 1);
+        *point = '.';
+        ++end;
+    }
+    if (negative && count != 0) {
+        *--start = '-';
+    }
+    text.assign(start, end);
+}
 
 // A non-negative decimal number: digits with the decimal point after `integerDigits` of them.
 // integerDigits may be negative (leading zeros after the point) or exceed the digit count.
@@ -75,10 +132,18 @@ char digitAt(const Decimal &decimal, int place)
     return decimal.digits[static_cast<std::size_t>(index)];
 }
 
-std::string writeFixed(double value, int decimals)
+void writeFixed(double value, int decimals, std::string &text)
 {
+    if (const auto count = quickScaled(std::fabs(value), decimals)) {
+        assignScaled(*count, decimals, value < 0, text);
+        return;
+    }
     const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), decimals);
-    std::string text;
+    const bool roundsToZero = rounded.digits.find_first_not_of('0') == std::string::npos;
+    text.clear();
+    if (value < 0 && !roundsToZero) {
+        text.push_back('-');
+    }
     for (int place = std::max(rounded.integerDigits - 1, 0); place >= 0; --place) {
         text.push_back(digitAt(rounded, place));
     }
@@ -88,16 +153,18 @@ std::string writeFixed(double value, int decimals)
             text.push_back(digitAt(rounded, place));
         }
     }
-    const bool roundsToZero = rounded.digits.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !roundsToZero) {
-        text.insert(text.begin(), '-');
-    }
+}
+
+std::string writtenFixed(double value, int decimals)
+{
+    std::string text;
+    writeFixed(value, decimals, text);
     return text;
 }
 
 } // namespace
 
-std::string writeWhole(double value)
+void writeWhole(double value, std::string &text)
 {
     // A whole number of at most 15 digits is its own 15-digit form: written as an integer, the
     // same text comes without the decimal work. Every time index takes this way.
@@ -106,23 +173,39 @@ std::string writeWhole(double value)
         std::array<char, 24> buffer{};
         const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                            static_cast<long long>(value));
-        return {buffer.data(), written.ptr};
+        text.assign(buffer.data(), written.ptr);
+        return;
     }
-    return writeFixed(value, 0);
+    writeFixed(value, 0, text);
+}
+
+std::string writeWhole(double value)
+{
+    std::string text;
+    writeWhole(value, text);
+    return text;
 }
 
 std::string writeTwoDecimals(double value)
 {
-    return writeFixed(value, 2);
+    return writtenFixed(value, 2);
+}
+
+void writeThreeDecimals(double value, std::string &text)
+{
+    writeFixed(value, 3, text);
 }
 
 std::string writeThreeDecimals(double value)
 {
-    return writeFixed(value, 3);
+    return writtenFixed(value, 3);
 }
 
 std::int64_t hundredthsAsWritten(double value)
 {
+    if (const auto count = quickScaled(std::fabs(value), 2)) {
+        return value < 0 ? -*count : *count;
+    }
     const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), 2);
     std::int64_t hundredths = 0;
     for (int place = rounded.integerDigits - 1; place >= -2; --place) {

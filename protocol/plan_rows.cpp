@@ -48,7 +48,7 @@ bool PlanRows::next(TableRow &row)
     --m_rowsLeft;
     if (!m_started) {
         m_started = true;
-        row.time = writeTime(m_mode, 0);
+        writeTime(m_mode, 0, row.time);
         row.amplitude = "0.00";
         return true;
     }
@@ -65,7 +65,7 @@ bool PlanRows::next(TableRow &row)
     } else {
         row.amplitude = "0.00";
     }
-    row.time = writeTime(m_mode, timeOfPoint(m_mode, m_segments, m_pathHundredths, m_points));
+    writeTime(m_mode, timeOfPoint(m_mode, m_segments, m_pathHundredths, m_points), row.time);
     advance();
     return true;
 }

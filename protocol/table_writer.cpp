@@ -1,6 +1,7 @@
 #include "table_writer.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace protocol {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr const char *kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char *kTimeCaption = "时间";
 constexpr const char *kAmplitudeCaption = "幅值";
-constexpr const char *kLineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 char separatorFor(TableFormat format)
 {
@@ -51,16 +52,12 @@ void TableWriter::appendStart(std::string &buffer) const
 
 void TableWriter::appendRow(const TableRow &row, std::string &buffer) const
 {
-    appendCell(row.time, buffer);
-    buffer += m_separator;
-    appendCell(row.amplitude, buffer);
-    buffer += kLineEnd;
-}
-
-void TableWriter::appendCell(const std::string &cell, std::string &buffer) const
-{
     const std::size_t start = buffer.size();
-    buffer += cell;
+    buffer += row.time;
+    buffer += m_separator;
+    buffer += row.amplitude;
+    buffer += kLineEnd;
+    // Only the number cells of the row can hold a point.
     if (m_options.format == TableFormat::CsvCommaDecimal) {
         std::replace(buffer.begin() + static_cast<std::ptrdiff_t>(start), buffer.end(), '.', ',');
     }

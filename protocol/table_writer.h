@@ -35,8 +35,6 @@ public:
     void appendRow(const TableRow &row, std::string &buffer) const;
 
 private:
-    void appendCell(const std::string &cell, std::string &buffer) const;
-
     TableOptions m_options;
     char m_separator;
 };

@@ -25,9 +25,20 @@ double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pat
     return static_cast<double>(segments);
 }
 
+void writeTime(const TimeMode &mode, double time, std::string &text)
+{
+    if (mode.base == TimeMode::Base::PointIndex) {
+        writeWhole(time, text);
+    } else {
+        writeThreeDecimals(time, text);
+    }
+}
+
 std::string writeTime(const TimeMode &mode, double time)
 {
-    return mode.base == TimeMode::Base::PointIndex ? writeWhole(time) : writeThreeDecimals(time);
+    std::string text;
+    writeTime(mode, time, text);
+    return text;
 }
 
 } // namespace protocol

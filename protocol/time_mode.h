@@ -37,5 +37,7 @@ double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pat
 
 // A time as the table writes it: pattern "0" for the point index, "0.000" for seconds.
 std::string writeTime(const TimeMode &mode, double time);
+// The same into `text`, replacing what it held.
+void writeTime(const TimeMode &mode, double time, std::string &text);
 
 } // namespace protocol

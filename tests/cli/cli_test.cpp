@@ -1,16 +1,16 @@
-#include "cli_process.h"
+#include "cli_fixture.h"
 #include "loading_protocol.h"
+#include "plan_presets.h"
 #include "series_rows.h"
 #include "table_writer.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -19,60 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using protocol::TableFormat;
 using protocol::ZeroOption;
-using Arguments = std::vector<std::string>;
-
-constexpr const char *kOldContents = "an earlier export\r\n";
-
-std::string contentsOf(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ProcessResult runCli(const Arguments &arguments, ProcessLaunch launch = {})
-{
-    launch.arguments = {TESSARIN_CLI};
-    launch.arguments.insert(launch.arguments.end(), arguments.begin(), arguments.end());
-    return runProcess(launch);
-}
-
-std::string joined(const Arguments &arguments)
-{
-    std::string text;
-    for (const std::string &argument : arguments) {
-        text += " [" + argument + "]";
-    }
-    return text;
-}
-
-// A fresh folder with an earlier export in it, which no failed run may change.
-class CliTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::path(testing::TempDir()) / "tessarin_cli_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        m_folder = pattern;
-        m_existing = m_folder / "existing.csv";
-        std::ofstream(m_existing, std::ios::binary) << kOldContents;
-    }
-    void TearDown() override
-    {
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_folder);
-    }
-
-    void expectExistingUnchanged() const
-    {
-        EXPECT_EQ(contentsOf(m_existing), kOldContents);
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1)
-            << "something besides the earlier export is left in the folder";
-    }
-
-    fs::path m_folder;
-    fs::path m_existing;
-};
 
 struct UsageCase {
     const char *name;
@@ -118,7 +64,55 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"EmptyAfterEquals", {"--final="}, {"--final", "缺少数值"}},
         UsageCase{"ZeroOptionInEnglish", {"--zero", "yes"}, {"--zero", "“yes”", "是、否"}},
         UsageCase{"UnknownFormat", {"--format", "xlsx"}, {"--format", "“xlsx”"}},
-        UsageCase{"EmptyFileName", {"--output", ""}, {"--output"}}),
+        UsageCase{"EmptyFileName", {"--output", ""}, {"--output"}},
+        UsageCase{"UnknownTimeMode", {"--time", "seconds"}, {"--time", "“seconds”", "rate:V"}},
+        UsageCase{"RateOfZero", {"--time", "rate:0"}, {"--time", "“rate:0”"}},
+        UsageCase{
+            "TwoOrigins", {"--preset", "aisc341", "--plan", "plan.csv"}, {"--plan", "--preset"}},
+        UsageCase{"StepForAPlanFile", {"--plan", "plan.csv", "--step", "5"}, {"--step", "--plan"}},
+        UsageCase{"RatioForTheLinearLadder", {"--ratio", "2"}, {"--ratio", "--ladder linear"}},
+        UsageCase{"UnknownLadder", {"--ladder", "log"}, {"--ladder", "“log”", "geometric"}},
+        UsageCase{"GeometricWithoutRatio",
+                  {"--ladder", "geometric", "--first", "1"},
+                  {"--ladder geometric", "缺少选项 --ratio"}},
+        UsageCase{"RatioOfOne",
+                  {"--ladder", "geometric", "--first", "1", "--ratio", "1"},
+                  {"--ratio 1", "公比须大于 1"}},
+        UsageCase{"RatioBelowOne",
+                  {"--ladder", "geometric", "--first", "1", "--ratio", "0.8"},
+                  {"--ratio 0.8", "公比须大于 1"}},
+        UsageCase{"FirstAboveFinal",
+                  {"--ladder", "geometric", "--first", "120", "--ratio", "1.5"},
+                  {"--first 120", "--final 100", "第一级幅值大于最终幅值"}},
+        UsageCase{"GeometricCyclesNotWhole",
+                  {"--ladder", "geometric", "--first", "1", "--ratio", "2", "--cycles", "2.5"},
+                  {"--cycles", "“2.5”", "整数"}},
+        UsageCase{"SecondsNeedWholeCycles",
+                  {"--cycles", "1.5", "--time", "period:2"},
+                  {"--cycles", "“1.5”", "整数"}},
+        UsageCase{"UnknownPreset", {"--preset", "fema999"}, {"--preset", "“fema999”", "aisc341"}},
+        UsageCase{
+            "ReferenceZero", {"--preset", "aisc341", "--reference", "0"}, {"--reference", "“0”"}},
+        UsageCase{"ReferenceNegative",
+                  {"--preset", "iso16670", "--reference", "-5"},
+                  {"--reference", "“-5”"}},
+        UsageCase{"PresetValueMissing",
+                  {"--preset", "fema461", "--reference", "50"},
+                  {"--preset fema461", "缺少选项 --first", "first amplitude"}},
+        UsageCase{"AnotherPresetsValue",
+                  {"--preset", "curee", "--reference", "50", "--last-multiple", "4"},
+                  {"--last-multiple", "--preset curee"}},
+        UsageCase{"PresetFirstAboveReference",
+                  {"--preset", "fema461", "--reference", "5", "--first", "6"},
+                  {"--reference 5 --first 6", "第一级幅值大于最终幅值"}},
+        UsageCase{"LastMultipleNotWhole",
+                  {"--preset", "jgj101", "--reference", "5", "--last-multiple", "2.5"},
+                  {"--last-multiple 2.5", "倍数须为整数"}},
+        UsageCase{"PresetAmplitudeOverItsBound",
+                  {"--preset", "aisc341", "--reference", "1e12"},
+                  {"--reference 1e12", "100000000"}},
+        UsageCase{
+            "HeaderForOpenSees", {"--format", "opensees", "--header"}, {"--header", "opensees"}}),
     [](const testing::TestParamInfo<UsageCase> &param) { return std::string(param.param.name); });
 
 struct RefusalCase {
@@ -152,7 +146,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "超过100000000行的上限"},
         // A / s overflows.
         RefusalCase{"StepTooSmallForTheFinal", {"--step", "1e-308", "--final", "1e10"}, "无法计算"},
-        RefusalCase{"ProductOverflows", {"--cycles", "1e300", "--final", "1e300"}, "无法计算"}),
+        RefusalCase{"ProductOverflows", {"--cycles", "1e300", "--final", "1e300"}, "无法计算"},
+        // 1 + 4 x 3 x 1e7 rows.
+        RefusalCase{"PresetOverTheBound",
+                    {"--preset", "jgj101", "--reference", "1", "--last-multiple", "1e7"},
+                    "超过100000000行的上限"},
+        RefusalCase{"GeometricOverTheBound",
+                    {"--ladder", "geometric", "--first", "1e-300", "--ratio", "1.0000001"},
+                    "超过100000000行的上限"},
+        RefusalCase{"LinearInSecondsOverTheBound",
+                    {"--cycles", "5e6", "--step", "1", "--final", "10", "--time", "rate:1"},
+                    "超过100000000行的上限"},
+        RefusalCase{"SecondsPastADouble",
+                    {"--step", "1e8", "--final", "1e8", "--time", "rate:1e-300"},
+                    "无法计算"}),
     [](const testing::TestParamInfo<RefusalCase> &param) { return std::string(param.param.name); });
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason)
@@ -220,24 +227,48 @@ TEST(CliPipe, AReaderThatStopsEarlyEndsItQuietly)
 
 TEST(CliMemory, DoesNotGrowWithTheRows)
 {
-    // Two million rows, some 30 MB of table, against the defaults' 81.
+    // Two million rows, some 30 MB of table, against the defaults' 81: the single ladder, and a
+    // plan of two stages with times in seconds.
     ProcessLaunch launch;
     launch.standardOutputPath = "/dev/null";
     const ProcessResult few = runCli({}, launch);
-    const ProcessResult many =
-        runCli({"--cycles", "999999.5", "--step", "1", "--final", "1", "--zero", "否"}, launch);
     ASSERT_EQ(few.exitStatus, 0) << few.err;
-    ASSERT_EQ(many.exitStatus, 0) << many.err;
-    EXPECT_LT(many.peakKib - few.peakKib, 4 * 1024);
+    for (const Arguments &many :
+         {Arguments{"--cycles", "999999.5", "--step", "1", "--final", "1", "--zero", "否"},
+          Arguments{"--ladder", "geometric", "--first", "1", "--ratio", "2", "--final", "2",
+                    "--cycles", "250000", "--time", "rate:3"}}) {
+        const ProcessResult run = runCli(many, launch);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_LT(run.peakKib - few.peakKib, 4 * 1024) << joined(many);
+    }
 }
 
-TEST(CliHelp, ShowsAnExampleOfEachFormatAndTheExitStatuses)
+TEST(CliHelp, ShowsAnExampleOfEachFormatAndOptionGroupAndTheExitStatuses)
 {
     const ProcessResult run = runCli({"--help"});
     EXPECT_EQ(run.exitStatus, 0);
-    for (const char *part : {"--output 加载制度.csv\n", "--format csv-comma-decimal",
-                             "--format tsv", "退出状态", "  1  ", "  2  ", "  3  "}) {
+    for (const char *part :
+         {"--output 加载制度.csv\n", "--format csv-comma-decimal", "--format tsv",
+          "--format opensees", "  tessarin-cli --plan ", "  tessarin-cli --preset ",
+          "  tessarin-cli --ladder geometric ", "--time rate:", "--time period:", "退出状态",
+          "  1  ", "  2  ", "  3  "}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+TEST(CliHelp, ListsEveryPresetWithItsSourceAndValues)
+{
+    const std::string help = runCli({"--help"}).out;
+    for (const protocol::Preset &preset : protocol::presets()) {
+        for (const std::string_view part : {preset.name, preset.chineseTitle, preset.englishTitle,
+                                            preset.standard, preset.clause}) {
+            EXPECT_NE(help.find(part), std::string::npos) << part;
+        }
+        for (const protocol::PresetValue &value : preset.values) {
+            const std::string line = "--" + std::string(value.key) + " X";
+            EXPECT_NE(help.find(line), std::string::npos) << line;
+            EXPECT_NE(help.find(value.title), std::string::npos) << value.title;
+        }
     }
 }
 

@@ -74,6 +74,23 @@ TEST_F(AtomicFileTest, ReplacesTheFileOnlyAtCommit)
     EXPECT_TRUE(file.failure().empty());
 }
 
+// Two files that change together are both synced, then both committed.
+TEST_F(AtomicFileTest, ASyncedFileChangesNothingUntilCommitOrIsDropped)
+{
+    {
+        AtomicFile dropped((m_folder / "existing.csv").string());
+        ASSERT_TRUE(dropped.open() && dropped.write("dropped") && dropped.sync());
+        EXPECT_EQ(contentsOf(m_folder / "existing.csv"), kOldContents);
+    }
+    expectExistingUnchanged();
+    AtomicFile kept((m_folder / "existing.csv").string());
+    ASSERT_TRUE(kept.open() && kept.write("kept") && kept.sync()) << kept.failure();
+    EXPECT_EQ(contentsOf(m_folder / "existing.csv"), kOldContents);
+    ASSERT_TRUE(kept.commit()) << kept.failure();
+    EXPECT_EQ(contentsOf(m_folder / "existing.csv"), "kept");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"existing.csv"});
+}
+
 TEST_F(AtomicFileTest, ANewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn)
 {
     fs::permissions(m_folder / "existing.csv",

@@ -1,5 +1,6 @@
 #include "number_writing.h"
 
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Writing{0.005, "0.01", "0"}, Writing{-0.005, "-0.01", "0"},
                     Writing{0.1 * 3, "0.30", "0"}, Writing{1e-300, "0.00", "0"},
                     Writing{123456.785, "123456.79", "123457"},
+                    Writing{std::nextafter(2.675, 0.0), "2.68", "3"},
                     Writing{1e20, "100000000000000000000.00", "100000000000000000000"},
                     // Around 1e15 whole numbers stop being their own 15-digit form.
                     Writing{999999999999999, "999999999999999.00", "999999999999999"},
@@ -72,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SecondsPattern,
                                          Seconds{0.1 * 3, "0.300"}, Seconds{9.9995, "10.000"},
                                          Seconds{4054054.054054054, "4054054.054"},
                                          Seconds{92.5e-3 * 3, "0.278"},
+                                         // A half in 15 digits, the binary value just either
+                                         // side of it, rounds up.
+                                         Seconds{std::nextafter(2.0005, 0.0), "2.001"},
+                                         Seconds{std::nextafter(2.0005, 3.0), "2.001"},
+                                         Seconds{99999999999.9995, "100000000000.000"},
                                          Seconds{1e15 + 0.5, "1000000000000000.000"}));
 
 struct Hundredths {

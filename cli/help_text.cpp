@@ -1,0 +1,121 @@
+#include "help_text.h"
+
+#include "cli_request.h"
+#include "plan_presets.h"
+#include "time_option.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// Where a preset's details start, after its name.
+constexpr std::size_t kPresetIndent = 12;
+// Where a preset value's title starts, after its option.
+constexpr std::size_t kValueColumn = 18;
+
+std::string paddedTo(std::string text, std::size_t width)
+{
+    text.resize(std::max(width, text.size() + 1), ' ');
+    return text;
+}
+
+std::string presetList()
+{
+    std::string list = "预设（--preset NAME，其后给出所列的数值）：\n";
+    const std::string indent(kPresetIndent, ' ');
+    for (const protocol::Preset &preset : protocol::presets()) {
+        list += paddedTo("  " + std::string(preset.name), kPresetIndent);
+        list += std::string(preset.chineseTitle) + " / " + std::string(preset.englishTitle) + "\n";
+        list += indent + std::string(preset.standard) + ", " + std::string(preset.clause) + "\n";
+        for (const protocol::PresetValue &value : preset.values) {
+            list += indent + paddedTo("--" + std::string(value.key) + " X", kValueColumn);
+            list += std::string(value.title) + "\n";
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+std::string helpFooter()
+{
+    const std::string limit = std::to_string(kMaxCommandLineRows);
+    return "格式：\n"
+           "  csv                 逗号分隔，Excel 直接打开；文件带 BOM\n"
+           "  csv-comma-decimal   分号分隔、逗号作小数点，供小数点为逗号的地区；文件带 BOM\n"
+           "  tsv                 制表符分隔，数字与窗口列表中的相同，可直接粘贴到表格中\n"
+           "  opensees            OpenSees 的 timeSeries Path 所读的两个文件：--output NAME 给出\n"
+           "                      NAME.time.txt（时间）与 NAME.path.txt（幅值），每行一个数，\n"
+           "                      以 LF 结束，不带表头；标准输出上写出读取它们的 Tcl 命令\n"
+           "表格每行以 CR LF 结束；幅值序列较短时，其后各行的幅值为空。"
+           "BOM 只写入文件，不写到标准输出。\n"
+           "\n加载的来源（只选一种）：\n"
+           "  线性阶梯（默认）    --cycles N --step S --final A：幅值 S、2S、… 不超过 A，每级 N 次"
+           "循环\n"
+           "  几何级数阶梯        --ladder geometric --first A0 --ratio R [--final A] [--cycles "
+           "N]：\n"
+           "                      幅值 A0、A0×R、A0×R²、… 低于 A，最后一级为 A；N 为整数\n"
+           "  预设                --preset NAME 及其数值，见下文\n"
+           "  加载方案文件        --plan FILE：CSV，表头“幅值,循环次数”（或 amplitude,cycles），"
+           "其后每行一级\n"
+           "--zero 对每种来源都适用。加载方案文件有误或无法读取时以状态 1 结束，"
+           "消息指出出错的行或系统给出的原因。\n"
+           "\n时间列（--time " +
+           std::string(kTimeWords) +
+           "）：\n"
+           "  index               点的序号 0、1、2、…（默认）\n"
+           "  rate:V              以秒计，幅值每秒变化 V，写作 0.000\n"
+           "  period:T            以秒计，每个循环 T 秒，写作 0.000\n"
+           "以秒计时或写 OpenSees 文件时，线性阶梯按加载方案展开：N 须为整数，"
+           "只写有幅值的行。\n"
+           "\n" +
+           presetList() +
+           "\n示例：\n"
+           "  tessarin-cli --output 加载制度.csv\n"
+           "      按默认数据写出 Excel 可直接打开的 CSV 文件（逗号分隔，带表头和 BOM）\n"
+           "  tessarin-cli --cycles 3 --step 5 --final 50 --format csv-comma-decimal --output "
+           "加载制度.csv\n"
+           "      以 3 次循环、步长 5、结束幅值 50 写出分号分隔、逗号作小数点的 CSV 文件\n"
+           "  tessarin-cli --zero 否 --format tsv | head\n"
+           "      不回到 0 的加载制度，制表符分隔、不带表头，写到标准输出\n"
+           "  tessarin-cli --preset fema461 --reference 60 --first 1.5 --time rate:2 "
+           "--format opensees --output wall\n"
+           "      写出 wall.time.txt 与 wall.path.txt，并写出 timeSeries Path 1 -fileTime "
+           "wall.time.txt -filePath wall.path.txt\n"
+           "  tessarin-cli --ladder geometric --first 1 --ratio 1.4 --final 40 --output "
+           "加载制度.csv\n"
+           "      幅值 1、1.4、1.96、… 直到 40 的几何级数阶梯，每级 2 次循环\n"
+           "  tessarin-cli --preset aisc341 --reference 3000 --format tsv\n"
+           "      层高 3000 的 AISC 341 加载历程\n"
+           "  tessarin-cli --plan 方案.csv --zero 否 --output 加载制度.csv\n"
+           "      按加载方案文件的各级幅值和循环次数写出\n"
+           "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"
+           "      线性阶梯，每个循环 20 秒，时间以秒计\n"
+           "\n退出状态：\n"
+           "  0  已写出；标准输出被提前关闭（如接 head）时也安静地以 0 结束\n"
+           "  1  按这些数据无法生成加载制度：数值过大无法计算，超过" +
+           limit +
+           "行的上限，或加载方案文件无法读取、内容有误\n"
+           "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用\n"
+           "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n";
+}
+
+std::string presetValueHelp(std::string_view key)
+{
+    std::string takers;
+    std::string_view title;
+    int count = 0;
+    for (const protocol::Preset &preset : protocol::presets()) {
+        for (const protocol::PresetValue &value : preset.values) {
+            if (value.key == key) {
+                takers += takers.empty() ? "" : "、";
+                takers += preset.name;
+                title = value.title;
+                ++count;
+            }
+        }
+    }
+    return "预设 " + takers + " 的数值" +
+           (count == 1 ? "：" + std::string(title) : std::string("，含义见下文“预设”"));
+}

@@ -1,0 +1,77 @@
+#include "opensees_files.h"
+
+#include "atomic_file.h"
+#include "table_stream.h"
+#include "tcl_word.h"
+
+namespace {
+
+constexpr int kSeriesTag = 1;
+
+// One of the files, written in pieces as the table is.
+class NumberColumn
+{
+public:
+    explicit NumberColumn(const std::string &path)
+        : m_path(path)
+        , m_file(path)
+    {
+        m_piece.reserve(kPieceBytes + 64);
+    }
+
+    bool open() { return m_file.open(); }
+    bool add(const std::string &number)
+    {
+        m_piece += number;
+        m_piece += '\n';
+        return m_piece.size() < kPieceBytes || flush();
+    }
+    bool flush()
+    {
+        const bool written = m_file.write(m_piece);
+        m_piece.clear();
+        return written;
+    }
+    bool sync() { return m_file.sync(); }
+    bool commit() { return m_file.commit(); }
+
+    const std::string &path() const { return m_path; }
+    const std::string &failure() const { return m_file.failure(); }
+
+private:
+    const std::string &m_path;
+    protocol::AtomicFile m_file;
+    std::string m_piece;
+};
+
+} // namespace
+
+OpenSeesFiles::OpenSeesFiles(const std::string &name)
+    : m_timePath(name + ".time.txt")
+    , m_amplitudePath(name + ".path.txt")
+{}
+
+bool OpenSeesFiles::write(protocol::RowSource &rows)
+{
+    NumberColumn times(m_timePath);
+    NumberColumn amplitudes(m_amplitudePath);
+    bool written = times.open() && amplitudes.open();
+    protocol::TableRow row;
+    while (written && rows.next(row)) {
+        written = times.add(row.time) && amplitudes.add(row.amplitude);
+    }
+    written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync() &&
+              times.commit() && amplitudes.commit();
+    if (!written) {
+        const NumberColumn &failed = times.failure().empty() ? amplitudes : times;
+        m_failedPath = failed.path();
+        m_failure = failed.failure();
+    }
+    return written;
+}
+
+std::string OpenSeesFiles::tclCommand() const
+{
+    return "timeSeries Path " + std::to_string(kSeriesTag) + " -fileTime " + tclWord(m_timePath) +
+           " -filePath " + tclWord(m_amplitudePath);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "table_rows.h"
+
+#include <string>
+
+// The two files OpenSees reads for a Path time series: NAME.time.txt with the times and
+// NAME.path.txt with the amplitudes, one number per line, every line ending in LF, no header.
+class OpenSeesFiles
+{
+public:
+    explicit OpenSeesFiles(const std::string &name);
+
+    // Streams the rows into both files, each written atomically. Both are on disk before either
+    // replaces its target, so a failure leaves both targets as they were.
+    bool write(protocol::RowSource &rows);
+
+    // After a failed write: the file that failed, and the system's reason.
+    const std::string &failedPath() const { return m_failedPath; }
+    const std::string &failure() const { return m_failure; }
+
+    // The Tcl command that reads the files, as OpenSees is run from the folder the names are
+    // relative to.
+    std::string tclCommand() const;
+
+private:
+    std::string m_timePath;
+    std::string m_amplitudePath;
+    std::string m_failedPath;
+    std::string m_failure;
+};

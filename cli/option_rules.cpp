@@ -1,0 +1,165 @@
+#include "option_rules.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr unsigned bit(Origin origin)
+{
+    return 1U << static_cast<unsigned>(origin);
+}
+
+constexpr unsigned kLadders = bit(Origin::LinearLadder) | bit(Origin::GeometricLadder);
+
+// The value options of the ladders: the origins that take each, and those that need it given.
+struct LadderOption {
+    std::string_view key;
+    unsigned takenBy;
+    unsigned neededBy;
+};
+
+constexpr std::array kLadderOptions{
+    LadderOption{"cycles", kLadders, 0},
+    LadderOption{"step", bit(Origin::LinearLadder), 0},
+    LadderOption{"final", kLadders, 0},
+    LadderOption{"first", bit(Origin::GeometricLadder), bit(Origin::GeometricLadder)},
+    LadderOption{"ratio", bit(Origin::GeometricLadder), bit(Origin::GeometricLadder)},
+};
+
+// The options that choose the origin, in the order a conflict names them.
+constexpr std::array<std::string_view, 3> kOriginOptions{"plan", "preset", "ladder"};
+
+const protocol::PresetValue *presetValue(const protocol::Preset *preset, std::string_view key)
+{
+    if (preset == nullptr) {
+        return nullptr;
+    }
+    const auto found =
+        std::find_if(preset->values.begin(), preset->values.end(),
+                     [key](const protocol::PresetValue &value) { return value.key == key; });
+    return found == preset->values.end() ? nullptr : &*found;
+}
+
+bool isPresetKey(std::string_view key)
+{
+    const auto all = protocol::presets();
+    return std::any_of(all.begin(), all.end(), [key](const protocol::Preset &preset) {
+        return presetValue(&preset, key) != nullptr;
+    });
+}
+
+const LadderOption *ladderOption(std::string_view key)
+{
+    const auto found =
+        std::find_if(kLadderOptions.begin(), kLadderOptions.end(),
+                     [key](const LadderOption &option) { return option.key == key; });
+    return found == kLadderOptions.end() ? nullptr : &*found;
+}
+
+// Whether an option that only some origins take is taken by this one; other options are taken
+// by every origin.
+bool takes(const ChosenOrigin &chosen, std::string_view key)
+{
+    const LadderOption *ladder = ladderOption(key);
+    if (ladder == nullptr && !isPresetKey(key)) {
+        return true;
+    }
+    return (ladder != nullptr && (ladder->takenBy & bit(chosen.origin)) != 0) ||
+           presetValue(chosen.preset, key) != nullptr;
+}
+
+ChosenOrigin originOf(const TypedArguments &arguments)
+{
+    if (arguments.has("plan")) {
+        return {Origin::PlanFile, nullptr};
+    }
+    if (arguments.has("preset")) {
+        return {Origin::Preset, protocol::findPreset(arguments.text("preset"))};
+    }
+    return {choiceValue(kLadderChoices, arguments.text("ladder")).value_or(Origin::LinearLadder),
+            nullptr};
+}
+
+std::string optionName(std::string_view key)
+{
+    return "--" + std::string(key);
+}
+
+} // namespace
+
+std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments, bool openSees)
+{
+    std::vector<std::string_view> origins;
+    std::copy_if(kOriginOptions.begin(), kOriginOptions.end(), std::back_inserter(origins),
+                 [&arguments](std::string_view key) { return arguments.has(key); });
+    if (origins.size() > 1) {
+        return "选项 " + optionName(origins[0]) + " 与 " + optionName(origins[1]) + " 不能同时使用";
+    }
+    const ChosenOrigin chosen = originOf(arguments);
+    const auto unused =
+        std::find_if(arguments.given.begin(), arguments.given.end(),
+                     [&chosen](const std::string &key) { return !takes(chosen, key); });
+    if (unused != arguments.given.end()) {
+        return "选项 " + optionName(*unused) + " 不用于" + originName(chosen);
+    }
+    for (const std::string_view key : originKeys(chosen)) {
+        const LadderOption *ladder = ladderOption(key);
+        const protocol::PresetValue *value = presetValue(chosen.preset, key);
+        const bool needed =
+            value != nullptr || (ladder != nullptr && (ladder->neededBy & bit(chosen.origin)) != 0);
+        if (needed && !arguments.has(key)) {
+            return originName(chosen) + "缺少选项 " + optionName(key) +
+                   (value != nullptr ? "（" + std::string(value->title) + "）" : "");
+        }
+    }
+    if (openSees && !arguments.has("output")) {
+        return "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt";
+    }
+    if (openSees && arguments.header) {
+        return std::string("选项 ") + (*arguments.header ? "--header" : "--no-header") +
+               " 不用于 --format opensees（其文件没有表头）";
+    }
+    return chosen;
+}
+
+std::vector<std::string_view> originKeys(const ChosenOrigin &chosen)
+{
+    std::vector<std::string_view> keys;
+    for (const LadderOption &option : kLadderOptions) {
+        if ((option.takenBy & bit(chosen.origin)) != 0) {
+            keys.push_back(option.key);
+        }
+    }
+    if (chosen.preset != nullptr) {
+        std::transform(chosen.preset->values.begin(), chosen.preset->values.end(),
+                       std::back_inserter(keys),
+                       [](const protocol::PresetValue &value) { return value.key; });
+    }
+    return keys;
+}
+
+std::string originName(const ChosenOrigin &chosen, std::string_view values)
+{
+    std::string option;
+    std::string noun;
+    switch (chosen.origin) {
+    case Origin::LinearLadder:
+        noun = "线性阶梯";
+        option = values.empty() ? "--ladder linear，默认" : "--ladder linear";
+        break;
+    case Origin::GeometricLadder:
+        noun = "几何级数阶梯";
+        option = "--ladder geometric";
+        break;
+    case Origin::Preset:
+        noun = "预设";
+        option = "--preset " + std::string(chosen.preset->name);
+        break;
+    case Origin::PlanFile:
+        noun = "加载方案文件";
+        option = "--plan";
+        break;
+    }
+    return noun + "（" + option + (values.empty() ? "" : " ") + std::string(values) + "）";
+}

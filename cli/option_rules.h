@@ -1,0 +1,27 @@
+#pragma once
+
+#include "option_words.h"
+#include "plan_presets.h"
+#include "typed_arguments.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct ChosenOrigin {
+    Origin origin = Origin::LinearLadder;
+    const protocol::Preset *preset = nullptr; // for Origin::Preset
+};
+
+// The origin the arguments choose, or the usage problem that keeps them from one: two origins
+// chosen, an option the origin or the format does not use, or one the origin needs missing.
+std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments,
+                                                     bool openSees);
+
+// The value options the origin takes, in the order the help lists them.
+std::vector<std::string_view> originKeys(const ChosenOrigin &chosen);
+
+// How a message names the origin, with the values it was given if any: 预设（--preset jgj101
+// --reference 5 --last-multiple 8）, 线性阶梯（--ladder linear，默认）, ...
+std::string originName(const ChosenOrigin &chosen, std::string_view values = {});

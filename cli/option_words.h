@@ -1,0 +1,30 @@
+#pragma once
+
+#include "choice.h"
+#include "loading_protocol.h"
+#include "table_writer.h"
+
+#include <array>
+#include <optional>
+
+// The words the options with a fixed choice take.
+
+constexpr std::array<Choice<protocol::ZeroOption>, 4> kZeroChoices{
+    {{"是", protocol::ZeroOption::WithZero},
+     {"否", protocol::ZeroOption::WithoutZero},
+     {"with", protocol::ZeroOption::WithZero},
+     {"without", protocol::ZeroOption::WithoutZero}}};
+
+// The three tables, and the two OpenSees files, which have no table format.
+constexpr std::array<Choice<std::optional<protocol::TableFormat>>, 4> kFormatChoices{
+    {{"csv", protocol::TableFormat::Csv},
+     {"csv-comma-decimal", protocol::TableFormat::CsvCommaDecimal},
+     {"tsv", protocol::TableFormat::Tsv},
+     {"opensees", std::nullopt}}};
+
+// Where the rows come from; --ladder, --preset and --plan each choose one, the linear ladder being
+// the default.
+enum class Origin { LinearLadder, GeometricLadder, Preset, PlanFile };
+
+constexpr std::array<Choice<Origin>, 2> kLadderChoices{
+    {{"linear", Origin::LinearLadder}, {"geometric", Origin::GeometricLadder}}};

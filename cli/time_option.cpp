@@ -1,0 +1,37 @@
+#include "time_option.h"
+
+#include "number_reading.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct SecondsWord {
+    std::string_view prefix;
+    protocol::TimeMode::Base base;
+};
+
+constexpr std::array kSecondsWords{
+    SecondsWord{"rate:", protocol::TimeMode::Base::ConstantRate},
+    SecondsWord{"period:", protocol::TimeMode::Base::ConstantPeriod},
+};
+
+} // namespace
+
+std::optional<protocol::TimeMode> timeModeFromText(std::string_view text)
+{
+    if (text == "index") {
+        return protocol::TimeMode::pointIndex();
+    }
+    for (const SecondsWord &word : kSecondsWords) {
+        if (text.starts_with(word.prefix)) {
+            const auto value = protocol::parsePositiveNumber(text.substr(word.prefix.size()));
+            if (!value) {
+                return std::nullopt;
+            }
+            return protocol::TimeMode{word.base, *value};
+        }
+    }
+    return std::nullopt;
+}

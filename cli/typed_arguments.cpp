@@ -1,0 +1,18 @@
+#include "typed_arguments.h"
+
+#include "number_reading.h"
+
+const std::string &TypedArguments::text(std::string_view key) const
+{
+    return values.find(key)->second;
+}
+
+double TypedArguments::number(std::string_view key) const
+{
+    return protocol::parsePositiveNumber(text(key)).value_or(0);
+}
+
+std::string TypedArguments::asTyped(std::string_view key) const
+{
+    return "--" + std::string(key) + " " + text(key);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+// The value options as typed, by name without the leading "--": every option has an entry, the
+// default or empty for one not given. Each value given has passed its option's check.
+struct TypedArguments {
+    std::map<std::string, std::string, std::less<>> values;
+    std::set<std::string, std::less<>> given;
+    std::optional<bool> header; // the format's default unless --header or --no-header is given
+
+    bool has(std::string_view key) const { return given.contains(key); }
+    const std::string &text(std::string_view key) const;
+    // For an option whose check takes only numbers above 0.
+    double number(std::string_view key) const;
+    // "--key value", as a message repeats it.
+    std::string asTyped(std::string_view key) const;
+};
