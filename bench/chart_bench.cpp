@@ -3,6 +3,7 @@
 #include "line_raster.h"
 #include "protocol_chart.h"
 #include "user_scale.h"
+#include "widget_benchmark.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -95,12 +96,3 @@ void chartOnSurface(benchmark::State &state)
 BENCHMARK(chartOnSurface)->TESSARIN_BENCH_SIZES->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,6 +4,7 @@
 #include "bench_sizes.h"
 #include "column_box.h"
 #include "twips.h"
+#include "widget_benchmark.h"
 #include "window_font.h"
 
 #include <QApplication>
@@ -38,9 +39,7 @@ void setAndPaint(benchmark::State &state, const std::function<void(Box &, const 
     window.resize(twipsRect(window, 0, 0, 2400, 2400).size());
     Box box(&window);
     box.setGeometry(twipsRect(window, 0, 0, 1815, 1980));
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the window was not shown");
+    if (!showForBenchmark(window, state)) {
         return;
     }
     for (auto _ : state) {
@@ -78,12 +77,3 @@ BENCHMARK(columnBox)->COLUMN_SIZES;
 BENCHMARK(plainTextEdit)->COLUMN_SIZES;
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

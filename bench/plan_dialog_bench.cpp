@@ -4,6 +4,7 @@
 #include "protocol_chart.h"
 #include "stage_table_model.h"
 #include "twips.h"
+#include "widget_benchmark.h"
 #include "window_font.h"
 
 #include <QApplication>
@@ -53,9 +54,7 @@ void drawThePreview(benchmark::State &state)
     DrawingSurface surface;
     surface.setFont(windowFont());
     surface.setFixedSize(twipsRect(surface, 0, 0, 3975, 2895).size());
-    surface.show();
-    if (!QTest::qWaitForWindowExposed(&surface)) {
-        state.SkipWithError("the surface was not shown");
+    if (!showForBenchmark(surface, state)) {
         return;
     }
     for (auto _ : state) {
@@ -71,9 +70,7 @@ BENCHMARK(drawThePreview)->Unit(benchmark::kMillisecond);
 void editACell(benchmark::State &state)
 {
     PlanDialog dialog;
-    dialog.show();
-    if (!QTest::qWaitForWindowExposed(&dialog)) {
-        state.SkipWithError("the dialog was not shown");
+    if (!showForBenchmark(dialog, state)) {
         return;
     }
     auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
@@ -95,12 +92,3 @@ void editACell(benchmark::State &state)
 BENCHMARK(editACell)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,7 @@
 #include "protocol_list.h"
 #include "twips.h"
 #include "user_scale.h"
+#include "widget_benchmark.h"
 #include "window_font.h"
 #include "window_inputs.h"
 
@@ -22,9 +23,7 @@ namespace {
 void generateInTheWindow(benchmark::State &state)
 {
     MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the window was not shown");
+    if (!showForBenchmark(window, state)) {
         return;
     }
     enterInputsForRows(window, state.range(0));
@@ -89,9 +88,7 @@ void rawWidgetOperations(benchmark::State &state)
     for (qsizetype row = 0; row < amplitudes.size(); ++row) {
         curve << scale.toPixels(times[row].toFloat(), amplitudes[row].toFloat());
     }
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the window was not shown");
+    if (!showForBenchmark(window, state)) {
         return;
     }
 
@@ -120,9 +117,7 @@ template <typename List, typename Fill> void fillAList(benchmark::State &state, 
     List list;
     list.setFont(windowFont());
     list.resize(twipsRect(list, 0, 0, 1815, 1980).size());
-    list.show();
-    if (!QTest::qWaitForWindowExposed(&list)) {
-        state.SkipWithError("the list was not shown");
+    if (!showForBenchmark(list, state)) {
         return;
     }
     for (auto _ : state) {
@@ -150,12 +145,3 @@ void listWidget(benchmark::State &state)
 BENCHMARK(listWidget)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
