@@ -35,7 +35,7 @@ bool LadderSteps::nextTime(std::string &text)
     if (m_timesGiven == m_timeCount) {
         return false;
     }
-    text = writeWhole(static_cast<double>(m_timesGiven));
+    writeWhole(static_cast<double>(m_timesGiven), text);
     ++m_timesGiven;
     return true;
 }
