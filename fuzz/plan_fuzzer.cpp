@@ -11,6 +11,7 @@
 #include "plan_file.h"
 #include "plan_rows.h"
 #include "plan_summary.h"
+#include "row_promises.h"
 
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -29,29 +30,6 @@ void require(bool condition)
     if (!condition) {
         std::abort();
     }
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Digits, then "." and exactly `decimals` digits when there are any; "-" first where allowed.
-bool isPlainNumber(std::string_view text, std::size_t decimals, bool signAllowed)
-{
-    if (signAllowed && !text.empty() && text.front() == '-') {
-        text.remove_prefix(1);
-    }
-    const std::size_t point = decimals == 0 ? text.size() : text.size() - decimals - 1;
-    if (text.size() < decimals + (decimals == 0 ? 1 : 2) || (decimals > 0 && text[point] != '.')) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i != point && !isDigit(text[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 protocol::ZeroOption zeroOptionOf(unsigned control)
@@ -134,17 +112,7 @@ void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode 
     require(inSeconds == summary.durationSeconds.has_value());
     protocol::PlanRows rows(plan, mode);
     protocol::TableRow row;
-    std::int64_t count = 0;
-    double lastTime = 0;
-    while (rows.next(row)) {
-        ++count;
-        require(isPlainNumber(row.time, inSeconds ? 3 : 0, false));
-        require(isPlainNumber(row.amplitude, 2, true));
-        const double time = *protocol::parseWholeNumber(row.time);
-        require(time >= lastTime);
-        lastTime = time;
-    }
-    require(count == summary.rows);
+    require(countPlainRowsInOrder(rows, inSeconds ? 3 : 0, row) == summary.rows);
     const double duration = inSeconds ? *summary.durationSeconds : double(summary.rows - 1);
     require(row.time == protocol::writeTime(mode, duration));
 }

@@ -1,5 +1,7 @@
 #include "row_promises.h"
 
+#include <charconv>
+
 namespace {
 
 // Plain loops over the characters: the checks run over every row of every input.
@@ -19,28 +21,28 @@ bool allDigits(const char *from, const char *to)
     return true;
 }
 
-bool isWholeText(const std::string &text)
-{
-    return !text.empty() && allDigits(text.data(), text.data() + text.size());
-}
+} // namespace
 
-bool isTwoDecimalText(const std::string &text)
+bool isPlainNumber(std::string_view text, std::size_t decimals, bool signAllowed)
 {
-    const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
-    if (text.size() < sign + 4) {
+    if (signAllowed && !text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    if (text.size() < (decimals == 0 ? 1 : decimals + 2)) {
         return false;
     }
-    const std::size_t point = text.size() - 3;
-    return text[point] == '.' && allDigits(text.data() + sign, text.data() + point) &&
-           allDigits(text.data() + point + 1, text.data() + text.size());
+    const std::size_t point = text.size() - (decimals == 0 ? 0 : decimals + 1);
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    return decimals == 0 ? allDigits(begin, end)
+                         : text[point] == '.' && allDigits(begin, begin + point) &&
+                               allDigits(begin + point + 1, end);
 }
-
-} // namespace
 
 bool allWholeTexts(const std::vector<std::string> &texts)
 {
     for (const std::string &text : texts) {
-        if (!isWholeText(text)) {
+        if (!isPlainNumber(text, 0, false)) {
             return false;
         }
     }
@@ -50,7 +52,7 @@ bool allWholeTexts(const std::vector<std::string> &texts)
 bool allTwoDecimalTexts(const std::vector<std::string> &texts)
 {
     for (const std::string &text : texts) {
-        if (!isTwoDecimalText(text)) {
+        if (!isPlainNumber(text, 2, true)) {
             return false;
         }
     }
@@ -69,4 +71,23 @@ bool rowsAreTheLists(protocol::RowSource &rows, const std::vector<std::string> &
         }
     }
     return !rows.next(row);
+}
+
+std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDecimals,
+                                   protocol::TableRow &last)
+{
+    std::int64_t count = 0;
+    double lastTime = 0;
+    while (rows.next(last)) {
+        double time = 0;
+        const char *end = last.time.data() + last.time.size();
+        if (!isPlainNumber(last.time, timeDecimals, false) ||
+            !isPlainNumber(last.amplitude, 2, true) ||
+            std::from_chars(last.time.data(), end, time).ptr != end || time < lastTime) {
+            return -1;
+        }
+        lastTime = time;
+        ++count;
+    }
+    return count;
 }

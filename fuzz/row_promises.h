@@ -2,18 +2,29 @@
 
 #include "table_rows.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Checks that run over every row of a generated protocol. They are built without the fuzzer's
 // coverage feedback: they say nothing about the code under test, and instrumented they would cost
 // most of each run.
 
+// Digits, then "." and exactly `decimals` digits when there are any; "-" first where allowed.
+bool isPlainNumber(std::string_view text, std::size_t decimals, bool signAllowed);
+
 // Every text is pattern "0": digits only.
 bool allWholeTexts(const std::vector<std::string> &texts);
 
 // Every text is pattern "0.00": an optional minus, digits, a point and exactly two digits.
 bool allTwoDecimalTexts(const std::vector<std::string> &texts);
+
+// Every row's time is a plain number with `timeDecimals` decimals that does not go back, and every
+// amplitude is pattern "0.00". Gives how many rows there are, or -1 at the first that breaks this;
+// `last` holds the last row read.
+std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDecimals,
+                                   protocol::TableRow &last);
 
 // The rows are the lists as the window shows them: one per time, with the amplitude of the same
 // index or an empty one past the end of the amplitudes.
