@@ -23,7 +23,4 @@ struct LoadingPlan {
     ZeroOption zeroOption = ZeroOption::WithZero;
 };
 
-// Points per cycle: a, 0, -a, 0 with a return to zero, a, -a without. Unrecognised gives 0.
-int pointsPerCycle(ZeroOption zeroOption);
-
 } // namespace protocol

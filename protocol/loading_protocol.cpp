@@ -5,6 +5,19 @@
 
 namespace protocol {
 
+int pointsPerCycle(ZeroOption zeroOption)
+{
+    switch (zeroOption) {
+    case ZeroOption::WithZero:
+        return 4;
+    case ZeroOption::WithoutZero:
+        return 2;
+    case ZeroOption::Unrecognised:
+        break;
+    }
+    return 0;
+}
+
 ZeroOption zeroOptionFromText(std::string_view text)
 {
     if (text == "是") {

@@ -11,6 +11,9 @@ namespace protocol {
 // Whether the protocol returns to zero between peaks.
 enum class ZeroOption { WithZero, WithoutZero, Unrecognised };
 
+// Points per cycle: a, 0, -a, 0 with a return to zero, a, -a without. Unrecognised gives 0.
+int pointsPerCycle(ZeroOption zeroOption);
+
 // "是" is WithZero and "否" WithoutZero, compared exactly; any other text is Unrecognised.
 ZeroOption zeroOptionFromText(std::string_view text);
 

@@ -131,10 +131,15 @@ std::optional<double> parseWholeNumber(std::string_view text)
     return valueOf(text, span);
 }
 
+bool isPositiveFinite(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
 std::optional<double> parsePositiveNumber(std::string_view text)
 {
     const std::optional<double> value = parseWholeNumber(text);
-    if (!value || !std::isfinite(*value) || *value <= 0.0) {
+    if (!value || !isPositiveFinite(*value)) {
         return std::nullopt;
     }
     return value;

@@ -15,6 +15,9 @@ double parseLeadingNumber(std::string_view text);
 // a one as 0. Any other text gives nothing.
 std::optional<double> parseWholeNumber(std::string_view text);
 
+// A finite number above 0: what every step, amplitude, rate and period must be.
+bool isPositiveFinite(double value);
+
 // A whole-text number, as parseWholeNumber reads it, that is finite and greater than 0; nothing
 // otherwise (for "12abc", "inf", "nan", "1e999", "0", "-5" and the empty text among others).
 std::optional<double> parsePositiveNumber(std::string_view text);

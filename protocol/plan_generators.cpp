@@ -1,5 +1,6 @@
 #include "plan_generators.h"
 
+#include "number_reading.h"
 #include "plan_summary.h"
 
 #include <cmath>
@@ -7,15 +8,11 @@
 namespace protocol {
 namespace {
 
-bool isPositiveFinite(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
 // Whether `levels` stages of `cycles` cycles each fit in a plan without returns to zero.
 bool levelsFit(double levels, std::int64_t cycles)
 {
-    return 1 + 2 * levels * static_cast<double>(cycles) <= static_cast<double>(kMaxPlanRows);
+    const double points = pointsPerCycle(ZeroOption::WithoutZero);
+    return 1 + points * levels * static_cast<double>(cycles) <= static_cast<double>(kMaxPlanRows);
 }
 
 std::optional<GeneratorRefusal> appendLevels(LoadingPlan &plan, double unit, std::int64_t levels,
@@ -50,6 +47,7 @@ std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, double ste
     // As the single ladder counts its levels: k runs while k <= final / step.
     const double levels = std::floor(finalAmplitude / step);
     if (!levelsFit(levels, cycles)) {
+        // Told here, before the count is narrowed to a whole number that could not hold it.
         return GeneratorRefusal::TooManyRows;
     }
     return appendLevels(plan, step, static_cast<std::int64_t>(levels), cycles);

@@ -1,5 +1,6 @@
 #include "plan_presets.h"
 
+#include "number_reading.h"
 #include "plan_summary.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ constexpr std::array kPresets{
 std::optional<GeneratorRefusal> appendTable(LoadingPlan &plan, const StageTableRule &rule,
                                             double reference)
 {
-    if (!std::isfinite(reference) || !(reference > 0)) {
+    if (!isPositiveFinite(reference)) {
         return GeneratorRefusal::NotPositiveFinite;
     }
     const bool fits =

@@ -15,7 +15,7 @@ double wholeIterations(double limit)
 ProtocolCounts countsFor(const ProtocolInputs &inputs)
 {
     ProtocolCounts c{};
-    c.pointsPerCycle = inputs.zeroOption == ZeroOption::WithZero ? 4 : 2;
+    c.pointsPerCycle = pointsPerCycle(inputs.zeroOption); // never asked for Unrecognised
     // The order of operations is part of the result: it decides where inexact decimals land.
     c.timeLimit = c.pointsPerCycle * inputs.cycleCount * inputs.finalAmplitude / inputs.step;
     c.levelLimit = inputs.finalAmplitude / inputs.step;

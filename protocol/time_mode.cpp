@@ -1,5 +1,6 @@
 #include "time_mode.h"
 
+#include "number_reading.h"
 #include "number_writing.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@ namespace protocol {
 
 bool timeModeIsValid(const TimeMode &mode)
 {
-    return mode.base == TimeMode::Base::PointIndex || (std::isfinite(mode.value) && mode.value > 0);
+    return mode.base == TimeMode::Base::PointIndex || isPositiveFinite(mode.value);
 }
 
 double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pathHundredths,
