@@ -122,7 +122,7 @@ PlanDialog::PlanDialog(QWidget *parent)
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::updateSummary);
     updateTimeValue();
-    updatePreview();
+    refresh();
 }
 
 QWidget *PlanDialog::createStageTable()
@@ -220,8 +220,10 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const QStr
 
 protocol::LoadingPlan PlanDialog::plan() const
 {
-    return {m_stages->stages(),
-            protocol::zeroOptionFromText(m_zeroOption->currentText().toStdString())};
+    // The box holds 是 then 否 and takes no typing.
+    return {m_stages->stages(), m_zeroOption->currentIndex() == 0
+                                    ? protocol::ZeroOption::WithZero
+                                    : protocol::ZeroOption::WithoutZero};
 }
 
 protocol::TimeMode PlanDialog::timeMode() const
@@ -244,28 +246,26 @@ void PlanDialog::updateTimeValue()
 
 void PlanDialog::refresh()
 {
-    updateSummary();
-    updatePreview();
+    const protocol::LoadingPlan current = plan();
+    showSummary(current);
+    m_preview->clear();
+    if (!current.stages.empty()) {
+        const protocol::PlanSummary summary = protocol::summarizePlan(
+            current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
+        const protocol::LoadingProtocol series = planSeries(current, summary);
+        drawProtocolChart(*m_preview, series.times, series.amplitudes, summary.peakAmplitude);
+    }
 }
 
 void PlanDialog::updateSummary()
 {
-    const protocol::LoadingPlan current = plan();
-    m_summary->setText(
-        planSummaryText(protocol::summarizePlan(current, timeMode()), current.stages.size()));
+    showSummary(plan());
 }
 
-void PlanDialog::updatePreview()
+void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
-    m_preview->clear();
-    const protocol::LoadingPlan current = plan();
-    if (current.stages.empty()) {
-        return;
-    }
-    const double peak =
-        protocol::summarizePlan(current, protocol::TimeMode::pointIndex()).peakAmplitude;
-    const protocol::LoadingProtocol series = planSeries(current);
-    drawProtocolChart(*m_preview, series.times, series.amplitudes, peak);
+    m_summary->setText(
+        planSummaryText(protocol::summarizePlan(current, timeMode()), current.stages.size()));
 }
 
 void PlanDialog::generate()
@@ -273,13 +273,12 @@ void PlanDialog::generate()
     const protocol::LoadingPlan current = plan();
     const protocol::PlanSummary summary = protocol::summarizePlan(
         current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-    if (const auto problem =
-            commandRefusalText(QStringLiteral("生成(&G)"), summary, current.stages.size(),
-                               protocol::kMaxProtocolRows)) {
+    if (const auto problem = commandRefusalText(
+            QStringLiteral("生成"), summary, current.stages.size(), protocol::kMaxProtocolRows)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
         return;
     }
-    emit generated(planSeries(current), summary.peakAmplitude);
+    emit generated(planSeries(current, summary), summary.peakAmplitude);
 }
 
 void PlanDialog::exportTable()

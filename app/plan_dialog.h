@@ -49,7 +49,7 @@ private:
     // the plan.
     void refresh();
     void updateSummary();
-    void updatePreview();
+    void showSummary(const protocol::LoadingPlan &current);
 
     int insertionRow() const;
     QList<int> selectedRows() const;

@@ -1,14 +1,12 @@
 #include "plan_series.h"
 
 #include "plan_rows.h"
-#include "plan_summary.h"
 
-protocol::LoadingProtocol planSeries(const protocol::LoadingPlan &plan)
+protocol::LoadingProtocol planSeries(const protocol::LoadingPlan &plan,
+                                     const protocol::PlanSummary &summary)
 {
     const protocol::TimeMode pointIndex = protocol::TimeMode::pointIndex();
     protocol::LoadingProtocol series;
-    const protocol::PlanSummary summary =
-        protocol::summarizePlan(plan, pointIndex, protocol::kMaxProtocolRows);
     if (summary.refusal) {
         return series;
     }

@@ -33,12 +33,18 @@ protocol::LoadingPlan largestWindowPlan()
     return {largestWindowStages(), protocol::ZeroOption::WithoutZero};
 }
 
-// The plan's rows as the window's two series.
+// The plan's rows as the window's two series, as the dialog works them out on every change.
+protocol::LoadingProtocol windowSeries(const protocol::LoadingPlan &plan)
+{
+    return planSeries(plan, protocol::summarizePlan(plan, protocol::TimeMode::pointIndex(),
+                                                    protocol::kMaxProtocolRows));
+}
+
 void expandThePlan(benchmark::State &state)
 {
     const protocol::LoadingPlan plan = largestWindowPlan();
     for (auto _ : state) {
-        const protocol::LoadingProtocol series = planSeries(plan);
+        const protocol::LoadingProtocol series = windowSeries(plan);
         benchmark::DoNotOptimize(series.times.data());
         if (series.times.size() != 32767) {
             state.SkipWithError("the plan did not expand to 32767 rows");
@@ -50,7 +56,7 @@ BENCHMARK(expandThePlan)->Unit(benchmark::kMillisecond);
 // The preview chart drawn from ready series on a surface of the preview's size.
 void drawThePreview(benchmark::State &state)
 {
-    const protocol::LoadingProtocol series = planSeries(largestWindowPlan());
+    const protocol::LoadingProtocol series = windowSeries(largestWindowPlan());
     DrawingSurface surface;
     surface.setFont(windowFont());
     surface.setFixedSize(twipsRect(surface, 0, 0, 3975, 2895).size());

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -45,8 +46,9 @@ ExitStatus planRefusal(protocol::PlanRefusal refusal, std::ostream &err)
     return reportNoProtocol(err, "按这些数据无法生成加载制度。", kPlanTooLongAdvice);
 }
 
-// The rows of the request, or the status once their refusal is reported.
-std::variant<std::unique_ptr<protocol::RowSource>, ExitStatus> rowsOf(const CliRequest &request,
+// The rows of the request, or the status once their refusal is reported. A plan's stages, which
+// may number a million, are moved into its rows rather than copied.
+std::variant<std::unique_ptr<protocol::RowSource>, ExitStatus> rowsOf(CliRequest &request,
                                                                       std::ostream &err)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
@@ -55,11 +57,11 @@ std::variant<std::unique_ptr<protocol::RowSource>, ExitStatus> rowsOf(const CliR
         }
         return std::make_unique<protocol::LadderRows>(*inputs, kMaxCommandLineRows);
     }
-    const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
+    auto &plan = std::get<protocol::LoadingPlan>(request.rows);
     if (const auto refusal = protocol::summarizePlan(plan, request.timeMode).refusal) {
         return planRefusal(*refusal, err);
     }
-    return std::make_unique<protocol::PlanRows>(plan, request.timeMode);
+    return std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode);
 }
 
 ExitStatus writeToStandardOutput(protocol::RowSource &rows, const protocol::TableOptions &table,
@@ -113,11 +115,11 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     // A closed pipe then fails the write with EPIPE instead of ending the process by a signal.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const auto read = readCommandLine(argc, argv, out, err);
+    auto read = readCommandLine(argc, argv, out, err);
     if (const auto *status = std::get_if<ExitStatus>(&read)) {
         return *status;
     }
-    const auto &request = std::get<CliRequest>(read);
+    auto &request = std::get<CliRequest>(read);
     const auto made = rowsOf(request, err);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;

@@ -305,10 +305,10 @@ void PlanDialogTest::refusedPlanWarnsAndChangesNothing_data()
     QTest::addColumn<QString>("cycles");
     QTest::addColumn<QString>("message");
     QTest::newRow("no stages") << ""
-                               << "没有加载级";
+                               << "没有加载级，请先添加加载级再生成！";
     // 1 + 4 x 8192 rows
     QTest::newRow("32769 rows") << "8192"
-                                << "共 32769 行，超过 32767 行的上限，无法生成";
+                                << "共 32769 行，超过 32767 行的上限，无法生成。";
 }
 
 void PlanDialogTest::refusedPlanWarnsAndChangesNothing()
