@@ -1,6 +1,6 @@
 #include "number_inputs_dialog.h"
 
-#include "number_reading.h"
+#include "stage_cells.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -52,8 +52,7 @@ void NumberInputsDialog::accept()
 {
     std::vector<double> read;
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
-        const std::optional<double> value =
-            protocol::parseWholeNumber(m_inputs[i]->text().toUtf8().toStdString());
+        const std::optional<double> value = numberInText(m_inputs[i]->text());
         if (!value) {
             QMessageBox::warning(this, QStringLiteral("请检查相关数据"),
                                  QStringLiteral("“%1”须为一个数。").arg(m_names[i]));

@@ -3,7 +3,6 @@
 #include "drawing_surface.h"
 #include "file_saving.h"
 #include "number_inputs_dialog.h"
-#include "number_reading.h"
 #include "plan_file.h"
 #include "plan_presets.h"
 #include "plan_rows.h"
@@ -12,6 +11,7 @@
 #include "plan_texts.h"
 #include "protocol_chart.h"
 #include "save_dialog.h"
+#include "stage_cells.h"
 #include "stage_paste.h"
 #include "stage_table_model.h"
 #include "table_export.h"
@@ -233,8 +233,8 @@ protocol::TimeMode PlanDialog::timeMode() const
         return protocol::TimeMode::pointIndex();
     }
     // A text that is not a number is an invalid mode, which the summary names.
-    const double value = protocol::parseWholeNumber(m_timeValue->text().toUtf8().toStdString())
-                             .value_or(std::numeric_limits<double>::quiet_NaN());
+    const double value =
+        numberInText(m_timeValue->text()).value_or(std::numeric_limits<double>::quiet_NaN());
     return {base, value};
 }
 

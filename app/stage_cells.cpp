@@ -22,16 +22,17 @@ QString inQuotes(QStringView text)
     return QStringLiteral("“%1”").arg(shown);
 }
 
-std::optional<double> number(QStringView text)
-{
-    return protocol::parseWholeNumber(text.toUtf8().toStdString());
-}
-
 } // namespace
+
+std::optional<double> numberInText(QStringView text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return protocol::parseWholeNumber({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+}
 
 std::variant<double, QString> readAmplitude(QStringView text)
 {
-    const std::optional<double> amplitude = number(text);
+    const std::optional<double> amplitude = numberInText(text);
     if (!amplitude) {
         return QStringLiteral("幅值%1不是数字").arg(inQuotes(text));
     }
@@ -47,7 +48,7 @@ std::variant<double, QString> readAmplitude(QStringView text)
 
 std::variant<std::int64_t, QString> readCycles(QStringView text)
 {
-    const std::optional<double> cycles = number(text);
+    const std::optional<double> cycles = numberInText(text);
     if (!cycles) {
         return QStringLiteral("循环次数%1不是数字").arg(inQuotes(text));
     }

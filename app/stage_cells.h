@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <variant>
+
+// A typed text that is one number and nothing else, read as protocol::parseWholeNumber reads it.
+std::optional<double> numberInText(QStringView text);
 
 // A stage's two cells as they are typed or pasted, read by the same rules as a plan file's: the
 // whole text one number with "." as the decimal point, an amplitude above 0 and at most the
