@@ -1,17 +1,13 @@
 #include "standard_output.h"
 
-#include <cerrno>
+#include "descriptor_writing.h"
+
 #include <unistd.h>
 
 bool StandardOutput::write(std::string_view bytes)
 {
-    while (!bytes.empty() && m_error == 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        } else if (errno != EINTR) {
-            m_error = errno;
-        }
+    if (m_error == 0) {
+        m_error = protocol::writeAll(STDOUT_FILENO, bytes);
     }
     return m_error == 0;
 }

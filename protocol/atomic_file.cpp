@@ -1,5 +1,7 @@
 #include "atomic_file.h"
 
+#include "descriptor_writing.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -75,17 +77,8 @@ bool AtomicFile::write(std::string_view bytes)
     if (m_descriptor < 0) {
         return fail(EBADF);
     }
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    const int error = writeAll(m_descriptor, bytes);
+    return error == 0 || fail(error);
 }
 
 bool AtomicFile::sync()
