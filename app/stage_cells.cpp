@@ -1,12 +1,10 @@
 #include "stage_cells.h"
 
 #include "number_reading.h"
-#include "number_writing.h"
-#include "plan_summary.h"
+#include "stage_values.h"
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -36,12 +34,8 @@ std::variant<double, QString> readAmplitude(QStringView text)
     if (!amplitude) {
         return QStringLiteral("幅值%1不是数字").arg(inQuotes(text));
     }
-    if (!(*amplitude > 0)) {
-        return QStringLiteral("幅值须大于 0");
-    }
-    if (*amplitude > protocol::kMaxPlanAmplitude) {
-        return QStringLiteral("幅值超过上限 %1")
-            .arg(QString::fromStdString(protocol::writeWhole(protocol::kMaxPlanAmplitude)));
+    if (const auto problem = protocol::amplitudeProblem(*amplitude)) {
+        return QString::fromStdString(*problem);
     }
     return *amplitude;
 }
@@ -52,9 +46,8 @@ std::variant<std::int64_t, QString> readCycles(QStringView text)
     if (!cycles) {
         return QStringLiteral("循环次数%1不是数字").arg(inQuotes(text));
     }
-    if (!(*cycles >= 1 && *cycles <= static_cast<double>(protocol::kMaxPlanRows)) ||
-        *cycles != std::floor(*cycles)) {
-        return QStringLiteral("循环次数须为 1 到 %1 之间的整数").arg(protocol::kMaxPlanRows);
+    if (const auto problem = protocol::cyclesProblem(*cycles)) {
+        return QString::fromStdString(*problem);
     }
     return static_cast<std::int64_t>(*cycles);
 }

@@ -1,11 +1,9 @@
 #include "plan_file_reader.h"
 
 #include "number_reading.h"
-#include "number_writing.h"
-#include "plan_summary.h"
+#include "stage_values.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -227,17 +225,12 @@ void PlanFileReader::takeStage()
         fail("循环次数" + inQuotes(m_cells[1]) + "不是数字");
         return;
     }
-    if (!(*amplitude > 0)) {
-        fail("幅值须大于 0");
+    if (const auto problem = amplitudeProblem(*amplitude)) {
+        fail(*problem);
         return;
     }
-    if (*amplitude > kMaxPlanAmplitude) {
-        fail("幅值超过上限 " + writeWhole(kMaxPlanAmplitude));
-        return;
-    }
-    if (!(*cycles >= 1 && *cycles <= static_cast<double>(kMaxPlanRows)) ||
-        *cycles != std::floor(*cycles)) {
-        fail("循环次数须为 1 到 " + std::to_string(kMaxPlanRows) + " 之间的整数");
+    if (const auto problem = cyclesProblem(*cycles)) {
+        fail(*problem);
         return;
     }
     m_stages.push_back({*amplitude, static_cast<std::int64_t>(*cycles)});
