@@ -285,9 +285,7 @@ void ColumnBox::paintEvent(QPaintEvent *event)
         if (y > height) {
             break;
         }
-        const qreal lineHeight =
-            qreal(m_layout.rowsOf(line)) * m_layout.rowHeight() + (line == lastLine ? kMargin : 0);
-        if (y + lineHeight < clip.top() || y > clip.bottom()) {
+        if (y + m_scroll.lineHeight(line) < clip.top() || y > clip.bottom()) {
             continue;
         }
         const qsizetype lineStart = m_text.lineStart(line);

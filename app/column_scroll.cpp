@@ -211,7 +211,6 @@ ColumnScroll::Page ColumnScroll::pageUp() const
     return {m_layout->firstRow(line) + rowInLine, caretY};
 }
 
-// The last line's height takes in the bottom margin.
 qreal ColumnScroll::lineHeight(qsizetype line) const
 {
     const bool last = line == m_text->lineCount() - 1;

@@ -46,9 +46,11 @@ public:
     Page pageDown() const;
     Page pageUp() const;
 
+    // A line's height on screen; the last one's takes in the bottom margin.
+    qreal lineHeight(qsizetype line) const;
+
 private:
     qreal offsetForTop(qsizetype top) const;
-    qreal lineHeight(qsizetype line) const;
     qsizetype topLine() const;
 
     const ColumnText *m_text;
