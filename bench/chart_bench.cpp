@@ -1,8 +1,8 @@
 #include "bench_sizes.h"
-#include "drawing_surface.h"
-#include "line_raster.h"
-#include "protocol_chart.h"
-#include "user_scale.h"
+#include "chart/drawing_surface.h"
+#include "chart/line_raster.h"
+#include "chart/protocol_chart.h"
+#include "chart/user_scale.h"
 #include "widget_benchmark.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "drawing_surface.h"
-#include "plan_dialog.h"
-#include "plan_series.h"
-#include "protocol_chart.h"
-#include "stage_table_model.h"
-#include "twips.h"
+#include "app/plan/plan_dialog.h"
+#include "app/plan/plan_series.h"
+#include "app/plan/stage_table_model.h"
+#include "app/window/window_font.h"
+#include "chart/drawing_surface.h"
+#include "chart/protocol_chart.h"
 #include "widget_benchmark.h"
-#include "window_font.h"
+#include "widgets/twips/twips.h"
 
 #include <QApplication>
 #include <QComboBox>

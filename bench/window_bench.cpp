@@ -1,10 +1,10 @@
+#include "app/window/main_window.h"
+#include "app/window/protocol_list.h"
+#include "app/window/window_font.h"
 #include "bench_sizes.h"
-#include "main_window.h"
-#include "protocol_list.h"
-#include "twips.h"
-#include "user_scale.h"
+#include "chart/user_scale.h"
 #include "widget_benchmark.h"
-#include "window_font.h"
+#include "widgets/twips/twips.h"
 #include "window_inputs.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "protocol_chart.h"
+#include "chart/protocol_chart.h"
 
-#include "chart_canvas.h"
+#include "chart/chart_canvas.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "requested_rows.h"
+#include "cli/requested_rows.h"
 
-#include "cli_messages.h"
-#include "number_writing.h"
-#include "plan_file.h"
-#include "plan_generators.h"
+#include "cli/cli_messages.h"
+#include "protocol/number_writing.h"
+#include "protocol/plan_file.h"
+#include "protocol/plan_generators.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "standard_output.h"
+#include "cli/standard_output.h"
 
-#include "descriptor_writing.h"
+#include "protocol/descriptor_writing.h"
 
 #include <unistd.h>
 

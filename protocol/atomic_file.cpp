@@ -1,6 +1,6 @@
-#include "atomic_file.h"
+#include "protocol/atomic_file.h"
 
-#include "descriptor_writing.h"
+#include "protocol/descriptor_writing.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "descriptor_writing.h"
+#include "protocol/descriptor_writing.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "plan_file.h"
+#include "protocol/plan_file.h"
 
-#include "plan_file_reader.h"
+#include "protocol/plan_file_reader.h"
 
 #include <array>
 #include <cerrno>

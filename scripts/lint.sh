@@ -7,11 +7,11 @@ if [ ! -f build/compile_commands.json ]; then
   scripts/install-deps.sh
   scripts/build.sh release
 fi
-sources=(protocol/*.cpp chart/*.cpp app/*.cpp cli/*.cpp)
+sources=(protocol/*.cpp chart/*.cpp widgets/*/*.cpp app/*.cpp app/*/*.cpp cli/*.cpp)
 echo "lint: clang-tidy over ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2> >(grep -v 'warnings generated' >&2)
 echo "lint: cppcheck"
 cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt --quiet \
-  --error-exitcode=1 --inline-suppr -I protocol -I chart -I app -I cli protocol chart app cli
+  --error-exitcode=1 --inline-suppr -I . protocol chart widgets app cli
 echo "lint: no findings"

@@ -1,4 +1,4 @@
-#include "line_raster.h"
+#include "chart/line_raster.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "chart_canvas.h"
-#include "drawing_surface.h"
-#include "loading_protocol.h"
-#include "protocol_chart.h"
+#include "chart/chart_canvas.h"
+#include "chart/drawing_surface.h"
+#include "chart/protocol_chart.h"
+#include "protocol/loading_protocol.h"
 
 #include <QtTest>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "chart_canvas.h"
-#include "drawing_surface.h"
-#include "loading_protocol.h"
-#include "protocol_chart.h"
-#include "user_scale.h"
+#include "chart/chart_canvas.h"
+#include "chart/drawing_surface.h"
+#include "chart/protocol_chart.h"
+#include "chart/user_scale.h"
+#include "protocol/loading_protocol.h"
 
 #include <QScreen>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "protocol/atomic_file.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,0 +1,63 @@
+#include "app/export/file_saving.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace {
+
+QString failureReason(const QString &path, QSaveFile &file)
+{
+    // QSaveFile would only report that it cannot open a temporary file next to a folder.
+    if (QFileInfo(path).isDir()) {
+        return QStringLiteral("这是一个文件夹");
+    }
+    return file.errorString();
+}
+
+// A folder is never replaced by a file.
+bool openUnlessFolder(const QString &path, QSaveFile &file)
+{
+    return !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly);
+}
+
+// Commits what was written, or warns and leaves any existing file as it was.
+bool commitOrWarn(QWidget *parent, const QString &path, QSaveFile &file, bool written)
+{
+    if (written && file.commit()) {
+        return true;
+    }
+    const QString reason = failureReason(path, file);
+    file.cancelWriting();
+    QMessageBox::warning(
+        parent, QStringLiteral("保存失败"),
+        QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+} // namespace
+
+bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    const bool written = openUnlessFolder(path, file) && file.write(contents) == contents.size();
+    return commitOrWarn(parent, path, file, written);
+}
+
+bool saveFileOrWarn(QWidget *parent, const QString &path, const NextPiece &nextPiece)
+{
+    QSaveFile file(path);
+    bool written = openUnlessFolder(path, file);
+    // Contents this large may take a while.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string piece;
+    while (written && nextPiece(piece)) {
+        const auto size = static_cast<qint64>(piece.size());
+        written = file.write(piece.data(), size) == size;
+        piece.clear();
+    }
+    QApplication::restoreOverrideCursor();
+    return commitOrWarn(parent, path, file, written);
+}
