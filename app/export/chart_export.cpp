@@ -9,18 +9,53 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
 
 namespace {
 
-QByteArray pngBytes(const QImage &image)
-{
+// A chart's file contents, or why they could not be made.
+struct ChartBytes {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    QString failure;
+};
+
+ChartBytes pngBytes(const QImage &image)
+{
+    ChartBytes png;
+    QBuffer buffer(&png.bytes);
+    QImageWriter writer(&buffer, "PNG");
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image)) {
+        png.failure = writer.errorString();
+    }
+    return png;
+}
+
+ChartBytes svgBytes(const DrawingSurface &surface, const protocol::GeneratedProtocol &generated)
+{
+    const QSize size = surface.contentsRect().size();
+    ChartBytes svg;
+    QBuffer buffer(&svg.bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setResolution(surface.logicalDpiX()); // so the image's physical size is the screen's
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(QStringLiteral("加载制度"));
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        svg.failure = QStringLiteral("无法绘制 SVG 图像");
+        return svg;
+    }
+    painter.fillRect(QRect(QPoint(0, 0), size), surface.palette().color(surface.backgroundRole()));
+    painter.setFont(surface.font());
+    PainterCanvas canvas(painter, size, surface.palette().color(surface.foregroundRole()));
+    drawProtocolChart(canvas, generated);
+    if (!painter.end() || svg.bytes.isEmpty()) {
+        svg.failure = QStringLiteral("无法绘制 SVG 图像");
+    }
+    return svg;
 }
 
 } // namespace
@@ -30,45 +65,26 @@ void copyChartImage(const DrawingSurface &surface)
     QGuiApplication::clipboard()->setImage(surface.image());
 }
 
-void saveChartImage(QWidget *parent, const DrawingSurface &surface, const ChartSource &source)
+void saveChartImage(QWidget *parent, const DrawingSurface &surface,
+                    const protocol::GeneratedProtocol &generated)
 {
-    const SaveTarget target =
-        askWhereToSave(parent, QStringLiteral("保存图表"), QStringLiteral("加载制度.png"),
-                       {{QStringLiteral("PNG 图片 (*.png)"), QStringLiteral("png")},
-                        {QStringLiteral("SVG 矢量图 (*.svg)"), QStringLiteral("svg")}});
-    if (!target.path.isEmpty()) {
-        saveChartFile(parent, target.path,
-                      target.type == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png, surface,
-                      source);
+    const QList<FileType<ChartFileFormat>> types{
+        {QStringLiteral("PNG 图片 (*.png)"), QStringLiteral("png"), ChartFileFormat::Png},
+        {QStringLiteral("SVG 矢量图 (*.svg)"), QStringLiteral("svg"), ChartFileFormat::Svg}};
+    if (const auto target = askWhereToSave(parent, QStringLiteral("保存图表"),
+                                           QStringLiteral("加载制度.png"), types)) {
+        saveChartFile(parent, target->path, target->choice, surface, generated);
     }
 }
 
 bool saveChartFile(QWidget *parent, const QString &path, ChartFileFormat format,
-                   const DrawingSurface &surface, const ChartSource &source)
+                   const DrawingSurface &surface, const protocol::GeneratedProtocol &generated)
 {
-    const QByteArray contents =
-        format == ChartFileFormat::Svg ? chartSvg(surface, source) : pngBytes(surface.image());
-    return saveFileOrWarn(parent, path, contents);
-}
-
-QByteArray chartSvg(const DrawingSurface &surface, const ChartSource &source)
-{
-    const QSize size = surface.contentsRect().size();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setResolution(surface.logicalDpiX()); // so the image's physical size is the screen's
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("加载制度"));
-    {
-        QPainter painter(&svg);
-        painter.fillRect(QRect(QPoint(0, 0), size),
-                         surface.palette().color(surface.backgroundRole()));
-        painter.setFont(surface.font());
-        PainterCanvas canvas(painter, size, surface.palette().color(surface.foregroundRole()));
-        drawProtocolChart(canvas, source.times, source.amplitudes, source.scaleAmplitude);
+    const ChartBytes contents =
+        format == ChartFileFormat::Svg ? svgBytes(surface, generated) : pngBytes(surface.image());
+    if (!contents.failure.isEmpty()) {
+        warnNotSaved(parent, path, contents.failure);
+        return false;
     }
-    return bytes;
+    return saveFileOrWarn(parent, path, contents.bytes);
 }

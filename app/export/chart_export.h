@@ -1,19 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include "protocol/generated_protocol.h"
+
 #include <QString>
-#include <string>
-#include <vector>
 
 class DrawingSurface;
 class QWidget;
-
-// What the chart on the surface was drawn from, so that it can be drawn again as a vector image.
-struct ChartSource {
-    const std::vector<std::string> &times;
-    const std::vector<std::string> &amplitudes;
-    double scaleAmplitude;
-};
 
 enum class ChartFileFormat { Png, Svg };
 
@@ -21,11 +13,11 @@ enum class ChartFileFormat { Png, Svg };
 void copyChartImage(const DrawingSurface &surface);
 
 // Asks where to save the chart and in which format, then saves it.
-void saveChartImage(QWidget *parent, const DrawingSurface &surface, const ChartSource &source);
+void saveChartImage(QWidget *parent, const DrawingSurface &surface,
+                    const protocol::GeneratedProtocol &generated);
 
-// Saves the chart: PNG is the surface's own image at its pixel ratio; SVG draws the same chart
-// through the chart's drawing code onto a vector canvas of the surface's size. Warns on failure.
+// Saves the chart: PNG is the surface's own image at its pixel ratio; SVG draws the same chart,
+// from the protocol it was drawn from, onto a vector canvas of the surface's size. Any step that
+// fails warns with its reason and leaves an existing file as it was.
 bool saveChartFile(QWidget *parent, const QString &path, ChartFileFormat format,
-                   const DrawingSurface &surface, const ChartSource &source);
-
-QByteArray chartSvg(const DrawingSurface &surface, const ChartSource &source);
+                   const DrawingSurface &surface, const protocol::GeneratedProtocol &generated);

@@ -1,6 +1,7 @@
 #include "app/export/file_saving.h"
 
-#include <QApplication>
+#include "app/export/wait_cursor.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -31,13 +32,18 @@ bool commitOrWarn(QWidget *parent, const QString &path, QSaveFile &file, bool wr
     }
     const QString reason = failureReason(path, file);
     file.cancelWriting();
-    QMessageBox::warning(
-        parent, QStringLiteral("保存失败"),
-        QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason));
+    warnNotSaved(parent, path, reason);
     return false;
 }
 
 } // namespace
+
+void warnNotSaved(QWidget *parent, const QString &path, const QString &reason)
+{
+    QMessageBox::warning(
+        parent, QStringLiteral("保存失败"),
+        QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason));
+}
 
 bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &contents)
 {
@@ -50,14 +56,15 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, const NextPiece &nextP
 {
     QSaveFile file(path);
     bool written = openUnlessFolder(path, file);
-    // Contents this large may take a while.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::string piece;
-    while (written && nextPiece(piece)) {
-        const auto size = static_cast<qint64>(piece.size());
-        written = file.write(piece.data(), size) == size;
-        piece.clear();
+    {
+        // Contents this large may take a while.
+        const WaitCursor waiting;
+        std::string piece;
+        while (written && nextPiece(piece)) {
+            const auto size = static_cast<qint64>(piece.size());
+            written = file.write(piece.data(), size) == size;
+            piece.clear();
+        }
     }
-    QApplication::restoreOverrideCursor();
     return commitOrWarn(parent, path, file, written);
 }

@@ -11,6 +11,9 @@ class QWidget;
 // are safely written. On failure it warns with the system's reason and returns false.
 bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &contents);
 
+// The warning that a file was not saved, naming it and saying why.
+void warnNotSaved(QWidget *parent, const QString &path, const QString &reason);
+
 // Fills the empty piece with the next part of a file's contents, or returns false when there is
 // no more.
 using NextPiece = std::function<bool(std::string &piece)>;

@@ -3,26 +3,27 @@
 #include <QDir>
 #include <QFileDialog>
 
-SaveTarget askWhereToSave(QWidget *parent, const QString &title, const QString &fileName,
-                          const QList<FileType> &types)
+std::optional<std::pair<QString, qsizetype>> askForSavePath(QWidget *parent, const QString &title,
+                                                            const QString &fileName,
+                                                            const QList<FileFilter> &filters)
 {
     QFileDialog dialog(parent, title, QDir::home().filePath(fileName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QStringList filters;
-    for (const FileType &type : types) {
-        filters.append(type.filter);
+    QStringList names;
+    for (const FileFilter &filter : filters) {
+        names.append(filter.filter);
     }
-    dialog.setNameFilters(filters);
-    const auto typeOf = [&filters](const QString &filter) {
-        return std::max<qsizetype>(filters.indexOf(filter), 0);
+    dialog.setNameFilters(names);
+    const auto typeOf = [&names](const QString &filter) {
+        return std::max<qsizetype>(names.indexOf(filter), 0);
     };
-    dialog.setDefaultSuffix(types.value(0).suffix);
+    dialog.setDefaultSuffix(filters.value(0).suffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &types, typeOf](const QString &filter) {
-                         dialog.setDefaultSuffix(types.value(typeOf(filter)).suffix);
+                     [&dialog, &filters, typeOf](const QString &filter) {
+                         dialog.setDefaultSuffix(filters.value(typeOf(filter)).suffix);
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
+        return std::nullopt;
     }
-    return {dialog.selectedFiles().first(), typeOf(dialog.selectedNameFilter())};
+    return std::pair{dialog.selectedFiles().first(), typeOf(dialog.selectedNameFilter())};
 }

@@ -9,12 +9,6 @@
 
 namespace {
 
-struct TableFileType {
-    FileType file;
-    // cppcheck-suppress unusedStructMember ; read through tableFileTypes(), which it misses
-    protocol::TableOptions options;
-};
-
 protocol::TableOptions tsvWithHeader()
 {
     protocol::TableOptions options = protocol::defaultTableOptions(protocol::TableFormat::Tsv);
@@ -22,57 +16,53 @@ protocol::TableOptions tsvWithHeader()
     return options;
 }
 
-const QList<TableFileType> &tableFileTypes()
+const QList<FileType<protocol::TableOptions>> &tableFileTypes()
 {
     using protocol::TableFormat;
-    static const QList<TableFileType> types{
-        {{QStringLiteral("CSV，Excel (*.csv)"), QStringLiteral("csv")},
+    static const QList<FileType<protocol::TableOptions>> types{
+        {QStringLiteral("CSV，Excel (*.csv)"), QStringLiteral("csv"),
          protocol::defaultTableOptions(TableFormat::Csv)},
-        {{QStringLiteral("CSV，Excel 逗号作小数点 (*.csv)"), QStringLiteral("csv")},
+        {QStringLiteral("CSV，Excel 逗号作小数点 (*.csv)"), QStringLiteral("csv"),
          protocol::defaultTableOptions(TableFormat::CsvCommaDecimal)},
-        {{QStringLiteral("TSV，制表符分隔的纯数字 (*.tsv *.txt)"), QStringLiteral("tsv")},
+        {QStringLiteral("TSV，制表符分隔的纯数字 (*.tsv *.txt)"), QStringLiteral("tsv"),
          protocol::defaultTableOptions(TableFormat::Tsv)},
-        {{QStringLiteral("TSV，带表头 (*.tsv *.txt)"), QStringLiteral("tsv")}, tsvWithHeader()},
+        {QStringLiteral("TSV，带表头 (*.tsv *.txt)"), QStringLiteral("tsv"), tsvWithHeader()},
     };
     return types;
 }
 
-std::string tableText(const TableSource &source, const protocol::TableOptions &options)
+std::string tableText(const protocol::GeneratedProtocol &generated,
+                      const protocol::TableOptions &options)
 {
-    protocol::SeriesRows rows(source.times, source.amplitudes);
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
     return protocol::writeTable(rows, options);
 }
 
 } // namespace
 
-void copyTable(const TableSource &source)
+void copyTable(const protocol::GeneratedProtocol &generated)
 {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(tableText(source, tsvWithHeader())));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(tableText(generated, tsvWithHeader())));
 }
 
-void exportTable(QWidget *parent, const TableSource &source)
+void exportTable(QWidget *parent, const protocol::GeneratedProtocol &generated)
 {
-    protocol::SeriesRows rows(source.times, source.amplitudes);
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
     exportTableRows(parent, rows);
 }
 
 bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOptions &options,
-                   const TableSource &source)
+                   const protocol::GeneratedProtocol &generated)
 {
-    protocol::SeriesRows rows(source.times, source.amplitudes);
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
     return saveTableRows(parent, path, options, rows);
 }
 
 void exportTableRows(QWidget *parent, protocol::RowSource &rows)
 {
-    QList<FileType> files;
-    for (const TableFileType &type : tableFileTypes()) {
-        files.append(type.file);
-    }
-    const SaveTarget target =
-        askWhereToSave(parent, QStringLiteral("导出表格"), QStringLiteral("加载制度.csv"), files);
-    if (!target.path.isEmpty()) {
-        saveTableRows(parent, target.path, tableFileTypes()[target.type].options, rows);
+    if (const auto target = askWhereToSave(parent, QStringLiteral("导出表格"),
+                                           QStringLiteral("加载制度.csv"), tableFileTypes())) {
+        saveTableRows(parent, target->path, target->choice, rows);
     }
 }
 

@@ -252,8 +252,7 @@ void PlanDialog::refresh()
     if (!current.stages.empty()) {
         const protocol::PlanSummary summary = protocol::summarizePlan(
             current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-        const protocol::LoadingProtocol series = planSeries(current, summary);
-        drawProtocolChart(*m_preview, series.times, series.amplitudes, summary.peakAmplitude);
+        drawProtocolChart(*m_preview, planSeries(current, summary));
     }
 }
 
@@ -278,7 +277,7 @@ void PlanDialog::generate()
         QMessageBox::warning(this, kCheckTitle, *problem);
         return;
     }
-    emit generated(planSeries(current, summary), summary.peakAmplitude);
+    emit generated(planSeries(current, summary));
 }
 
 void PlanDialog::exportTable()
@@ -475,11 +474,10 @@ void PlanDialog::openPlan()
 
 void PlanDialog::savePlan()
 {
-    const SaveTarget target =
-        askWhereToSave(this, QStringLiteral("保存加载制度"), QStringLiteral("加载制度.csv"),
-                       {{kPlanFileFilter, QStringLiteral("csv")}});
-    if (!target.path.isEmpty()) {
-        saveFileOrWarn(this, target.path,
+    if (const auto target =
+            askForSavePath(this, QStringLiteral("保存加载制度"), QStringLiteral("加载制度.csv"),
+                           {{kPlanFileFilter, QStringLiteral("csv")}})) {
+        saveFileOrWarn(this, target->first,
                        QByteArray::fromStdString(protocol::planFileText(plan())));
     }
 }

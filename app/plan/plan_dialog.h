@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
 #include "protocol/plan_generators.h"
 #include "protocol/time_mode.h"
@@ -36,9 +37,8 @@ public:
     void exportTable();
 
 signals:
-    // The plan's rows as two series, times as point indices, and the amplitude the chart is scaled
-    // to.
-    void generated(const protocol::LoadingProtocol &protocol, double scaleAmplitude);
+    // The plan's rows as the window's protocol, times as point indices.
+    void generated(const protocol::GeneratedProtocol &protocol);
 
 private:
     QWidget *createStageTable();

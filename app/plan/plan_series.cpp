@@ -2,13 +2,13 @@
 
 #include "protocol/plan_rows.h"
 
-protocol::LoadingProtocol planSeries(const protocol::LoadingPlan &plan,
-                                     const protocol::PlanSummary &summary)
+protocol::GeneratedProtocol planSeries(const protocol::LoadingPlan &plan,
+                                       const protocol::PlanSummary &summary)
 {
     const protocol::TimeMode pointIndex = protocol::TimeMode::pointIndex();
     protocol::LoadingProtocol series;
     if (summary.refusal) {
-        return series;
+        return {};
     }
     series.times.reserve(static_cast<std::size_t>(summary.rows));
     series.amplitudes.reserve(static_cast<std::size_t>(summary.rows));
@@ -18,5 +18,5 @@ protocol::LoadingProtocol planSeries(const protocol::LoadingPlan &plan,
         series.times.push_back(row.time);
         series.amplitudes.push_back(row.amplitude);
     }
-    return series;
+    return {std::move(series), summary.peakAmplitude};
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "protocol/loading_protocol.h"
+#include "protocol/generated_protocol.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
-#include <optional>
 
 class ColumnBox;
 class DrawingSurface;
 class PlanDialog;
+class ProtocolDocument;
 class ProtocolList;
 class QAction;
 class QComboBox;
@@ -18,8 +18,8 @@ class QPushButton;
 class StatusBar;
 
 // The program's one window: the inputs, the commands, the protocol's lists and columns, and its
-// chart, under a menu bar of the commands that take the protocol elsewhere. The two lists hold the
-// generated protocol; the columns, the chart and the exports are read from them.
+// chart, under a menu bar of the commands that take the protocol elsewhere. The window holds one
+// generated protocol, which the lists, the columns, the chart and the exports all read.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -27,28 +27,31 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
+    const protocol::GeneratedProtocol &protocol() const;
+
     void generate();
-    // Shows the protocol's two series in the lists, the columns and the chart, the chart scaled
-    // vertically to scaleAmplitude, as Generate does; the inputs are left as they are.
-    void showProtocol(protocol::LoadingProtocol protocol, double scaleAmplitude);
+    // Shows a protocol in the lists, the columns and the chart, as Generate does; the inputs are
+    // left as they are.
+    void showProtocol(protocol::GeneratedProtocol protocol);
     void clear();
     void showInstructions();
 
 private:
+    // The twenty controls at their places, in window_controls.cpp.
+    void createControls();
     QLabel *addLabel(const QString &caption, const QString &toolTip);
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
-    void createControls();
+    void orderTabStops();
+    void centreOnScreen();
+
     QAction *createAction(const char *name, const QString &caption,
                           const QKeySequence &shortcut = QKeySequence());
     void createActions();
     void createMenus();
-    void orderTabStops();
-    // The inputs read for a Generate, or nothing after a warning that says why not.
-    std::optional<protocol::ProtocolInputs> checkedInputs();
-    void resetResults();
-    void fillColumns();
-    void enableExports();
-    void centreOnScreen();
+
+    // Brings the columns, the chart and the menu commands up to date with the protocol.
+    void showDocument();
+    void setColumnsVisible(bool visible);
 
     void copyTable();
     void exportTable();
@@ -56,6 +59,8 @@ private:
     void saveChart();
     void showAbout();
     void showPlanDialog();
+
+    ProtocolDocument *m_document = nullptr;
 
     QWidget *m_controlArea = nullptr;
     QLineEdit *m_cycleCount = nullptr;
@@ -74,8 +79,6 @@ private:
     StatusBar *m_statusBar = nullptr;
     // Made when first asked for and kept, so that its plan lasts as long as the window.
     PlanDialog *m_planDialog = nullptr;
-    // The amplitude the chart was scaled to, so an exported chart has the same scale.
-    double m_chartAmplitude = 0;
 
     QAction *m_copyTableAction = nullptr;
     QAction *m_exportTableAction = nullptr;

@@ -1,10 +1,9 @@
 #include "app/window/protocol_list.h"
 
-#include "app/window/series_model.h"
-
-ProtocolList::ProtocolList(QWidget *parent)
+ProtocolList::ProtocolList(const ProtocolDocument &document, SeriesModel::Series series,
+                           QWidget *parent)
     : QListView(parent)
-    , m_model(new SeriesModel(this))
+    , m_model(new SeriesModel(document, series, this))
 {
     setModel(m_model);
     // Every row has the same height; without this the first paint measures each of them.
@@ -20,19 +19,4 @@ int ProtocolList::count() const
 QString ProtocolList::itemText(int row) const
 {
     return m_model->data(m_model->index(row)).toString();
-}
-
-const std::vector<std::string> &ProtocolList::texts() const
-{
-    return m_model->texts();
-}
-
-void ProtocolList::setTexts(std::vector<std::string> texts)
-{
-    m_model->setTexts(std::move(texts));
-}
-
-void ProtocolList::clear()
-{
-    m_model->clear();
 }

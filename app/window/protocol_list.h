@@ -1,26 +1,20 @@
 #pragma once
 
+#include "app/window/series_model.h"
+
 #include <QListView>
-#include <string>
-#include <vector>
 
-class SeriesModel;
-
-// A list box holding one series of the generated protocol: the store that the columns, the chart
-// and the exports read back by row.
+// A list box showing one series of the window's protocol, row by row.
 class ProtocolList : public QListView
 {
     Q_OBJECT
 
 public:
-    explicit ProtocolList(QWidget *parent = nullptr);
+    ProtocolList(const ProtocolDocument &document, SeriesModel::Series series,
+                 QWidget *parent = nullptr);
 
     int count() const;
     QString itemText(int row) const;
-    const std::vector<std::string> &texts() const;
-
-    void setTexts(std::vector<std::string> texts);
-    void clear();
 
 private:
     SeriesModel *m_model;

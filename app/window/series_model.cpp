@@ -1,20 +1,25 @@
 #include "app/window/series_model.h"
 
-void SeriesModel::setTexts(std::vector<std::string> texts)
+#include "app/window/protocol_document.h"
+
+SeriesModel::SeriesModel(const ProtocolDocument &document, Series series, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_document(document)
+    , m_series(series)
 {
-    beginResetModel();
-    m_texts = std::move(texts);
-    endResetModel();
+    connect(&document, &ProtocolDocument::aboutToBeReplaced, this, &SeriesModel::beginResetModel);
+    connect(&document, &ProtocolDocument::replaced, this, &SeriesModel::endResetModel);
 }
 
-void SeriesModel::clear()
+const std::vector<std::string> &SeriesModel::texts() const
 {
-    setTexts({});
+    const protocol::GeneratedProtocol &protocol = m_document.protocol();
+    return m_series == Series::Times ? protocol.times() : protocol.amplitudes();
 }
 
 int SeriesModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+    return parent.isValid() ? 0 : static_cast<int>(texts().size());
 }
 
 QVariant SeriesModel::data(const QModelIndex &index, int role) const
@@ -23,5 +28,5 @@ QVariant SeriesModel::data(const QModelIndex &index, int role) const
         return {};
     }
     // The texts are plain ASCII numbers.
-    return QString::fromLatin1(m_texts[static_cast<std::size_t>(index.row())]);
+    return QString::fromLatin1(texts()[static_cast<std::size_t>(index.row())]);
 }

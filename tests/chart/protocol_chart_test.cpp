@@ -1,6 +1,7 @@
 #include "chart/chart_canvas.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
+#include "protocol/generated_protocol.h"
 #include "protocol/loading_protocol.h"
 
 #include <QtTest>
@@ -78,7 +79,7 @@ using protocol::LoadingProtocol;
 std::vector<Operation> chartOperations(const LoadingProtocol &generated, double finalAmplitude)
 {
     RecordingCanvas canvas;
-    drawProtocolChart(canvas, generated.times, generated.amplitudes, finalAmplitude);
+    drawProtocolChart(canvas, protocol::GeneratedProtocol(generated, finalAmplitude));
     return canvas.operations;
 }
 
@@ -130,7 +131,7 @@ Drawing drawOnSurface(const LoadingProtocol &generated, double finalAmplitude)
     DrawingSurface surface;
     prepareSurface(surface);
     const QImage blank = surface.image();
-    drawProtocolChart(surface, generated.times, generated.amplitudes, finalAmplitude);
+    drawProtocolChart(surface, protocol::GeneratedProtocol(generated, finalAmplitude));
     return {blank, surface.image()};
 }
 
@@ -221,7 +222,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         surface->clear();
-        drawProtocolChart(*surface, generated.times, generated.amplitudes, 100);
+        drawProtocolChart(*surface, protocol::GeneratedProtocol(generated, 100));
         const QImage shown = surface->grab().toImage();
         QVERIFY(countRed(shown) > 100);
 
@@ -243,10 +244,10 @@ private slots:
         DrawingSurface reused;
         prepareSurface(fresh);
         prepareSurface(reused);
-        drawProtocolChart(reused, first.times, first.amplitudes, 100);
+        drawProtocolChart(reused, protocol::GeneratedProtocol(first, 100));
         reused.clear();
-        drawProtocolChart(reused, second.times, second.amplitudes, 20);
-        drawProtocolChart(fresh, second.times, second.amplitudes, 20);
+        drawProtocolChart(reused, protocol::GeneratedProtocol(second, 20));
+        drawProtocolChart(fresh, protocol::GeneratedProtocol(second, 20));
         QCOMPARE(reused.image(), fresh.image());
     }
 

@@ -2,6 +2,7 @@
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "chart/user_scale.h"
+#include "protocol/generated_protocol.h"
 #include "protocol/loading_protocol.h"
 
 #include <QScreen>
@@ -154,10 +155,10 @@ private slots:
         DrawingSurface full;
         prepareSurface(reduced, screen);
         prepareSurface(full, screen);
-        drawProtocolChart(reduced, generated.times, generated.amplitudes, inputs.finalAmplitude);
+        drawProtocolChart(reduced, protocol::GeneratedProtocol(generated, inputs.finalAmplitude));
         SegmentBySegment segmentBySegment(full);
-        drawProtocolChart(segmentBySegment, generated.times, generated.amplitudes,
-                          inputs.finalAmplitude);
+        drawProtocolChart(segmentBySegment,
+                          protocol::GeneratedProtocol(generated, inputs.finalAmplitude));
 
         const QImage &image = reduced.image();
         QCOMPARE(image.devicePixelRatio(), ratio);

@@ -399,13 +399,10 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
 
     const auto *surface = control<DrawingSurface>("Picture1");
     const auto *times = control<ProtocolList>("List1");
-    const auto *amplitudes = control<ProtocolList>("List2");
     for (ChartFileFormat format : {ChartFileFormat::Png, ChartFileFormat::Svg}) {
-        QVERIFY(!saveChartFile(m_window.get(), path, format, *surface,
-                               {times->texts(), amplitudes->texts(), 100}));
+        QVERIFY(!saveChartFile(m_window.get(), path, format, *surface, m_window->protocol()));
     }
-    QVERIFY(!saveTableFile(m_window.get(), path, protocol::TableOptions(),
-                           {times->texts(), amplitudes->texts()}));
+    QVERIFY(!saveTableFile(m_window.get(), path, protocol::TableOptions(), m_window->protocol()));
 
     QCOMPARE(m_boxes->boxes().size(), 3);
     for (const MessageBoxCatcher::Box &box : m_boxes->boxes()) {
