@@ -3,6 +3,7 @@
 #include "chart/protocol_chart.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_protocol.h"
+#include "tests/support/pixels.h"
 
 #include <QtTest>
 #include <limits>
@@ -135,17 +136,6 @@ Drawing drawOnSurface(const LoadingProtocol &generated, double finalAmplitude)
     return {blank, surface.image()};
 }
 
-int countRed(const QImage &image)
-{
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            red += image.pixelColor(x, y) == kRed ? 1 : 0;
-        }
-    }
-    return red;
-}
-
 } // namespace
 
 class ProtocolChartTest : public QObject
@@ -209,7 +199,7 @@ private slots:
             QCOMPARE(image.pixelColor(point.toPoint()), kRed);
         }
         QCOMPARE(image.pixelColor(scale.toPixels(0, 0).toPoint()), kYellow);
-        QVERIFY(countRed(image) > 200);
+        QVERIFY(countColour(image, kRed) > 200);
     }
 
     void coveredSurfaceKeepsItsDrawing()
@@ -224,7 +214,7 @@ private slots:
         surface->clear();
         drawProtocolChart(*surface, protocol::GeneratedProtocol(generated, 100));
         const QImage shown = surface->grab().toImage();
-        QVERIFY(countRed(shown) > 100);
+        QVERIFY(countColour(shown, kRed) > 100);
 
         auto *cover = new QWidget(&window);
         cover->setAutoFillBackground(true);

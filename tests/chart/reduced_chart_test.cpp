@@ -4,6 +4,7 @@
 #include "chart/user_scale.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_protocol.h"
+#include "tests/support/pixels.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -68,31 +69,9 @@ void prepareSurface(DrawingSurface &surface, QScreen *screen)
     surface.clear();
 }
 
-int countColour(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 float number(const std::string &text)
 {
     return QString::fromStdString(text).toFloat();
-}
-
-int differingPixels(const QImage &one, const QImage &other)
-{
-    int differing = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            differing += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "chart/drawing_surface.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
 
 #include <QAction>
@@ -92,21 +93,14 @@ private slots:
     void failedSaveWarnsAndLeavesFileAndWindowAlone();
 
 private:
-    template <typename T> T *control(const char *name) const
-    {
-        auto *found = m_window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no object %s", name);
-        }
-        return found;
-    }
-    void clickGenerate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+    template <typename T> T *control(const char *name) const { return m_fixture.control<T>(name); }
+    void clickGenerate() { m_fixture.clickGenerate(); }
     void generate(const QString &cycles, const QString &step, const QString &finalAmplitude,
                   const QString &zeroOption);
     QByteArray exportThroughTheDialog(const QString &filter);
     QImage chart() const { return control<DrawingSurface>("Picture1")->image(); }
 
-    std::unique_ptr<MainWindow> m_window;
+    WindowFixture m_fixture;
     std::unique_ptr<MessageBoxCatcher> m_boxes;
     std::unique_ptr<FileDialogAnswerer> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -118,14 +112,12 @@ void ExportCommandsTest::init()
     m_dialogs = std::make_unique<FileDialogAnswerer>();
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_fixture.open());
 }
 
 void ExportCommandsTest::cleanup()
 {
-    m_window.reset();
+    m_fixture.close();
     m_folder.reset();
     m_dialogs.reset();
     m_boxes.reset();
@@ -134,10 +126,7 @@ void ExportCommandsTest::cleanup()
 void ExportCommandsTest::generate(const QString &cycles, const QString &step,
                                   const QString &finalAmplitude, const QString &zeroOption)
 {
-    control<QLineEdit>("Text2")->setText(cycles);
-    control<QLineEdit>("Text1")->setText(step);
-    control<QLineEdit>("Text5")->setText(finalAmplitude);
-    control<QComboBox>("Combo1")->setEditText(zeroOption);
+    m_fixture.setInputs(cycles, step, finalAmplitude, zeroOption);
     clickGenerate();
 }
 
@@ -156,7 +145,7 @@ QByteArray ExportCommandsTest::exportThroughTheDialog(const QString &filter)
 void ExportCommandsTest::menuBarOffersTheCommands()
 {
     QStringList captions;
-    for (const QAction *menu : m_window->menuBar()->actions()) {
+    for (const QAction *menu : m_fixture.window()->menuBar()->actions()) {
         QStringList items;
         for (const QAction *item : menu->menu()->actions()) {
             items.append(item->isSeparator() ? QStringLiteral("-") : item->text());
@@ -400,9 +389,11 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
     const auto *surface = control<DrawingSurface>("Picture1");
     const auto *times = control<ProtocolList>("List1");
     for (ChartFileFormat format : {ChartFileFormat::Png, ChartFileFormat::Svg}) {
-        QVERIFY(!saveChartFile(m_window.get(), path, format, *surface, m_window->protocol()));
+        QVERIFY(!saveChartFile(m_fixture.window(), path, format, *surface,
+                               m_fixture.window()->protocol()));
     }
-    QVERIFY(!saveTableFile(m_window.get(), path, protocol::TableOptions(), m_window->protocol()));
+    QVERIFY(!saveTableFile(m_fixture.window(), path, protocol::TableOptions(),
+                           m_fixture.window()->protocol()));
 
     QCOMPARE(m_boxes->boxes().size(), 3);
     for (const MessageBoxCatcher::Box &box : m_boxes->boxes()) {

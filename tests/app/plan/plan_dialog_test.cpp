@@ -9,6 +9,8 @@
 #include "protocol/table_writer.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/pixels.h"
+#include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
 
 #include <QAction>
@@ -24,39 +26,6 @@
 #include <functional>
 
 namespace {
-
-QStringList items(const ProtocolList &list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.count(); ++row) {
-        texts.append(list.itemText(row));
-    }
-    return texts;
-}
-
-// What the main window shows, to compare before and after.
-struct WindowState {
-    QStringList times;
-    QStringList amplitudes;
-    QString timeColumn;
-    QString amplitudeColumn;
-    QImage chart;
-    QStringList inputs;
-
-    bool operator==(const WindowState &) const = default;
-};
-
-bool hasRed(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == QColor(255, 0, 0)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // Answers the dialogs other than message and file boxes in the order they are shown, each with
 // the next of the given answers, queued so that the dialog's own event loop runs it.
@@ -147,10 +116,7 @@ private:
         }
         return found;
     }
-    template <typename T> T *control(const char *name) const
-    {
-        return child<T>(m_window.get(), name);
-    }
+    template <typename T> T *control(const char *name) const { return m_fixture.control<T>(name); }
     PlanDialog *openDialog();
     void click(const char *button)
     {
@@ -164,12 +130,12 @@ private:
     void selectRows(const QList<int> &rows);
     QString summary() const { return child<QLabel>(m_dialog, "planSummary")->text(); }
     QImage preview() const { return child<DrawingSurface>(m_dialog, "planPreview")->image(); }
-    WindowState windowState() const;
+    WindowState windowState() const { return m_fixture.state(); }
 
     std::unique_ptr<MessageBoxCatcher> m_boxes;
     std::unique_ptr<FileDialogAnswerer> m_files;
     std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
+    WindowFixture m_fixture;
     PlanDialog *m_dialog = nullptr;
 };
 
@@ -178,16 +144,14 @@ void PlanDialogTest::init()
     m_boxes = std::make_unique<MessageBoxCatcher>();
     m_files = std::make_unique<FileDialogAnswerer>();
     m_dialogs = std::make_unique<DialogAnswerer>();
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_fixture.open());
     m_dialog = openDialog();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
 }
 
 void PlanDialogTest::cleanup()
 {
-    m_window.reset();
+    m_fixture.close();
     m_dialogs.reset();
     m_files.reset();
     m_boxes.reset();
@@ -196,7 +160,7 @@ void PlanDialogTest::cleanup()
 PlanDialog *PlanDialogTest::openDialog()
 {
     control<QAction>("planAction")->trigger();
-    auto *dialog = m_window->findChild<PlanDialog *>();
+    auto *dialog = m_fixture.window()->findChild<PlanDialog *>();
     if (dialog == nullptr || !dialog->isVisible()) {
         qFatal("the plan dialog did not open");
     }
@@ -228,17 +192,6 @@ void PlanDialogTest::selectRows(const QList<int> &rows)
     }
 }
 
-WindowState PlanDialogTest::windowState() const
-{
-    return {items(*control<ProtocolList>("List1")),
-            items(*control<ProtocolList>("List2")),
-            control<ColumnBox>("Text3")->text(),
-            control<ColumnBox>("Text4")->text(),
-            control<DrawingSurface>("Picture1")->image(),
-            {control<QLineEdit>("Text1")->text(), control<QLineEdit>("Text2")->text(),
-             control<QLineEdit>("Text5")->text(), control<QComboBox>("Combo1")->currentText()}};
-}
-
 void PlanDialogTest::twoStagePlanGeneratesIntoTheWindow_data()
 {
     QTest::addColumn<QString>("zeroOption");
@@ -261,7 +214,7 @@ void PlanDialogTest::twoStagePlanGeneratesIntoTheWindow()
     control<QLineEdit>("Text2")->setText(QStringLiteral("3"));
     control<QLineEdit>("Text5")->setText(QStringLiteral("45"));
     control<QComboBox>("Combo1")->setEditText(QStringLiteral("否"));
-    const QStringList inputsBefore = windowState().inputs;
+    const QStringList inputsBefore = m_fixture.inputs();
     const auto exportsEnabled = [this] {
         QList<bool> enabled;
         for (const char *name :
@@ -294,7 +247,7 @@ void PlanDialogTest::twoStagePlanGeneratesIntoTheWindow()
     }
     QCOMPARE(state.times, times);
     QCOMPARE(state.timeColumn, times.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
-    QCOMPARE(state.inputs, inputsBefore);
+    QCOMPARE(m_fixture.inputs(), inputsBefore);
     QCOMPARE(exportsEnabled(), QList<bool>(4, true));
     // Scaled to the plan's peak, as the preview is.
     QCOMPARE(state.chart, preview());
@@ -316,8 +269,9 @@ void PlanDialogTest::refusedPlanWarnsAndChangesNothing()
     QFETCH(QString, cycles);
     QFETCH(QString, message);
 
-    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    m_fixture.clickGenerate();
     const WindowState before = windowState();
+    const QStringList inputsBefore = m_fixture.inputs();
     if (!cycles.isEmpty()) {
         click("addStageButton");
         edit(0, StageTableModel::CyclesColumn, cycles);
@@ -329,28 +283,29 @@ void PlanDialogTest::refusedPlanWarnsAndChangesNothing()
     QCOMPARE(m_boxes->boxes()[0].icon, QMessageBox::Warning);
     QVERIFY2(m_boxes->boxes()[0].text.contains(message), qPrintable(m_boxes->boxes()[0].text));
     QCOMPARE(windowState(), before);
+    QCOMPARE(m_fixture.inputs(), inputsBefore);
 }
 
 void PlanDialogTest::summaryAndPreviewFollowThePlan()
 {
-    QVERIFY(!hasRed(preview()));
+    QCOMPARE(countColour(preview(), QColor(255, 0, 0)), 0);
     click("addStageButton");
     QVERIFY2(summary().startsWith(QStringLiteral("1 级，共 9 行，峰值幅值 10.00，总循环次数 2")),
              qPrintable(summary()));
     QVERIFY(!summary().contains(QStringLiteral("上限")));
-    QVERIFY(hasRed(preview()));
+    QVERIFY(countColour(preview(), QColor(255, 0, 0)) > 0);
 
     // 1 + 2 x 16383 rows without returns to zero is the window's limit exactly.
     child<QComboBox>(m_dialog, "zeroOptionBox")->setCurrentText(QStringLiteral("否"));
     edit(0, StageTableModel::CyclesColumn, QStringLiteral("16383"));
     QVERIFY2(summary().contains(QStringLiteral("共 32767 行")), qPrintable(summary()));
     QVERIFY(!summary().contains(QStringLiteral("上限")));
-    QVERIFY(hasRed(preview()));
+    QVERIFY(countColour(preview(), QColor(255, 0, 0)) > 0);
 
     edit(0, StageTableModel::CyclesColumn, QStringLiteral("16384"));
     QVERIFY2(summary().contains(QStringLiteral("共 32769 行")), qPrintable(summary()));
     QVERIFY2(summary().contains(QStringLiteral("超过窗口 32767 行的上限")), qPrintable(summary()));
-    QVERIFY(!hasRed(preview()));
+    QCOMPARE(countColour(preview(), QColor(255, 0, 0)), 0);
 
     // At 2 units a second: 4 x 10 travelled in each of 16384 cycles, less the last return of 10.
     auto *timeBase = child<QComboBox>(m_dialog, "timeModeBox");

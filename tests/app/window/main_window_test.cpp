@@ -3,6 +3,7 @@
 #include "app/window/protocol_list.h"
 #include "chart/drawing_surface.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -30,15 +31,6 @@ QString lines(const QStringList &texts)
     return text;
 }
 
-QStringList items(const ProtocolList &list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.count(); ++row) {
-        texts.append(list.itemText(row));
-    }
-    return texts;
-}
-
 QStringList counting(int last)
 {
     QStringList texts;
@@ -47,19 +39,6 @@ QStringList counting(int last)
     }
     return texts;
 }
-
-// Everything a command may change, to compare before and after.
-struct ResultState {
-    QStringList times;
-    QStringList amplitudes;
-    QString timeColumn;
-    QString amplitudeColumn;
-    bool timeColumnVisible;
-    bool amplitudeColumnVisible;
-    QImage chart;
-
-    bool operator==(const ResultState &) const = default;
-};
 
 } // namespace
 
@@ -93,21 +72,17 @@ private slots:
     void instructionsShowUsageAndChangeNothing();
 
 private:
-    template <typename T> T *control(const char *name) const
-    {
-        auto *found = m_window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
+    template <typename T> T *control(const char *name) const { return m_fixture.control<T>(name); }
     void setInputs(const QString &cycles, const QString &step, const QString &finalAmplitude,
-                   const QString &zeroOption);
-    QWidget *controlArea() const { return m_window->centralWidget(); }
-    void clickGenerate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
-    ResultState resultState() const;
+                   const QString &zeroOption)
+    {
+        m_fixture.setInputs(cycles, step, finalAmplitude, zeroOption);
+    }
+    QWidget *controlArea() const { return m_fixture.window()->centralWidget(); }
+    void clickGenerate() { m_fixture.clickGenerate(); }
+    WindowState resultState() const { return m_fixture.state(); }
 
-    std::unique_ptr<MainWindow> m_window;
+    WindowFixture m_fixture;
     std::unique_ptr<MessageBoxCatcher> m_boxes;
 };
 
@@ -120,32 +95,13 @@ void MainWindowTest::initTestCase()
 void MainWindowTest::init()
 {
     m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_fixture.open());
 }
 
 void MainWindowTest::cleanup()
 {
-    m_window.reset();
+    m_fixture.close();
     m_boxes.reset();
-}
-
-void MainWindowTest::setInputs(const QString &cycles, const QString &step,
-                               const QString &finalAmplitude, const QString &zeroOption)
-{
-    control<QLineEdit>("Text2")->setText(cycles);
-    control<QLineEdit>("Text1")->setText(step);
-    control<QLineEdit>("Text5")->setText(finalAmplitude);
-    control<QComboBox>("Combo1")->setEditText(zeroOption);
-}
-
-ResultState MainWindowTest::resultState() const
-{
-    return {items(*control<ProtocolList>("List1")),      items(*control<ProtocolList>("List2")),
-            control<ColumnBox>("Text3")->text(),         control<ColumnBox>("Text4")->text(),
-            control<ColumnBox>("Text3")->isVisible(),    control<ColumnBox>("Text4")->isVisible(),
-            control<DrawingSurface>("Picture1")->image()};
 }
 
 void MainWindowTest::startsWithItsControlsInPlace_data()
@@ -191,7 +147,7 @@ void MainWindowTest::startsWithItsControlsInPlace()
     auto *widget = control<QWidget>(name.toLatin1().constData());
     QCOMPARE(widget->parentWidget(), controlArea());
     QCOMPARE(widget->geometry(),
-             twipsRect(*m_window, twips.x(), twips.y(), twips.width(), twips.height()));
+             twipsRect(*m_fixture.window(), twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(widget->toolTip(), toolTip);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         QCOMPARE(label->text(), text);
@@ -216,24 +172,25 @@ void MainWindowTest::startsWithItsControlsInPlace()
 
 void MainWindowTest::startsCentredWithFixedSizeAndFocusInTheZeroOption()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tessarin"));
-    QVERIFY(!m_window->windowIcon().isNull());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_fixture.window()->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_fixture.window()->windowTitle(), QStringLiteral("Tessarin"));
+    QVERIFY(!m_fixture.window()->windowIcon().isNull());
+    QVERIFY(!(m_fixture.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
     // The window is the control area and the menu bar above it, nothing more.
-    const QSize client = twipsRect(*m_window, 0, 0, 8505, 6150).size();
-    QCOMPARE(controlArea()->geometry(), QRect(QPoint(0, m_window->menuBar()->height()), client));
-    const QSize window = client + QSize(0, m_window->menuBar()->height());
-    QCOMPARE(m_window->size(), window);
-    QCOMPARE(m_window->minimumSize(), window);
-    QCOMPARE(m_window->maximumSize(), window);
-    const QRect screen = m_window->screen()->availableGeometry();
-    QVERIFY(qAbs(m_window->geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(m_window->geometry().center().y() - screen.center().y()) <= 1);
-    QCOMPARE(m_window->font().pointSize(), 12);
-    QCOMPARE(m_window->font().families().first(), QStringLiteral("SimSun"));
+    const QSize client = twipsRect(*m_fixture.window(), 0, 0, 8505, 6150).size();
+    QCOMPARE(controlArea()->geometry(),
+             QRect(QPoint(0, m_fixture.window()->menuBar()->height()), client));
+    const QSize window = client + QSize(0, m_fixture.window()->menuBar()->height());
+    QCOMPARE(m_fixture.window()->size(), window);
+    QCOMPARE(m_fixture.window()->minimumSize(), window);
+    QCOMPARE(m_fixture.window()->maximumSize(), window);
+    const QRect screen = m_fixture.window()->screen()->availableGeometry();
+    QVERIFY(qAbs(m_fixture.window()->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(m_fixture.window()->geometry().center().y() - screen.center().y()) <= 1);
+    QCOMPARE(m_fixture.window()->font().pointSize(), 12);
+    QCOMPARE(m_fixture.window()->font().families().first(), QStringLiteral("SimSun"));
 
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.window()));
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused != nullptr);
     QVERIFY(focused == control<QComboBox>("Combo1") ||
@@ -250,7 +207,7 @@ void MainWindowTest::startsCentredWithFixedSizeAndFocusInTheZeroOption()
 void MainWindowTest::tabOrderFollowsTheTabIndices()
 {
     clickGenerate(); // shows the columns, which take focus too
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.window()));
     const QStringList expected = {"Combo1", "Text1",    "Text2",    "List1",    "List2",
                                   "Text3",  "Text4",    "Command1", "Command2", "Command3",
                                   "Text5",  "Command4", "Picture1", "Combo1"};
@@ -272,7 +229,7 @@ void MainWindowTest::generateWithDefaultsFillsListsAndColumns()
 {
     clickGenerate();
     QVERIFY(m_boxes->boxes().isEmpty());
-    const ResultState state = resultState();
+    const WindowState state = resultState();
     QCOMPARE(state.times, counting(80));
     QCOMPARE(state.amplitudes.size(), 81);
     QCOMPARE(state.amplitudes.mid(0, 10),
@@ -283,7 +240,7 @@ void MainWindowTest::generateWithDefaultsFillsListsAndColumns()
     QCOMPARE(state.amplitudeColumn, lines(state.amplitudes));
     QVERIFY(state.timeColumnVisible);
     QVERIFY(state.amplitudeColumnVisible);
-    QVERIFY(!control<ProtocolList>("List1")->isVisibleTo(m_window.get()) ||
+    QVERIFY(!control<ProtocolList>("List1")->isVisibleTo(m_fixture.window()) ||
             control<ColumnBox>("Text3")->geometry() == control<ProtocolList>("List1")->geometry());
 
     for (const char *name : {"Text3", "Text4"}) {
@@ -306,7 +263,7 @@ void MainWindowTest::generateReadsNumbersWithAPointUnderACommaLocale()
 void MainWindowTest::generateTwiceGivesTheSameResult()
 {
     clickGenerate();
-    const ResultState first = resultState();
+    const WindowState first = resultState();
     clickGenerate();
     QVERIFY(resultState() == first);
 }
@@ -342,7 +299,7 @@ void MainWindowTest::refusedInputWarnsAndChangesNothing()
     QFETCH(bool, tooLarge);
 
     clickGenerate();
-    const ResultState before = resultState();
+    const WindowState before = resultState();
     setInputs(cycles, step, finalAmplitude, "否");
     clickGenerate();
 
@@ -402,7 +359,7 @@ void MainWindowTest::typedOrPastedTextsGenerateOrWarn()
     QFETCH(int, amplitudeRows);
 
     clickGenerate();
-    const ResultState before = resultState();
+    const WindowState before = resultState();
     setInputs(cycles, step, "100", "是");
     clickGenerate();
 
@@ -417,7 +374,7 @@ void MainWindowTest::typedOrPastedTextsGenerateOrWarn()
         return;
     }
     QVERIFY(m_boxes->boxes().isEmpty());
-    const ResultState state = resultState();
+    const WindowState state = resultState();
     QCOMPARE(state.times, counting(timeRows - 1));
     QCOMPARE(state.amplitudes.size(), amplitudeRows);
     QCOMPARE(state.timeColumn.count(QLatin1String("\r\n")), timeRows);
@@ -429,7 +386,7 @@ void MainWindowTest::unrecognisedZeroOptionShowsEmptyColumns()
     clickGenerate();
     setInputs("2", "10", "100", "yes");
     clickGenerate();
-    const ResultState state = resultState();
+    const WindowState state = resultState();
     QVERIFY(m_boxes->boxes().isEmpty());
     QVERIFY(state.times.isEmpty());
     QVERIFY(state.amplitudes.isEmpty());
@@ -444,7 +401,7 @@ void MainWindowTest::shorterAmplitudeSeriesLeavesEmptyLines()
     // 12 times but only 9 amplitudes: the amplitude column follows the time rows.
     setInputs("1", "0.1", "0.3", "是");
     clickGenerate();
-    const ResultState state = resultState();
+    const WindowState state = resultState();
     QCOMPARE(state.times, counting(11));
     QCOMPARE(state.amplitudes.size(), 9);
     QCOMPARE(state.amplitudeColumn, lines(state.amplitudes + QStringList{"", "", ""}));
@@ -500,7 +457,7 @@ void MainWindowTest::clearEmptiesEverythingAndSaysSo()
         QVERIFY2(control<QLineEdit>(input)->text().isEmpty(), input);
     }
     QCOMPARE(control<QComboBox>("Combo1")->currentText(), QStringLiteral("是"));
-    const ResultState state = resultState();
+    const WindowState state = resultState();
     QVERIFY(state.times.isEmpty() && state.amplitudes.isEmpty());
     QVERIFY(state.timeColumn.isEmpty() && state.amplitudeColumn.isEmpty());
     QVERIFY(!state.timeColumnVisible && !state.amplitudeColumnVisible);
@@ -528,7 +485,7 @@ void MainWindowTest::generateAfterClearFailsTheCheck()
 void MainWindowTest::instructionsShowUsageAndChangeNothing()
 {
     clickGenerate();
-    const ResultState before = resultState();
+    const WindowState before = resultState();
     QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
 
     QCOMPARE(m_boxes->boxes().size(), 1);

@@ -1,4 +1,5 @@
 #include "app/window/window_font.h"
+#include "tests/support/pixels.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -160,20 +161,6 @@ void triggerAndClose(QMenu *menu, const char *name)
 {
     menu->findChild<QAction *>(QLatin1String(name))->trigger();
     menu->close();
-}
-
-int differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size()) {
-        return a.width() * a.height();
-    }
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 } // namespace
