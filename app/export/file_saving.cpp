@@ -18,10 +18,25 @@ QString failureReason(const QString &path, QSaveFile &file)
     return file.errorString();
 }
 
-// A folder is never replaced by a file.
+// A folder is never replaced by a file. Unbuffered, so that a write the disk cut short shows in
+// its own result: a buffered one would report the whole written and commit a truncated file.
 bool openUnlessFolder(const QString &path, QSaveFile &file)
 {
-    return !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly);
+    return !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+// Goes on after a short write, so that a full disk ends in a failed write with its reason.
+bool writeAll(QSaveFile &file, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 // Commits what was written, or warns and leaves any existing file as it was.
@@ -48,7 +63,8 @@ void warnNotSaved(QWidget *parent, const QString &path, const QString &reason)
 bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &contents)
 {
     QSaveFile file(path);
-    const bool written = openUnlessFolder(path, file) && file.write(contents) == contents.size();
+    const bool written =
+        openUnlessFolder(path, file) && writeAll(file, contents.constData(), contents.size());
     return commitOrWarn(parent, path, file, written);
 }
 
@@ -61,8 +77,7 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, const NextPiece &nextP
         const WaitCursor waiting;
         std::string piece;
         while (written && nextPiece(piece)) {
-            const auto size = static_cast<qint64>(piece.size());
-            written = file.write(piece.data(), size) == size;
+            written = writeAll(file, piece.data(), static_cast<qint64>(piece.size()));
             piece.clear();
         }
     }

@@ -4,6 +4,7 @@
 #include "app/window/protocol_list.h"
 #include "chart/drawing_surface.h"
 #include "tests/support/file_dialog_answerer.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
@@ -360,6 +361,7 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone_data()
     QTest::newRow("a folder that does not exist") << "missing";
     QTest::newRow("a path that is a folder") << "folder";
     QTest::newRow("a read-only folder") << "read-only";
+    QTest::newRow("a disk that fills up") << "full";
 }
 
 void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
@@ -372,6 +374,9 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
         path = m_folder->filePath(QStringLiteral("missing/chart.png"));
     } else if (where == QLatin1String("folder")) {
         path = m_folder->path();
+    } else if (where == QLatin1String("full")) {
+        path = m_folder->filePath(QStringLiteral("chart.png"));
+        writeFile(path, "old contents");
     } else {
         if (geteuid() == 0) {
             QSKIP("permissions do not stop root from writing");
@@ -388,12 +393,17 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
 
     const auto *surface = control<DrawingSurface>("Picture1");
     const auto *times = control<ProtocolList>("List1");
-    for (ChartFileFormat format : {ChartFileFormat::Png, ChartFileFormat::Svg}) {
-        QVERIFY(!saveChartFile(m_fixture.window(), path, format, *surface,
+    {
+        // Room for less than any of the files, so each runs out part-way.
+        const std::optional<FileSizeLimit> limit =
+            where == QLatin1String("full") ? std::make_optional<FileSizeLimit>(64) : std::nullopt;
+        for (ChartFileFormat format : {ChartFileFormat::Png, ChartFileFormat::Svg}) {
+            QVERIFY(!saveChartFile(m_fixture.window(), path, format, *surface,
+                                   m_fixture.window()->protocol()));
+        }
+        QVERIFY(!saveTableFile(m_fixture.window(), path, protocol::TableOptions(),
                                m_fixture.window()->protocol()));
     }
-    QVERIFY(!saveTableFile(m_fixture.window(), path, protocol::TableOptions(),
-                           m_fixture.window()->protocol()));
 
     QCOMPARE(m_boxes->boxes().size(), 3);
     for (const MessageBoxCatcher::Box &box : m_boxes->boxes()) {
@@ -402,6 +412,10 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
         QVERIFY2(box.text.section(QStringLiteral("："), 1).size() > 1, qPrintable(box.text));
     }
     QCOMPARE(fileBytes(path), before);
+    if (where == QLatin1String("full")) {
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList({"chart.png"}));
+    }
     QCOMPARE(chart(), chartBefore);
     QCOMPARE(control<ColumnBox>("Text4")->text(), columnBefore);
     QCOMPARE(times->count(), 81);
