@@ -174,13 +174,19 @@ QWidget *PlanDialog::createOptions()
     auto *area = new QWidget(this);
     m_zeroOption = new QComboBox(area);
     m_zeroOption->setObjectName(QStringLiteral("zeroOptionBox"));
-    m_zeroOption->addItems({QStringLiteral("是"), QStringLiteral("否")});
+    m_zeroOption->addItem(QStringLiteral("是"),
+                          QVariant::fromValue(protocol::ZeroOption::WithZero));
+    m_zeroOption->addItem(QStringLiteral("否"),
+                          QVariant::fromValue(protocol::ZeroOption::WithoutZero));
 
     m_timeBase = new QComboBox(area);
     m_timeBase->setObjectName(QStringLiteral("timeModeBox"));
-    // In the order of TimeMode::Base.
-    m_timeBase->addItems({QStringLiteral("点序号"), QStringLiteral("恒定速率 (单位/秒)"),
-                          QStringLiteral("每循环恒定周期 (秒)")});
+    using Base = protocol::TimeMode::Base;
+    m_timeBase->addItem(QStringLiteral("点序号"), QVariant::fromValue(Base::PointIndex));
+    m_timeBase->addItem(QStringLiteral("恒定速率 (单位/秒)"),
+                        QVariant::fromValue(Base::ConstantRate));
+    m_timeBase->addItem(QStringLiteral("每循环恒定周期 (秒)"),
+                        QVariant::fromValue(Base::ConstantPeriod));
     m_timeValue = new QLineEdit(QStringLiteral("1"), area);
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 
@@ -220,15 +226,12 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const QStr
 
 protocol::LoadingPlan PlanDialog::plan() const
 {
-    // The box holds 是 then 否 and takes no typing.
-    return {m_stages->stages(), m_zeroOption->currentIndex() == 0
-                                    ? protocol::ZeroOption::WithZero
-                                    : protocol::ZeroOption::WithoutZero};
+    return {m_stages->stages(), m_zeroOption->currentData().value<protocol::ZeroOption>()};
 }
 
 protocol::TimeMode PlanDialog::timeMode() const
 {
-    const auto base = static_cast<protocol::TimeMode::Base>(m_timeBase->currentIndex());
+    const auto base = m_timeBase->currentData().value<protocol::TimeMode::Base>();
     if (base == protocol::TimeMode::Base::PointIndex) {
         return protocol::TimeMode::pointIndex();
     }
@@ -240,7 +243,8 @@ protocol::TimeMode PlanDialog::timeMode() const
 
 void PlanDialog::updateTimeValue()
 {
-    m_timeValue->setEnabled(m_timeBase->currentIndex() != 0);
+    m_timeValue->setEnabled(m_timeBase->currentData().value<protocol::TimeMode::Base>() !=
+                            protocol::TimeMode::Base::PointIndex);
     updateSummary();
 }
 
