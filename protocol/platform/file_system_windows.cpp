@@ -18,10 +18,50 @@ std::error_code lastCError()
 // The C runtime writes at most an int's worth at a time.
 constexpr std::size_t kMostBytesAtOnce = std::size_t{1} << 30;
 
+bool isFolder(const std::filesystem::path &path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Windows says a path through a file is not found; POSIX, as the messages do, that the file is
+// not a folder.
+std::error_code missingOrNotAFolder(const std::filesystem::path &path)
+{
+    for (std::filesystem::path above = path.parent_path(); above.has_relative_path();
+         above = above.parent_path()) {
+        const DWORD attributes = GetFileAttributesW(above.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                       ? std::make_error_code(std::errc::no_such_file_or_directory)
+                       : std::make_error_code(std::errc::not_a_directory);
+        }
+    }
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+}
+
+// Another program has the file open without letting it be deleted, which a replacement is.
+bool heldOpen(const std::filesystem::path &path)
+{
+    const HANDLE file =
+        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 } // namespace
 
 std::FILE *openForReading(const std::filesystem::path &path)
 {
+    // Windows refuses a folder as access denied; the message says what it is.
+    if (isFolder(path)) {
+        errno = EISDIR;
+        return nullptr;
+    }
     return ::_wfopen(path.c_str(), L"rb");
 }
 
@@ -48,7 +88,7 @@ NewFile createExclusively(const std::filesystem::path &path, const std::filesyst
         ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                  _S_IREAD | _S_IWRITE);
     if (file.descriptor < 0) {
-        file.error = lastCError();
+        file.error = errno == ENOENT ? missingOrNotAFolder(path) : lastCError();
     }
     return file;
 }
@@ -86,7 +126,9 @@ std::error_code replace(const std::filesystem::path &from, const std::filesystem
     // Write-through: the call returns once the new name is on the disk.
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
         0) {
-        return {static_cast<int>(GetLastError()), std::system_category()};
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_ACCESS_DENIED && heldOpen(to);
+        return {static_cast<int>(held ? ERROR_SHARING_VIOLATION : error), std::system_category()};
     }
     return {};
 }
