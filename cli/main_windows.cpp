@@ -2,6 +2,7 @@
 #include "platform/wide_text_windows.h"
 #include "run_command.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,14 +11,13 @@
 // so that a Chinese file name or 否 is read as typed whatever the ANSI code page.
 int wmain(int argc, wchar_t *argv[])
 {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.push_back(protocol::platform::utf8OfWide(argv[i]));
-    }
-    std::vector<const char *> pointers;
-    for (const std::string &argument : arguments) {
-        pointers.push_back(argument.c_str());
-    }
+    std::vector<std::string> arguments(static_cast<std::size_t>(argc));
+    std::transform(argv, argv + argc, arguments.begin(), [](const wchar_t *argument) {
+        return protocol::platform::utf8OfWide(argument);
+    });
+    std::vector<const char *> pointers(arguments.size());
+    std::transform(arguments.begin(), arguments.end(), pointers.begin(),
+                   [](const std::string &argument) { return argument.c_str(); });
     ConsoleOutput outBuffer(STD_OUTPUT_HANDLE);
     ConsoleOutput errBuffer(STD_ERROR_HANDLE);
     std::ostream out(&outBuffer);

@@ -27,9 +27,11 @@ bool StandardOutput::write(std::string_view bytes)
 
 bool StandardOutput::readerClosed() const
 {
-    // A pipe whose reader has gone: broken if it closed before the write, no data if during it.
+    // A pipe whose reader has gone: broken, being closed, or no longer connected (as Wine reports
+    // a closed POSIX pipe).
     return m_error.category() == std::system_category() &&
-           (m_error.value() == ERROR_BROKEN_PIPE || m_error.value() == ERROR_NO_DATA);
+           (m_error.value() == ERROR_BROKEN_PIPE || m_error.value() == ERROR_NO_DATA ||
+            m_error.value() == ERROR_PIPE_NOT_CONNECTED);
 }
 
 std::string StandardOutput::failure() const
