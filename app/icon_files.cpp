@@ -1,7 +1,7 @@
 // Writes the window's icon as the files a desktop installation needs, from the same drawing:
 //   icon_files FOLDER SIZE...  gives FOLDER/<SIZE>x<SIZE>/tessarin.png for each size and
 //                              FOLDER/scalable/tessarin.svg.
-#include "window_icon.h"
+#include "app/window/window_icon.h"
 
 #include <QDir>
 #include <QGuiApplication>

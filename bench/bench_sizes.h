@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loading_protocol.h"
+#include "protocol/loading_protocol.h"
 
 // Inputs whose time series has exactly `rows` items (the amplitude series one fewer or equal):
 // T = 2 x N with s = A = 1 and no return to zero.

@@ -1,8 +1,9 @@
 #include "bench_sizes.h"
-#include "drawing_surface.h"
-#include "line_raster.h"
-#include "protocol_chart.h"
-#include "user_scale.h"
+#include "chart/drawing_surface.h"
+#include "chart/line_raster.h"
+#include "chart/protocol_chart.h"
+#include "chart/user_scale.h"
+#include "protocol/generated_protocol.h"
 #include "widget_benchmark.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ void chartOnSurface(benchmark::State &state)
     surface.resize(kInterior + QSize(2, 2));
     surface.clear();
     for (auto _ : state) {
-        drawProtocolChart(surface, generated.times, generated.amplitudes, 1);
+        drawProtocolChart(surface, protocol::GeneratedProtocol(generated, 1));
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }

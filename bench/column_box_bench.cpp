@@ -1,11 +1,11 @@
 // Setting one column's text and painting it once: the column box against the plain text editor
 // it replaced, for a full column (32,767 lines) and a shorter one, optionally scrolled to its end
 // as Generate leaves it.
+#include "app/window/window_font.h"
 #include "bench_sizes.h"
-#include "column_box.h"
-#include "twips.h"
 #include "widget_benchmark.h"
-#include "window_font.h"
+#include "widgets/column_box/column_box.h"
+#include "widgets/twips/twips.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "plan_rows.h"
-#include "plan_summary.h"
-#include "table_writer.h"
+#include "protocol/plan_rows.h"
+#include "protocol/plan_summary.h"
+#include "protocol/table_writer.h"
 
 #include <benchmark/benchmark.h>
 #include <cstddef>

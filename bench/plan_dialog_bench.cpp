@@ -1,11 +1,12 @@
-#include "drawing_surface.h"
-#include "plan_dialog.h"
-#include "plan_series.h"
-#include "protocol_chart.h"
-#include "stage_table_model.h"
-#include "twips.h"
+#include "app/plan/plan_dialog.h"
+#include "app/plan/plan_series.h"
+#include "app/plan/stage_table_model.h"
+#include "app/window/window_font.h"
+#include "chart/drawing_surface.h"
+#include "chart/protocol_chart.h"
+#include "protocol/generated_protocol.h"
 #include "widget_benchmark.h"
-#include "window_font.h"
+#include "widgets/twips/twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +34,8 @@ protocol::LoadingPlan largestWindowPlan()
     return {largestWindowStages(), protocol::ZeroOption::WithoutZero};
 }
 
-// The plan's rows as the window's two series, as the dialog works them out on every change.
-protocol::LoadingProtocol windowSeries(const protocol::LoadingPlan &plan)
+// The plan's rows as the window's protocol, as the dialog works them out on every change.
+protocol::GeneratedProtocol windowSeries(const protocol::LoadingPlan &plan)
 {
     return planSeries(plan, protocol::summarizePlan(plan, protocol::TimeMode::pointIndex(),
                                                     protocol::kMaxProtocolRows));
@@ -44,9 +45,9 @@ void expandThePlan(benchmark::State &state)
 {
     const protocol::LoadingPlan plan = largestWindowPlan();
     for (auto _ : state) {
-        const protocol::LoadingProtocol series = windowSeries(plan);
-        benchmark::DoNotOptimize(series.times.data());
-        if (series.times.size() != 32767) {
+        const protocol::GeneratedProtocol series = windowSeries(plan);
+        benchmark::DoNotOptimize(series.times().data());
+        if (series.rowCount() != 32767) {
             state.SkipWithError("the plan did not expand to 32767 rows");
         }
     }
@@ -56,7 +57,7 @@ BENCHMARK(expandThePlan)->Unit(benchmark::kMillisecond);
 // The preview chart drawn from ready series on a surface of the preview's size.
 void drawThePreview(benchmark::State &state)
 {
-    const protocol::LoadingProtocol series = windowSeries(largestWindowPlan());
+    const protocol::GeneratedProtocol series = windowSeries(largestWindowPlan());
     DrawingSurface surface;
     surface.setFont(windowFont());
     surface.setFixedSize(twipsRect(surface, 0, 0, 3975, 2895).size());
@@ -65,7 +66,7 @@ void drawThePreview(benchmark::State &state)
     }
     for (auto _ : state) {
         surface.clear();
-        drawProtocolChart(surface, series.times, series.amplitudes, 5461 * 0.5);
+        drawProtocolChart(surface, series);
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }

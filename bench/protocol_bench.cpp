@@ -1,5 +1,5 @@
 #include "bench_sizes.h"
-#include "loading_protocol.h"
+#include "protocol/loading_protocol.h"
 
 #include <benchmark/benchmark.h>
 

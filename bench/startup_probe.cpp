@@ -1,6 +1,6 @@
 // Starts the program's window and ends the process the moment it has first painted. With an
 // argument, a Generate of that many rows runs first, for peak-memory figures.
-#include "main_window.h"
+#include "app/window/main_window.h"
 #include "window_inputs.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "bench_sizes.h"
-#include "ladder_rows.h"
-#include "loading_protocol.h"
-#include "number_writing.h"
-#include "series_rows.h"
-#include "table_writer.h"
+#include "protocol/ladder_rows.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/number_writing.h"
+#include "protocol/series_rows.h"
+#include "protocol/table_writer.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

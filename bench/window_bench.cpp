@@ -1,10 +1,11 @@
+#include "app/window/main_window.h"
+#include "app/window/protocol_document.h"
+#include "app/window/protocol_list.h"
+#include "app/window/window_font.h"
 #include "bench_sizes.h"
-#include "main_window.h"
-#include "protocol_list.h"
-#include "twips.h"
-#include "user_scale.h"
+#include "chart/user_scale.h"
 #include "widget_benchmark.h"
-#include "window_font.h"
+#include "widgets/twips/twips.h"
 #include "window_inputs.h"
 
 #include <QApplication>
@@ -111,10 +112,10 @@ BENCHMARK(rawWidgetOperations)->TESSARIN_BENCH_SIZES->Unit(benchmark::kMilliseco
 
 // One list box filled with a series and painted: the window's view over the texts against a
 // stock list of one item object per row.
-template <typename List, typename Fill> void fillAList(benchmark::State &state, Fill fill)
+template <typename List, typename Fill>
+void fillAList(benchmark::State &state, List &list, Fill fill)
 {
     const auto generated = protocol::generateProtocol(inputsForRows(state.range(0)));
-    List list;
     list.setFont(windowFont());
     list.resize(twipsRect(list, 0, 0, 1815, 1980).size());
     if (!showForBenchmark(list, state)) {
@@ -128,18 +129,21 @@ template <typename List, typename Fill> void fillAList(benchmark::State &state, 
 
 void listView(benchmark::State &state)
 {
-    fillAList<ProtocolList>(state, [](ProtocolList &list, const std::vector<std::string> &texts) {
-        list.setTexts(texts);
+    ProtocolDocument document;
+    ProtocolList list(document, SeriesModel::Series::Times);
+    fillAList(state, list, [&document](ProtocolList &, const std::vector<std::string> &texts) {
+        document.replace(protocol::GeneratedProtocol({texts, {}}, 1));
     });
 }
 BENCHMARK(listView)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 void listWidget(benchmark::State &state)
 {
-    fillAList<QListWidget>(state, [](QListWidget &list, const std::vector<std::string> &texts) {
-        list.clear();
-        list.setUniformItemSizes(true);
-        list.addItems(toStringList(texts));
+    QListWidget list;
+    fillAList(state, list, [](QListWidget &filled, const std::vector<std::string> &texts) {
+        filled.clear();
+        filled.setUniformItemSizes(true);
+        filled.addItems(toStringList(texts));
     });
 }
 BENCHMARK(listWidget)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
-#include "drawing_surface.h"
+#include "chart/drawing_surface.h"
 
-#include "line_raster.h"
+#include "chart/line_raster.h"
 
 #include <QPaintEvent>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart_canvas.h"
-#include "user_scale.h"
+#include "chart/chart_canvas.h"
+#include "chart/user_scale.h"
 
 #include <QFrame>
 #include <QImage>

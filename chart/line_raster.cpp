@@ -1,6 +1,6 @@
-#include "line_raster.h"
+#include "chart/line_raster.h"
 
-#include "user_scale.h"
+#include "chart/user_scale.h"
 
 #include <algorithm>
 #include <cstdlib>

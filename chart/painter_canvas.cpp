@@ -1,4 +1,4 @@
-#include "painter_canvas.h"
+#include "chart/painter_canvas.h"
 
 #include <QPainter>
 #include <cmath>

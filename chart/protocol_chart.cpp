@@ -1,9 +1,10 @@
-#include "protocol_chart.h"
+#include "chart/protocol_chart.h"
 
-#include "chart_canvas.h"
+#include "chart/chart_canvas.h"
+#include "protocol/generated_protocol.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -11,28 +12,29 @@ namespace {
 const QColor kCurveColour(255, 0, 0);
 const QColor kStartColour(255, 255, 0);
 
-// Read in single precision, as the canvas draws; a number beyond it is infinite, so not drawn.
-float value(const std::string &text)
+// Handed over in single precision, as the canvas draws; a number beyond it is infinite, so not
+// drawn.
+float value(double number)
 {
-    float number = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (read.ec == std::errc::result_out_of_range) {
-        number = text.starts_with('-') ? -std::numeric_limits<float>::infinity()
-                                       : std::numeric_limits<float>::infinity();
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (std::abs(number) > kLargest) {
+        return number < 0 ? -std::numeric_limits<float>::infinity()
+                          : std::numeric_limits<float>::infinity();
     }
-    return number;
+    return static_cast<float>(number);
 }
 
 } // namespace
 
-void drawProtocolChart(ChartCanvas &canvas, const std::vector<std::string> &times,
-                       const std::vector<std::string> &amplitudes, double finalAmplitude)
+void drawProtocolChart(ChartCanvas &canvas, const protocol::GeneratedProtocol &protocol)
 {
+    const std::vector<double> &times = protocol.timeValues();
+    const std::vector<double> &amplitudes = protocol.amplitudeValues();
     if (times.empty()) {
         return; // the scale would have no width
     }
     const double n = double(times.size());
-    const double a = finalAmplitude;
+    const double a = protocol.scaleAmplitude();
     canvas.setScale(float(-n / 100), float(1.2 * a), float(1.1 * n), float(-1.2 * a));
     canvas.drawLine(float(-1.2 * n), 0, float(1.2 * n), 0);
     canvas.drawLine(0, float(-1.5 * a), 0, float(1.5 * a));

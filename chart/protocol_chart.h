@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
+namespace protocol {
+class GeneratedProtocol;
+}
 
 class ChartCanvas;
 
-// Draws the protocol (row i is times[i] with amplitudes[i], both decimal numbers) as a red line
-// over two axes through the origin, scaled to the row count and the final amplitude. Draws
-// nothing without rows; the line stops at the last row that has both a time and an amplitude.
-void drawProtocolChart(ChartCanvas &canvas, const std::vector<std::string> &times,
-                       const std::vector<std::string> &amplitudes, double finalAmplitude);
+// Draws the protocol as a red line through the numbers its rows read as, over two axes through
+// the origin, scaled to the row count and the protocol's scale amplitude. Draws nothing without
+// rows; the line stops at the last row that has both a time and an amplitude.
+void drawProtocolChart(ChartCanvas &canvas, const protocol::GeneratedProtocol &protocol);

@@ -1,4 +1,4 @@
-#include "user_scale.h"
+#include "chart/user_scale.h"
 
 UserScale::UserScale(float left, float top, float right, float bottom, QSizeF pixels)
     : m_left(left)

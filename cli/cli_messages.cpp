@@ -1,6 +1,6 @@
-#include "cli_messages.h"
+#include "cli/cli_messages.h"
 
-#include "cli_request.h"
+#include "cli/cli_request.h"
 
 ExitStatus reportUsageError(std::ostream &err, const std::string &problem)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "loading_plan.h"
-#include "loading_protocol.h"
-#include "plan_summary.h"
-#include "table_writer.h"
-#include "time_mode.h"
+#include "protocol/loading_plan.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/plan_summary.h"
+#include "protocol/table_writer.h"
+#include "protocol/time_mode.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,14 +1,14 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "cli_messages.h"
-#include "help_text.h"
-#include "number_reading.h"
-#include "option_rules.h"
-#include "option_words.h"
-#include "plan_presets.h"
-#include "requested_rows.h"
-#include "time_option.h"
-#include "typed_arguments.h"
+#include "cli/cli_messages.h"
+#include "cli/help_text.h"
+#include "cli/option_rules.h"
+#include "cli/option_words.h"
+#include "cli/requested_rows.h"
+#include "cli/time_option.h"
+#include "cli/typed_arguments.h"
+#include "protocol/number_reading.h"
+#include "protocol/plan_presets.h"
 
 #include <CLI/CLI.hpp>
 #include <set>

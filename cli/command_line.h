@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli_request.h"
-#include "exit_status.h"
+#include "cli/cli_request.h"
+#include "cli/exit_status.h"
 
 #include <ostream>
 #include <variant>

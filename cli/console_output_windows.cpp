@@ -1,6 +1,6 @@
-#include "console_output_windows.h"
+#include "cli/console_output_windows.h"
 
-#include "platform/wide_text_windows.h"
+#include "protocol/platform/wide_text_windows.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "help_text.h"
+#include "cli/help_text.h"
 
-#include "cli_request.h"
-#include "plan_presets.h"
-#include "time_option.h"
+#include "cli/cli_request.h"
+#include "cli/time_option.h"
+#include "protocol/plan_presets.h"
 
 #include <algorithm>
 #include <cstddef>

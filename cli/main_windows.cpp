@@ -1,6 +1,6 @@
-#include "console_output_windows.h"
-#include "platform/wide_text_windows.h"
-#include "run_command.h"
+#include "cli/console_output_windows.h"
+#include "cli/run_command.h"
+#include "protocol/platform/wide_text_windows.h"
 
 #include <algorithm>
 #include <ostream>

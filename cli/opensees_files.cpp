@@ -1,8 +1,8 @@
-#include "opensees_files.h"
+#include "cli/opensees_files.h"
 
-#include "atomic_file.h"
-#include "table_stream.h"
-#include "tcl_word.h"
+#include "cli/table_stream.h"
+#include "cli/tcl_word.h"
+#include "protocol/atomic_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table_rows.h"
+#include "protocol/table_rows.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "option_rules.h"
+#include "cli/option_rules.h"
 
 #include <algorithm>
 #include <iterator>

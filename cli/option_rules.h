@@ -1,8 +1,8 @@
 #pragma once
 
-#include "option_words.h"
-#include "plan_presets.h"
-#include "typed_arguments.h"
+#include "cli/option_words.h"
+#include "cli/typed_arguments.h"
+#include "protocol/plan_presets.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "choice.h"
-#include "loading_protocol.h"
-#include "table_writer.h"
+#include "cli/choice.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/table_writer.h"
 
 #include <array>
 #include <optional>

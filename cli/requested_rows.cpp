@@ -1,10 +1,10 @@
-#include "requested_rows.h"
+#include "cli/requested_rows.h"
 
-#include "cli_messages.h"
-#include "number_writing.h"
-#include "plan_file.h"
-#include "plan_generators.h"
-#include "utf8_path.h"
+#include "cli/cli_messages.h"
+#include "protocol/number_writing.h"
+#include "protocol/plan_file.h"
+#include "protocol/plan_generators.h"
+#include "protocol/utf8_path.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli_request.h"
-#include "exit_status.h"
-#include "option_rules.h"
-#include "typed_arguments.h"
+#include "cli/cli_request.h"
+#include "cli/exit_status.h"
+#include "cli/option_rules.h"
+#include "cli/typed_arguments.h"
 
 #include <ostream>
 #include <variant>

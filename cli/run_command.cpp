@@ -1,14 +1,14 @@
-#include "run_command.h"
+#include "cli/run_command.h"
 
-#include "atomic_file.h"
-#include "cli_messages.h"
-#include "command_line.h"
-#include "ladder_rows.h"
-#include "opensees_files.h"
-#include "plan_rows.h"
-#include "plan_summary.h"
-#include "standard_output.h"
-#include "table_stream.h"
+#include "cli/cli_messages.h"
+#include "cli/command_line.h"
+#include "cli/opensees_files.h"
+#include "cli/standard_output.h"
+#include "cli/table_stream.h"
+#include "protocol/atomic_file.h"
+#include "protocol/ladder_rows.h"
+#include "protocol/plan_rows.h"
+#include "protocol/plan_summary.h"
 
 #include <memory>
 #include <string>

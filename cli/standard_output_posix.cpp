@@ -1,6 +1,6 @@
-#include "platform/error_text.h"
-#include "platform/file_system.h"
-#include "standard_output.h"
+#include "cli/standard_output.h"
+#include "protocol/platform/error_text.h"
+#include "protocol/platform/file_system.h"
 
 #include <cerrno>
 #include <unistd.h>

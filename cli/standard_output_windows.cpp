@@ -1,5 +1,5 @@
-#include "platform/error_text.h"
-#include "standard_output.h"
+#include "cli/standard_output.h"
+#include "protocol/platform/error_text.h"
 
 #include <algorithm>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "table_stream.h"
+#include "cli/table_stream.h"
 
 #include <string>
 

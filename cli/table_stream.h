@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table_rows.h"
-#include "table_writer.h"
+#include "protocol/table_rows.h"
+#include "protocol/table_writer.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tcl_word.h"
+#include "cli/tcl_word.h"
 
 std::string tclWord(std::string_view text)
 {

@@ -1,6 +1,6 @@
-#include "time_option.h"
+#include "cli/time_option.h"
 
-#include "number_reading.h"
+#include "protocol/number_reading.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time_mode.h"
+#include "protocol/time_mode.h"
 
 #include <optional>
 #include <string_view>

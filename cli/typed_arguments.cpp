@@ -1,6 +1,6 @@
-#include "typed_arguments.h"
+#include "cli/typed_arguments.h"
 
-#include "number_reading.h"
+#include "protocol/number_reading.h"
 
 const std::string &TypedArguments::text(std::string_view key) const
 {

@@ -7,10 +7,10 @@
 //
 // Input: one control byte (bit 0: the rest is a plan file rather than raw stages; bits 1-2: the
 // zero option; bits 3-4: the time mode), a line holding the rate or period, then the rest.
-#include "number_reading.h"
-#include "plan_file.h"
-#include "plan_rows.h"
-#include "plan_summary.h"
+#include "protocol/number_reading.h"
+#include "protocol/plan_file.h"
+#include "protocol/plan_rows.h"
+#include "protocol/plan_summary.h"
 #include "row_promises.h"
 
 #include <cstdlib>

@@ -3,10 +3,10 @@
 // accepted protocol fits the lists, has the lengths the rules give, and writes only plain numbers.
 // The command line's promises too: a strictly read number reads the same leniently, and the rows
 // made one at a time are those of the generated lists.
-#include "input_check.h"
-#include "ladder_rows.h"
-#include "loading_protocol.h"
-#include "number_reading.h"
+#include "protocol/input_check.h"
+#include "protocol/ladder_rows.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/number_reading.h"
 #include "row_promises.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "atomic_file.h"
+#include "protocol/atomic_file.h"
 
-#include "platform/error_text.h"
-#include "platform/file_system.h"
-#include "utf8_path.h"
+#include "protocol/platform/error_text.h"
+#include "protocol/platform/file_system.h"
+#include "protocol/utf8_path.h"
 
 #include <cstdint>
 #include <string>

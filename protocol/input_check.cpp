@@ -1,6 +1,6 @@
-#include "input_check.h"
+#include "protocol/input_check.h"
 
-#include "number_reading.h"
+#include "protocol/number_reading.h"
 
 namespace protocol {
 

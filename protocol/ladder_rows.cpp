@@ -1,4 +1,4 @@
-#include "ladder_rows.h"
+#include "protocol/ladder_rows.h"
 
 namespace protocol {
 

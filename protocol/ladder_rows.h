@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ladder_steps.h"
-#include "loading_protocol.h"
-#include "table_rows.h"
+#include "protocol/ladder_steps.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/table_rows.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "ladder_steps.h"
+#include "protocol/ladder_steps.h"
 
-#include "number_writing.h"
-#include "protocol_counts.h"
+#include "protocol/number_writing.h"
+#include "protocol/protocol_counts.h"
 
 namespace protocol {
 namespace {

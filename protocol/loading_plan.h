@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loading_protocol.h"
+#include "protocol/loading_protocol.h"
 
 #include <cstdint>
 #include <vector>

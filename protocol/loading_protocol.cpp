@@ -1,7 +1,7 @@
-#include "loading_protocol.h"
+#include "protocol/loading_protocol.h"
 
-#include "ladder_steps.h"
-#include "protocol_counts.h"
+#include "protocol/ladder_steps.h"
+#include "protocol/protocol_counts.h"
 
 namespace protocol {
 

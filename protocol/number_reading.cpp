@@ -1,4 +1,4 @@
-#include "number_reading.h"
+#include "protocol/number_reading.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "plan_file.h"
+#include "protocol/plan_file.h"
 
-#include "plan_file_reader.h"
-#include "platform/file_system.h"
-#include "utf8_path.h"
+#include "protocol/plan_file_reader.h"
+#include "protocol/platform/file_system.h"
+#include "protocol/utf8_path.h"
 
 #include <array>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loading_plan.h"
+#include "protocol/loading_plan.h"
 
 #include <cstddef>
 #include <filesystem>

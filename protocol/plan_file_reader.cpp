@@ -1,7 +1,7 @@
-#include "plan_file_reader.h"
+#include "protocol/plan_file_reader.h"
 
-#include "number_reading.h"
-#include "stage_values.h"
+#include "protocol/number_reading.h"
+#include "protocol/stage_values.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan_file.h"
+#include "protocol/plan_file.h"
 
 #include <cstddef>
 #include <csv.h>

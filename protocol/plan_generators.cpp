@@ -1,7 +1,7 @@
-#include "plan_generators.h"
+#include "protocol/plan_generators.h"
 
-#include "number_reading.h"
-#include "plan_summary.h"
+#include "protocol/number_reading.h"
+#include "protocol/plan_summary.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "plan_presets.h"
+#include "protocol/plan_presets.h"
 
-#include "number_reading.h"
-#include "plan_summary.h"
+#include "protocol/number_reading.h"
+#include "protocol/plan_summary.h"
 
 #include <algorithm>
 #include <array>

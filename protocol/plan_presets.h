@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loading_plan.h"
-#include "plan_generators.h"
+#include "protocol/loading_plan.h"
+#include "protocol/plan_generators.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "plan_rows.h"
+#include "protocol/plan_rows.h"
 
-#include "number_writing.h"
-#include "plan_summary.h"
+#include "protocol/number_writing.h"
+#include "protocol/plan_summary.h"
 
 #include <utility>
 

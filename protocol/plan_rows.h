@@ -1,8 +1,8 @@
 #pragma once
 
-#include "loading_plan.h"
-#include "table_rows.h"
-#include "time_mode.h"
+#include "protocol/loading_plan.h"
+#include "protocol/table_rows.h"
+#include "protocol/time_mode.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "plan_summary.h"
+#include "protocol/plan_summary.h"
 
-#include "number_writing.h"
+#include "protocol/number_writing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loading_plan.h"
-#include "time_mode.h"
+#include "protocol/loading_plan.h"
+#include "protocol/time_mode.h"
 
 #include <cstdint>
 #include <optional>

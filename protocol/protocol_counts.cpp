@@ -1,4 +1,4 @@
-#include "protocol_counts.h"
+#include "protocol/protocol_counts.h"
 
 #include <cmath>
 

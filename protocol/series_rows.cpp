@@ -1,4 +1,4 @@
-#include "series_rows.h"
+#include "protocol/series_rows.h"
 
 namespace protocol {
 

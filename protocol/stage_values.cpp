@@ -1,7 +1,7 @@
-#include "stage_values.h"
+#include "protocol/stage_values.h"
 
-#include "number_writing.h"
-#include "plan_summary.h"
+#include "protocol/number_writing.h"
+#include "protocol/plan_summary.h"
 
 #include <cmath>
 

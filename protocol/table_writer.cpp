@@ -1,4 +1,4 @@
-#include "table_writer.h"
+#include "protocol/table_writer.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "time_mode.h"
+#include "protocol/time_mode.h"
 
-#include "number_reading.h"
-#include "number_writing.h"
+#include "protocol/number_reading.h"
+#include "protocol/number_writing.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "utf8_path.h"
+#include "protocol/utf8_path.h"
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "platform/error_text.h"
+#include "protocol/platform/error_text.h"
 
 namespace protocol::platform {
 

@@ -1,5 +1,5 @@
-#include "platform/error_text.h"
-#include "platform/wide_text_windows.h"
+#include "protocol/platform/error_text.h"
+#include "protocol/platform/wide_text_windows.h"
 
 #include <windows.h>
 

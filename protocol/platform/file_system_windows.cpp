@@ -1,4 +1,4 @@
-#include "platform/file_system.h"
+#include "protocol/platform/file_system.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/wide_text_windows.h"
+#include "protocol/platform/wide_text_windows.h"
 
 #include <windows.h>
 

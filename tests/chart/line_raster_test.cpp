@@ -1,4 +1,5 @@
-#include "line_raster.h"
+#include "chart/line_raster.h"
+#include "tests/support/pixels.h"
 
 #include <QtTest>
 #include <cmath>
@@ -46,17 +47,6 @@ std::vector<QPoint> inkedPixels(const QImage &image)
         }
     }
     return pixels;
-}
-
-int differingPixels(const QImage &one, const QImage &other)
-{
-    int differing = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            differing += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 // Many points to a column, as a long protocol gives: small steps right and sometimes back,

@@ -1,7 +1,9 @@
-#include "chart_canvas.h"
-#include "drawing_surface.h"
-#include "loading_protocol.h"
-#include "protocol_chart.h"
+#include "chart/chart_canvas.h"
+#include "chart/drawing_surface.h"
+#include "chart/protocol_chart.h"
+#include "protocol/generated_protocol.h"
+#include "protocol/loading_protocol.h"
+#include "tests/support/pixels.h"
 
 #include <QtTest>
 #include <limits>
@@ -78,7 +80,7 @@ using protocol::LoadingProtocol;
 std::vector<Operation> chartOperations(const LoadingProtocol &generated, double finalAmplitude)
 {
     RecordingCanvas canvas;
-    drawProtocolChart(canvas, generated.times, generated.amplitudes, finalAmplitude);
+    drawProtocolChart(canvas, protocol::GeneratedProtocol(generated, finalAmplitude));
     return canvas.operations;
 }
 
@@ -130,19 +132,8 @@ Drawing drawOnSurface(const LoadingProtocol &generated, double finalAmplitude)
     DrawingSurface surface;
     prepareSurface(surface);
     const QImage blank = surface.image();
-    drawProtocolChart(surface, generated.times, generated.amplitudes, finalAmplitude);
+    drawProtocolChart(surface, protocol::GeneratedProtocol(generated, finalAmplitude));
     return {blank, surface.image()};
-}
-
-int countRed(const QImage &image)
-{
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            red += image.pixelColor(x, y) == kRed ? 1 : 0;
-        }
-    }
-    return red;
 }
 
 } // namespace
@@ -208,7 +199,7 @@ private slots:
             QCOMPARE(image.pixelColor(point.toPoint()), kRed);
         }
         QCOMPARE(image.pixelColor(scale.toPixels(0, 0).toPoint()), kYellow);
-        QVERIFY(countRed(image) > 200);
+        QVERIFY(countColour(image, kRed) > 200);
     }
 
     void coveredSurfaceKeepsItsDrawing()
@@ -221,9 +212,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         surface->clear();
-        drawProtocolChart(*surface, generated.times, generated.amplitudes, 100);
+        drawProtocolChart(*surface, protocol::GeneratedProtocol(generated, 100));
         const QImage shown = surface->grab().toImage();
-        QVERIFY(countRed(shown) > 100);
+        QVERIFY(countColour(shown, kRed) > 100);
 
         auto *cover = new QWidget(&window);
         cover->setAutoFillBackground(true);
@@ -243,10 +234,10 @@ private slots:
         DrawingSurface reused;
         prepareSurface(fresh);
         prepareSurface(reused);
-        drawProtocolChart(reused, first.times, first.amplitudes, 100);
+        drawProtocolChart(reused, protocol::GeneratedProtocol(first, 100));
         reused.clear();
-        drawProtocolChart(reused, second.times, second.amplitudes, 20);
-        drawProtocolChart(fresh, second.times, second.amplitudes, 20);
+        drawProtocolChart(reused, protocol::GeneratedProtocol(second, 20));
+        drawProtocolChart(fresh, protocol::GeneratedProtocol(second, 20));
         QCOMPARE(reused.image(), fresh.image());
     }
 

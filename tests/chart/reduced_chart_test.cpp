@@ -1,8 +1,10 @@
-#include "chart_canvas.h"
-#include "drawing_surface.h"
-#include "loading_protocol.h"
-#include "protocol_chart.h"
-#include "user_scale.h"
+#include "chart/chart_canvas.h"
+#include "chart/drawing_surface.h"
+#include "chart/protocol_chart.h"
+#include "chart/user_scale.h"
+#include "protocol/generated_protocol.h"
+#include "protocol/loading_protocol.h"
+#include "tests/support/pixels.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -67,31 +69,9 @@ void prepareSurface(DrawingSurface &surface, QScreen *screen)
     surface.clear();
 }
 
-int countColour(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 float number(const std::string &text)
 {
     return QString::fromStdString(text).toFloat();
-}
-
-int differingPixels(const QImage &one, const QImage &other)
-{
-    int differing = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            differing += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 } // namespace
@@ -154,10 +134,10 @@ private slots:
         DrawingSurface full;
         prepareSurface(reduced, screen);
         prepareSurface(full, screen);
-        drawProtocolChart(reduced, generated.times, generated.amplitudes, inputs.finalAmplitude);
+        drawProtocolChart(reduced, protocol::GeneratedProtocol(generated, inputs.finalAmplitude));
         SegmentBySegment segmentBySegment(full);
-        drawProtocolChart(segmentBySegment, generated.times, generated.amplitudes,
-                          inputs.finalAmplitude);
+        drawProtocolChart(segmentBySegment,
+                          protocol::GeneratedProtocol(generated, inputs.finalAmplitude));
 
         const QImage &image = reduced.image();
         QCOMPARE(image.devicePixelRatio(), ratio);

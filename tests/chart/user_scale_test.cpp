@@ -1,4 +1,4 @@
-#include "user_scale.h"
+#include "chart/user_scale.h"
 
 #include <QtTest>
 #include <limits>

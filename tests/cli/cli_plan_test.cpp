@@ -1,10 +1,10 @@
 #include "cli_fixture.h"
-#include "loading_plan.h"
-#include "plan_generators.h"
-#include "plan_presets.h"
-#include "plan_rows.h"
-#include "table_writer.h"
-#include "time_mode.h"
+#include "protocol/loading_plan.h"
+#include "protocol/plan_generators.h"
+#include "protocol/plan_presets.h"
+#include "protocol/plan_rows.h"
+#include "protocol/table_writer.h"
+#include "protocol/time_mode.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "cli_fixture.h"
-#include "loading_protocol.h"
-#include "plan_presets.h"
-#include "series_rows.h"
-#include "table_writer.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/plan_presets.h"
+#include "protocol/series_rows.h"
+#include "protocol/table_writer.h"
 
 #include <cerrno>
 #include <cstring>

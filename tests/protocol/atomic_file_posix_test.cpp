@@ -1,5 +1,5 @@
-#include "atomic_file.h"
 #include "atomic_file_fixture.h"
+#include "protocol/atomic_file.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
-#include "atomic_file.h"
 #include "atomic_file_fixture.h"
-#include "utf8_path.h"
+#include "protocol/atomic_file.h"
+#include "protocol/utf8_path.h"
 
 #include <cerrno>
 #include <cstring>

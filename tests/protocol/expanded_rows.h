@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan_rows.h"
+#include "protocol/plan_rows.h"
 
 #include <string>
 #include <utility>

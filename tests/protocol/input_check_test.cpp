@@ -1,4 +1,4 @@
-#include "input_check.h"
+#include "protocol/input_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ladder_rows.h"
-#include "loading_protocol.h"
-#include "series_rows.h"
+#include "protocol/ladder_rows.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/series_rows.h"
 
 #include <gtest/gtest.h>
 #include <limits>

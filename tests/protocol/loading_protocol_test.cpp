@@ -1,4 +1,4 @@
-#include "loading_protocol.h"
+#include "protocol/loading_protocol.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "loading_protocol.h"
-#include "number_reading.h"
-#include "number_writing.h"
-#include "series_rows.h"
-#include "table_writer.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/number_reading.h"
+#include "protocol/number_writing.h"
+#include "protocol/series_rows.h"
+#include "protocol/table_writer.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

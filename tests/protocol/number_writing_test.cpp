@@ -1,4 +1,4 @@
-#include "number_writing.h"
+#include "protocol/number_writing.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "plan_file.h"
+#include "protocol/plan_file.h"
 
 #include <cerrno>
 #include <cstdio>

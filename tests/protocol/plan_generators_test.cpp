@@ -1,6 +1,6 @@
 #include "expanded_rows.h"
-#include "loading_protocol.h"
-#include "plan_generators.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/plan_generators.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "expanded_rows.h"
-#include "plan_presets.h"
+#include "protocol/plan_presets.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,5 +1,5 @@
 #include "expanded_rows.h"
-#include "plan_rows.h"
+#include "protocol/plan_rows.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

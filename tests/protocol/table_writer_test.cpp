@@ -1,6 +1,6 @@
-#include "loading_protocol.h"
-#include "series_rows.h"
-#include "table_writer.h"
+#include "protocol/loading_protocol.h"
+#include "protocol/series_rows.h"
+#include "protocol/table_writer.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,0 +1,88 @@
+#include "app/export/table_export.h"
+
+#include "app/export/file_saving.h"
+#include "app/export/save_dialog.h"
+#include "protocol/series_rows.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+protocol::TableOptions tsvWithHeader()
+{
+    protocol::TableOptions options = protocol::defaultTableOptions(protocol::TableFormat::Tsv);
+    options.header = true;
+    return options;
+}
+
+const QList<FileType<protocol::TableOptions>> &tableFileTypes()
+{
+    using protocol::TableFormat;
+    static const QList<FileType<protocol::TableOptions>> types{
+        {QStringLiteral("CSV，Excel (*.csv)"), QStringLiteral("csv"),
+         protocol::defaultTableOptions(TableFormat::Csv)},
+        {QStringLiteral("CSV，Excel 逗号作小数点 (*.csv)"), QStringLiteral("csv"),
+         protocol::defaultTableOptions(TableFormat::CsvCommaDecimal)},
+        {QStringLiteral("TSV，制表符分隔的纯数字 (*.tsv *.txt)"), QStringLiteral("tsv"),
+         protocol::defaultTableOptions(TableFormat::Tsv)},
+        {QStringLiteral("TSV，带表头 (*.tsv *.txt)"), QStringLiteral("tsv"), tsvWithHeader()},
+    };
+    return types;
+}
+
+std::string tableText(const protocol::GeneratedProtocol &generated,
+                      const protocol::TableOptions &options)
+{
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
+    return protocol::writeTable(rows, options);
+}
+
+} // namespace
+
+void copyTable(const protocol::GeneratedProtocol &generated)
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(tableText(generated, tsvWithHeader())));
+}
+
+void exportTable(QWidget *parent, const protocol::GeneratedProtocol &generated)
+{
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
+    exportTableRows(parent, rows);
+}
+
+bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOptions &options,
+                   const protocol::GeneratedProtocol &generated)
+{
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
+    return saveTableRows(parent, path, options, rows);
+}
+
+void exportTableRows(QWidget *parent, protocol::RowSource &rows)
+{
+    if (const auto target = askWhereToSave(parent, QStringLiteral("导出表格"),
+                                           QStringLiteral("加载制度.csv"), tableFileTypes())) {
+        saveTableRows(parent, target->path, target->choice, rows);
+    }
+}
+
+bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
+                   protocol::RowSource &rows)
+{
+    // Large enough that writing costs little per row, small enough not to matter in memory.
+    constexpr std::size_t kPieceBytes = 1 << 20;
+    const protocol::TableWriter writer(options);
+    bool started = false;
+    protocol::TableRow row;
+    const auto nextPiece = [&](std::string &piece) {
+        if (!started) {
+            writer.appendStart(piece);
+            started = true;
+        }
+        while (piece.size() < kPieceBytes && rows.next(row)) {
+            writer.appendRow(row, piece);
+        }
+        return !piece.empty();
+    };
+    return saveFileOrWarn(parent, path, nextPiece);
+}

@@ -1,0 +1,62 @@
+#include "app/plan/stage_cells.h"
+
+#include "protocol/number_reading.h"
+#include "protocol/stage_values.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+// Longer texts are cut in messages, so that a stray paste does not fill the screen.
+constexpr qsizetype kQuotedLength = 24;
+
+QString inQuotes(QStringView text)
+{
+    const QString shown = text.size() <= kQuotedLength
+                              ? text.toString()
+                              : text.left(kQuotedLength).toString() + QStringLiteral("…");
+    return QStringLiteral("“%1”").arg(shown);
+}
+
+} // namespace
+
+std::optional<double> numberInText(QStringView text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return protocol::parseWholeNumber({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+}
+
+std::variant<double, QString> readAmplitude(QStringView text)
+{
+    const std::optional<double> amplitude = numberInText(text);
+    if (!amplitude) {
+        return QStringLiteral("幅值%1不是数字").arg(inQuotes(text));
+    }
+    if (const auto problem = protocol::amplitudeProblem(*amplitude)) {
+        return QString::fromStdString(*problem);
+    }
+    return *amplitude;
+}
+
+std::variant<std::int64_t, QString> readCycles(QStringView text)
+{
+    const std::optional<double> cycles = numberInText(text);
+    if (!cycles) {
+        return QStringLiteral("循环次数%1不是数字").arg(inQuotes(text));
+    }
+    if (const auto problem = protocol::cyclesProblem(*cycles)) {
+        return QString::fromStdString(*problem);
+    }
+    return static_cast<std::int64_t>(*cycles);
+}
+
+QString amplitudeText(double amplitude)
+{
+    constexpr int kSignificantDigits = 15;
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), amplitude,
+                                       std::chars_format::general, kSignificantDigits);
+    return QString::fromLatin1(digits.data(), written.ptr - digits.data());
+}

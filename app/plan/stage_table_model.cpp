@@ -1,0 +1,141 @@
+#include "app/plan/stage_table_model.h"
+
+#include "app/plan/stage_cells.h"
+
+#include <algorithm>
+#include <utility>
+
+void StageTableModel::setStages(std::vector<protocol::Stage> stages)
+{
+    beginResetModel();
+    m_stages = std::move(stages);
+    endResetModel();
+    emit stagesChanged();
+}
+
+void StageTableModel::insertStages(int row, std::span<const protocol::Stage> stages)
+{
+    if (stages.empty()) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(stages.size()) - 1);
+    m_stages.insert(m_stages.begin() + row, stages.begin(), stages.end());
+    endInsertRows();
+    emit stagesChanged();
+}
+
+void StageTableModel::removeStages(QList<int> rows)
+{
+    if (rows.isEmpty()) {
+        return;
+    }
+    // From the bottom up, so that the rows still to go keep their numbers, and each run of
+    // neighbouring rows at once, so that a whole table goes in one step.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (qsizetype at = 0; at < rows.size();) {
+        const int last = rows[at];
+        int first = last;
+        while (++at < rows.size() && rows[at] == first - 1) {
+            first = rows[at];
+        }
+        beginRemoveRows(QModelIndex(), first, last);
+        m_stages.erase(m_stages.begin() + first, m_stages.begin() + last + 1);
+        endRemoveRows();
+    }
+    emit stagesChanged();
+}
+
+bool StageTableModel::moveStages(QList<int> rows, int by)
+{
+    if (rows.isEmpty()) {
+        return false;
+    }
+    std::sort(rows.begin(), rows.end());
+    const int end = by < 0 ? rows.first() : rows.last();
+    if (end + by < 0 || end + by >= rowCount()) {
+        return false;
+    }
+    // The row nearest the direction of travel moves first, so that each steps past an unmoved one.
+    if (by > 0) {
+        std::reverse(rows.begin(), rows.end());
+    }
+    for (const int row : rows) {
+        std::iter_swap(m_stages.begin() + row, m_stages.begin() + row + by);
+    }
+    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
+    emit dataChanged(index(std::min(*first, *first + by), 0),
+                     index(std::max(*last, *last + by), ColumnCount - 1));
+    emit stagesChanged();
+    return true;
+}
+
+int StageTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_stages.size());
+}
+
+int StageTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StageTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return {};
+    }
+    // Text for editing too, so that the editor is a plain line and not a locale's spin box.
+    const protocol::Stage &stage = m_stages[static_cast<std::size_t>(index.row())];
+    return index.column() == AmplitudeColumn ? amplitudeText(stage.amplitude)
+                                             : QString::number(stage.cycles);
+}
+
+bool StageTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) {
+        return false;
+    }
+    const QString text = value.toString();
+    // An editor closed unchanged keeps the amplitude's digits past those shown.
+    if (text == data(index, Qt::EditRole).toString()) {
+        return true;
+    }
+    protocol::Stage &stage = m_stages[static_cast<std::size_t>(index.row())];
+    if (index.column() == AmplitudeColumn) {
+        const auto amplitude = readAmplitude(text);
+        if (const auto *problem = std::get_if<QString>(&amplitude)) {
+            emit editRefused(index.row(), *problem);
+            return false;
+        }
+        stage.amplitude = std::get<double>(amplitude);
+    } else {
+        const auto cycles = readCycles(text);
+        if (const auto *problem = std::get_if<QString>(&cycles)) {
+            emit editRefused(index.row(), *problem);
+            return false;
+        }
+        stage.cycles = std::get<std::int64_t>(cycles);
+    }
+    emit dataChanged(index, index);
+    emit stagesChanged();
+    return true;
+}
+
+QVariant StageTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        return section == AmplitudeColumn ? QStringLiteral("幅值") : QStringLiteral("循环次数");
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags StageTableModel::flags(const QModelIndex &index) const
+{
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "protocol/generated_protocol.h"
+
+#include <QKeySequence>
+#include <QMainWindow>
+
+class ColumnBox;
+class DrawingSurface;
+class PlanDialog;
+class ProtocolDocument;
+class ProtocolList;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class StatusBar;
+
+// The program's one window: the inputs, the commands, the protocol's lists and columns, and its
+// chart, under a menu bar of the commands that take the protocol elsewhere. The window holds one
+// generated protocol, which the lists, the columns, the chart and the exports all read.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    const protocol::GeneratedProtocol &protocol() const;
+
+    void generate();
+    // Shows a protocol in the lists, the columns and the chart, as Generate does; the inputs are
+    // left as they are.
+    void showProtocol(protocol::GeneratedProtocol protocol);
+    void clear();
+    void showInstructions();
+
+private:
+    // The twenty controls at their places, in window_controls.cpp.
+    void createControls();
+    QLabel *addLabel(const QString &caption, const QString &toolTip);
+    void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
+    void orderTabStops();
+    void centreOnScreen();
+
+    QAction *createAction(const char *name, const QString &caption,
+                          const QKeySequence &shortcut = QKeySequence());
+    void createActions();
+    void createMenus();
+
+    // Brings the columns, the chart and the menu commands up to date with the protocol.
+    void showDocument();
+    void setColumnsVisible(bool visible);
+
+    void copyTable();
+    void exportTable();
+    void copyChart();
+    void saveChart();
+    void showAbout();
+    void showPlanDialog();
+
+    ProtocolDocument *m_document = nullptr;
+
+    QWidget *m_controlArea = nullptr;
+    QLineEdit *m_cycleCount = nullptr;
+    QLineEdit *m_step = nullptr;
+    QLineEdit *m_finalAmplitude = nullptr;
+    QComboBox *m_zeroOption = nullptr;
+    QPushButton *m_generate = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_instructions = nullptr;
+    QPushButton *m_exit = nullptr;
+    ProtocolList *m_times = nullptr;
+    ProtocolList *m_amplitudes = nullptr;
+    ColumnBox *m_timeColumn = nullptr;
+    ColumnBox *m_amplitudeColumn = nullptr;
+    DrawingSurface *m_chart = nullptr;
+    StatusBar *m_statusBar = nullptr;
+    // Made when first asked for and kept, so that its plan lasts as long as the window.
+    PlanDialog *m_planDialog = nullptr;
+
+    QAction *m_copyTableAction = nullptr;
+    QAction *m_exportTableAction = nullptr;
+    QAction *m_copyChartAction = nullptr;
+    QAction *m_saveChartAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_planAction = nullptr;
+    QAction *m_instructionsAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/window/series_model.h"
+
+#include <QListView>
+
+// A list box showing one series of the window's protocol, row by row.
+class ProtocolList : public QListView
+{
+    Q_OBJECT
+
+public:
+    ProtocolList(const ProtocolDocument &document, SeriesModel::Series series,
+                 QWidget *parent = nullptr);
+
+    int count() const;
+    QString itemText(int row) const;
+
+private:
+    SeriesModel *m_model;
+};

@@ -1,0 +1,427 @@
+#include "app/export/chart_export.h"
+#include "app/export/table_export.h"
+#include "app/window/main_window.h"
+#include "app/window/protocol_list.h"
+#include "chart/drawing_surface.h"
+#include "tests/support/file_dialog_answerer.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/message_box_catcher.h"
+#include "tests/support/window_fixture.h"
+#include "widgets/column_box/column_box.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// The pixel columns that hold some of the red curve, pure or blended.
+QList<int> redColumns(const QImage &image)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() - pixel.green() > 60 && pixel.red() - pixel.blue() > 60) {
+                columns.append(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+QPoint onlyPixel(const QImage &image, const QColor &colour)
+{
+    QList<QPoint> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                found.append({x, y});
+            }
+        }
+    }
+    return found.size() == 1 ? found.first() : QPoint(-1, -1);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QColor kYellow(255, 255, 0);
+
+} // namespace
+
+class ExportCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuBarOffersTheCommands();
+    void exportsAreEnabledOnlyWhileThereAreRows_data();
+    void exportsAreEnabledOnlyWhileThereAreRows();
+    void copyTablePutsTabSeparatedRowsWithAHeaderOnTheClipboard();
+    void exportTableWritesTheChosenFormat_data();
+    void exportTableWritesTheChosenFormat();
+    void exportIsWhatTheCommandLineWrites_data();
+    void exportIsWhatTheCommandLineWrites();
+    void copyChartPutsTheShownImageOnTheClipboard();
+    void saveChartAsPngIsTheSurfaceImage();
+    void saveChartAsSvgDrawsTheSameChart();
+    void failedSaveWarnsAndLeavesFileAndWindowAlone_data();
+    void failedSaveWarnsAndLeavesFileAndWindowAlone();
+
+private:
+    template <typename T> T *control(const char *name) const { return m_fixture.control<T>(name); }
+    void clickGenerate() { m_fixture.clickGenerate(); }
+    void generate(const QString &cycles, const QString &step, const QString &finalAmplitude,
+                  const QString &zeroOption);
+    QByteArray exportThroughTheDialog(const QString &filter);
+    QImage chart() const { return control<DrawingSurface>("Picture1")->image(); }
+
+    WindowFixture m_fixture;
+    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<FileDialogAnswerer> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void ExportCommandsTest::init()
+{
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_dialogs = std::make_unique<FileDialogAnswerer>();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(m_fixture.open());
+}
+
+void ExportCommandsTest::cleanup()
+{
+    m_fixture.close();
+    m_folder.reset();
+    m_dialogs.reset();
+    m_boxes.reset();
+}
+
+void ExportCommandsTest::generate(const QString &cycles, const QString &step,
+                                  const QString &finalAmplitude, const QString &zeroOption)
+{
+    m_fixture.setInputs(cycles, step, finalAmplitude, zeroOption);
+    clickGenerate();
+}
+
+QByteArray ExportCommandsTest::exportThroughTheDialog(const QString &filter)
+{
+    const QString path =
+        m_folder->filePath(QStringLiteral("table-%1").arg(m_dialogs->dialogsShown()));
+    m_dialogs->answer(path, filter);
+    control<QAction>("exportTableAction")->trigger();
+    // The dialog adds the filter's suffix to a name typed without one.
+    const QStringList written =
+        QDir(m_folder->path()).entryList({QFileInfo(path).fileName() + "*"});
+    return written.size() == 1 ? fileBytes(m_folder->filePath(written.first())) : QByteArray();
+}
+
+void ExportCommandsTest::menuBarOffersTheCommands()
+{
+    QStringList captions;
+    for (const QAction *menu : m_fixture.window()->menuBar()->actions()) {
+        QStringList items;
+        for (const QAction *item : menu->menu()->actions()) {
+            items.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        captions.append(menu->text() + QLatin1Char(':') + items.join(QLatin1Char('|')));
+    }
+    QCOMPARE(captions,
+             QStringList(
+                 {QStringLiteral(
+                      "文件(&F):复制表格(&C)|导出表格(&E)…|复制图表(&P)|保存图表(&S)…|-|退出(&X)"),
+                  QStringLiteral("协议(&P):多级加载制度(&M)…"),
+                  QStringLiteral("帮助(&H):说明(&H)|关于 Tessarin(&A)")}));
+    QCOMPARE(control<QAction>("copyTableAction")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(control<QAction>("exportTableAction")->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(control<QAction>("exitAction")->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(control<QAction>("instructionsAction")->shortcut(), QKeySequence(Qt::Key_F1));
+
+    // F1 shows the same box as the Instructions button.
+    control<QAction>("instructionsAction")->trigger();
+    QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+    QCOMPARE(m_boxes->boxes().size(), 2);
+    QCOMPARE(m_boxes->boxes()[0].text, m_boxes->boxes()[1].text);
+    QCOMPARE(m_boxes->boxes()[0].title, QStringLiteral("软件说明"));
+
+    control<QAction>("aboutAction")->trigger();
+    QCOMPARE(m_boxes->boxes().size(), 3);
+    QCOMPARE(m_boxes->boxes()[2].title, QStringLiteral("关于 Tessarin"));
+    QVERIFY(m_boxes->boxes()[2].text.contains(QString::fromLatin1(qVersion())));
+}
+
+void ExportCommandsTest::exportsAreEnabledOnlyWhileThereAreRows_data()
+{
+    // g: generate, c: clear, z: type an unrecognised zero option, r: a Generate the check refuses
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("at start-up") << "" << false;
+    QTest::newRow("after a generate") << "g" << true;
+    QTest::newRow("after a clear") << "gc" << false;
+    QTest::newRow("after an unrecognised zero option") << "gzg" << false;
+    QTest::newRow("a refused generate keeps them enabled") << "gr" << true;
+    QTest::newRow("a refused generate keeps them disabled") << "r" << false;
+}
+
+void ExportCommandsTest::exportsAreEnabledOnlyWhileThereAreRows()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, enabled);
+
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('g')) {
+            clickGenerate();
+        } else if (step == QLatin1Char('c')) {
+            QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        } else if (step == QLatin1Char('z')) {
+            control<QComboBox>("Combo1")->setEditText(QStringLiteral("yes"));
+        } else {
+            control<QLineEdit>("Text5")->clear();
+            clickGenerate();
+            QCOMPARE(m_boxes->boxes().last().text, QStringLiteral("请输入正确的相关数据！"));
+        }
+    }
+    for (const char *name :
+         {"copyTableAction", "exportTableAction", "copyChartAction", "saveChartAction"}) {
+        QVERIFY2(control<QAction>(name)->isEnabled() == enabled, name);
+    }
+}
+
+void ExportCommandsTest::copyTablePutsTabSeparatedRowsWithAHeaderOnTheClipboard()
+{
+    generate("1", "10", "20", "否");
+    control<QAction>("copyTableAction")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("时间\t幅值\r\n0\t0.00\r\n1\t10.00\r\n2\t-10.00\r\n3\t20.00\r\n"
+                            "4\t-20.00\r\n"));
+}
+
+void ExportCommandsTest::exportTableWritesTheChosenFormat_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("zeroOption");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    QTest::newRow("csv") << "CSV，Excel (*.csv)"
+                         << "否"
+                         << bom +
+                                "时间,幅值\r\n0,0.00\r\n1,2.50\r\n2,-2.50\r\n3,5.00\r\n4,-5.00\r\n";
+    QTest::newRow("csv with a comma decimal")
+        << "CSV，Excel 逗号作小数点 (*.csv)"
+        << "否" << bom + "时间;幅值\r\n0;0,00\r\n1;2,50\r\n2;-2,50\r\n3;5,00\r\n4;-5,00\r\n";
+    QTest::newRow("tsv") << "TSV，制表符分隔的纯数字 (*.tsv *.txt)"
+                         << "否"
+                         << QByteArray("0\t0.00\r\n1\t2.50\r\n2\t-2.50\r\n3\t5.00\r\n4\t-5.00\r\n");
+    QTest::newRow("tsv with a header")
+        << "TSV，带表头 (*.tsv *.txt)"
+        << "是"
+        << QByteArray("时间\t幅值\r\n0\t0.00\r\n1\t2.50\r\n2\t0.00\r\n3\t-2.50\r\n4\t0.00\r\n"
+                      "5\t5.00\r\n6\t0.00\r\n7\t-5.00\r\n8\t0.00\r\n");
+}
+
+void ExportCommandsTest::exportTableWritesTheChosenFormat()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, zeroOption);
+    QFETCH(QByteArray, expected);
+
+    generate("1", "2.5", "5", zeroOption);
+    QCOMPARE(exportThroughTheDialog(filter), expected);
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void ExportCommandsTest::exportIsWhatTheCommandLineWrites_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // cycles, step, final, zero option
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("defaults as csv")
+        << QStringList({"2", "10", "100", "是"}) << "CSV，Excel (*.csv)"
+        << "csv";
+    QTest::newRow("unequal series with a comma decimal")
+        << QStringList({"1", "0.1", "0.3", "是"}) << "CSV，Excel 逗号作小数点 (*.csv)"
+        << "csv-comma-decimal";
+    QTest::newRow("halves as tsv")
+        << QStringList({"1", "0.125", "0.25", "否"}) << "TSV，制表符分隔的纯数字 (*.tsv *.txt)"
+        << "tsv";
+    QTest::newRow("the row limit as csv")
+        << QStringList({"8191.5", "1", "2", "否"}) << "CSV，Excel (*.csv)"
+        << "csv";
+}
+
+void ExportCommandsTest::exportIsWhatTheCommandLineWrites()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, filter);
+    QFETCH(QString, format);
+
+    generate(inputs[0], inputs[1], inputs[2], inputs[3]);
+    const QByteArray exported = exportThroughTheDialog(filter);
+    QVERIFY(!exported.isEmpty());
+
+    const QString written = m_folder->filePath(QStringLiteral("from-the-command-line"));
+    QProcess cli;
+    cli.start(QStringLiteral(TESSARIN_CLI),
+              {"--cycles", inputs[0], "--step", inputs[1], "--final", inputs[2], "--zero",
+               inputs[3], "--format", format, "--output", written});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(fileBytes(written), exported);
+}
+
+void ExportCommandsTest::copyChartPutsTheShownImageOnTheClipboard()
+{
+    clickGenerate();
+    control<QAction>("copyChartAction")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             chart().convertToFormat(QImage::Format_RGB32));
+}
+
+void ExportCommandsTest::saveChartAsPngIsTheSurfaceImage()
+{
+    clickGenerate();
+    const QString path = m_folder->filePath(QStringLiteral("chart.png"));
+    m_dialogs->answer(path, QStringLiteral("PNG 图片 (*.png)"));
+    control<QAction>("saveChartAction")->trigger();
+
+    QCOMPARE(m_dialogs->dialogsShown(), 1);
+    QVERIFY(m_boxes->boxes().isEmpty());
+    const QImage saved(path);
+    QCOMPARE(saved.size(), chart().size());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             chart().convertToFormat(QImage::Format_RGB32));
+}
+
+void ExportCommandsTest::saveChartAsSvgDrawsTheSameChart()
+{
+    clickGenerate();
+    const QString path = m_folder->filePath(QStringLiteral("chart.svg"));
+    m_dialogs->answer(path, QStringLiteral("SVG 矢量图 (*.svg)"));
+    control<QAction>("saveChartAction")->trigger();
+    QVERIFY(m_boxes->boxes().isEmpty());
+
+    QSvgRenderer svg(path);
+    QVERIFY(svg.isValid());
+    const auto *surface = control<DrawingSurface>("Picture1");
+    const QSize size = surface->contentsRect().size();
+    QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
+    QImage drawn(size, QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    svg.render(&painter);
+    painter.end();
+
+    // The same curve (the vector image is rendered smoothed, so its red is mixed with the
+    // background), the start point on the same pixel, and both axes through it.
+    const QImage shown = chart();
+    QCOMPARE(redColumns(drawn), redColumns(shown));
+    const QPoint start = onlyPixel(shown, kYellow);
+    QCOMPARE(onlyPixel(drawn, kYellow), start);
+    const auto dark = [&drawn](int x, int y) {
+        return qGray(drawn.pixel(x, y)) < 100;
+    };
+    QVERIFY(dark(drawn.width() - 1, start.y()) || dark(drawn.width() - 1, start.y() - 1));
+    QVERIFY(dark(start.x(), 0) || dark(start.x() + 1, 0));
+}
+
+void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a folder that does not exist") << "missing";
+    QTest::newRow("a path that is a folder") << "folder";
+    QTest::newRow("a read-only folder") << "read-only";
+    QTest::newRow("a disk that fills up") << "full";
+}
+
+void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
+{
+    QFETCH(QString, where);
+
+    clickGenerate();
+    QString path;
+    if (where == QLatin1String("missing")) {
+        path = m_folder->filePath(QStringLiteral("missing/chart.png"));
+    } else if (where == QLatin1String("folder")) {
+        path = m_folder->path();
+    } else if (where == QLatin1String("full")) {
+        path = m_folder->filePath(QStringLiteral("chart.png"));
+        writeFile(path, "old contents");
+    } else {
+        if (geteuid() == 0) {
+            QSKIP("permissions do not stop root from writing");
+        }
+        const QString folder = m_folder->filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(folder));
+        path = folder + QStringLiteral("/chart.png");
+        writeFile(path, "old contents");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QByteArray before = fileBytes(path);
+    const QImage chartBefore = chart();
+    const QString columnBefore = control<ColumnBox>("Text4")->text();
+
+    const auto *surface = control<DrawingSurface>("Picture1");
+    const auto *times = control<ProtocolList>("List1");
+    {
+        // Room for less than any of the files, so each runs out part-way.
+        const std::optional<FileSizeLimit> limit =
+            where == QLatin1String("full") ? std::make_optional<FileSizeLimit>(64) : std::nullopt;
+        for (ChartFileFormat format : {ChartFileFormat::Png, ChartFileFormat::Svg}) {
+            QVERIFY(!saveChartFile(m_fixture.window(), path, format, *surface,
+                                   m_fixture.window()->protocol()));
+        }
+        QVERIFY(!saveTableFile(m_fixture.window(), path, protocol::TableOptions(),
+                               m_fixture.window()->protocol()));
+    }
+
+    QCOMPARE(m_boxes->boxes().size(), 3);
+    for (const MessageBoxCatcher::Box &box : m_boxes->boxes()) {
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
+        QVERIFY2(box.text.section(QStringLiteral("："), 1).size() > 1, qPrintable(box.text));
+    }
+    QCOMPARE(fileBytes(path), before);
+    if (where == QLatin1String("full")) {
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList({"chart.png"}));
+    }
+    QCOMPARE(chart(), chartBefore);
+    QCOMPARE(control<ColumnBox>("Text4")->text(), columnBefore);
+    QCOMPARE(times->count(), 81);
+    QFile::setPermissions(QFileInfo(path).path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QTEST_MAIN(ExportCommandsTest)
+#include "export_commands_test.moc"

@@ -1,0 +1,37 @@
+#include "widgets/status_bar/status_bar.h"
+
+#include "widgets/twips/twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+int himetricToTwips(int himetric)
+{
+    constexpr int kHimetricPerInch = 2540;
+    constexpr int kTwipsPerInch = 1440;
+    return (himetric * kTwipsPerInch + kHimetricPerInch / 2) / kHimetricPerInch;
+}
+
+} // namespace
+
+StatusBar::StatusBar(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(1);
+    layout->addStretch();
+}
+
+void StatusBar::addPanel(const QString &text, int widthHimetric)
+{
+    auto *panel = new QLabel(text, this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setToolTip(text);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFixedWidth(twipsToPixels(himetricToTwips(widthHimetric), logicalDpiX()));
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    row->insertWidget(row->count() - 1, panel);
+}
