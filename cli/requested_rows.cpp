@@ -4,6 +4,7 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_generators.h"
+#include "protocol/utf8_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     protocol::LoadingPlan plan{{}, zero};
     std::optional<GeneratorRefusal> refusal;
     if (chosen.origin == Origin::PlanFile) {
-        auto reading = protocol::readPlanFile(arguments.text("plan"));
+        auto reading = protocol::readPlanFile(protocol::pathFromUtf8(arguments.text("plan")));
         if (const auto *problem = std::get_if<protocol::PlanFileError>(&reading)) {
             return reportNoProtocol(
                 err, "加载方案文件（" + arguments.asTyped("plan") + "）：" + problem->message,

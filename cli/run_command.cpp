@@ -10,9 +10,6 @@
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,10 +70,10 @@ ExitStatus writeToStandardOutput(protocol::RowSource &rows, const protocol::Tabl
         return ExitStatus::Written;
     }
     // A reader that closes the pipe early (head) has taken what it wanted.
-    if (output.error() == EPIPE) {
+    if (output.readerClosed()) {
         return ExitStatus::Written;
     }
-    err << kProgram << ": 无法写到标准输出：" << std::strerror(output.error()) << "\n";
+    err << kProgram << ": 无法写到标准输出：" << output.failure() << "\n";
     return ExitStatus::NotWritten;
 }
 
@@ -112,9 +109,6 @@ ExitStatus writeOpenSeesFiles(protocol::RowSource &rows, const std::string &name
 
 ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std::ostream &err)
 {
-    // A closed pipe then fails the write with EPIPE instead of ending the process by a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-
     auto read = readCommandLine(argc, argv, out, err);
     if (const auto *status = std::get_if<ExitStatus>(&read)) {
         return *status;

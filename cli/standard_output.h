@@ -1,17 +1,21 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <system_error>
 
-// Standard output written through its descriptor, unbuffered, so that a failure shows at the write
-// that meets it.
+// Standard output written unbuffered, byte for byte, so that a failure shows at the write that
+// meets it. One implementation file for each system.
 class StandardOutput
 {
 public:
     bool write(std::string_view bytes);
 
-    // The errno of the write that failed, 0 while none has.
-    int error() const { return m_error; }
+    // The reader closed the pipe (head has what it wanted): no failure of ours.
+    bool readerClosed() const;
+    // The system's reason for the write that failed.
+    std::string failure() const;
 
 private:
-    int m_error = 0;
+    std::error_code m_error;
 };

@@ -1,38 +1,36 @@
 #include "protocol/atomic_file.h"
 
-#include "protocol/descriptor_writing.h"
+#include "protocol/platform/error_text.h"
+#include "protocol/platform/file_system.h"
+#include "protocol/utf8_path.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 namespace protocol {
 namespace {
 
-// A name beside the target that no other writer picks: the process id and a counter, retried
-// while such a file exists.
-std::string temporaryName(const std::string &target, unsigned attempt)
+// A name beside the target that another writer is unlikely to pick: this object's address and a
+// counter. The file is created exclusively, so a name that is taken only means another attempt.
+std::filesystem::path temporaryName(const std::filesystem::path &target, const void *owner,
+                                    unsigned attempt)
 {
-    const std::filesystem::path path(target);
-    std::string name = ".";
-    name += path.filename().string();
-    name += '.';
-    name += std::to_string(getpid());
-    name += '.';
-    name += std::to_string(attempt);
-    name += ".tmp";
-    return (path.parent_path() / name).string();
+    std::string suffix = ".";
+    suffix += std::to_string(reinterpret_cast<std::uintptr_t>(owner));
+    suffix += '.';
+    suffix += std::to_string(attempt);
+    suffix += ".tmp";
+    std::filesystem::path name = ".";
+    name += target.filename();
+    name += suffix;
+    return target.parent_path() / name;
 }
 
 } // namespace
 
-AtomicFile::AtomicFile(std::string target)
-    : m_target(std::move(target))
+AtomicFile::AtomicFile(const std::string &target)
+    : m_target(pathFromUtf8(target))
 {}
 
 AtomicFile::~AtomicFile()
@@ -42,57 +40,40 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::open()
 {
-    struct stat existing {
-    };
-    const bool exists = ::stat(m_target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
-        return fail(EISDIR);
-    }
-    // Renaming would replace a file the user may not write; refuse it as writing in place would.
-    if (exists && ::access(m_target.c_str(), W_OK) != 0) {
-        return fail(errno);
+    if (const std::error_code refused = platform::refuseUnreplaceable(m_target)) {
+        return fail(refused);
     }
     constexpr unsigned kAttempts = 100;
-    for (unsigned attempt = 0; attempt < kAttempts && m_descriptor < 0; ++attempt) {
-        m_temporary = temporaryName(m_target, attempt);
-        m_descriptor = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_descriptor < 0 && errno != EEXIST) {
-            break;
-        }
+    platform::NewFile file{-1, std::make_error_code(std::errc::file_exists)};
+    for (unsigned attempt = 0; attempt < kAttempts && file.error == std::errc::file_exists;
+         ++attempt) {
+        m_temporary = temporaryName(m_target, this, attempt);
+        file = platform::createExclusively(m_temporary, m_target);
     }
-    if (m_descriptor < 0) {
-        const int error = errno;
+    if (file.error) {
         m_temporary.clear();
-        return fail(error);
+        return fail(file.error);
     }
-    // The replacement keeps the permissions of the file it replaces.
-    if (exists && ::fchmod(m_descriptor, existing.st_mode & 07777) != 0) {
-        return fail(errno);
-    }
+    m_descriptor = file.descriptor;
     return true;
 }
 
 bool AtomicFile::write(std::string_view bytes)
 {
     if (m_descriptor < 0) {
-        return fail(EBADF);
+        return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    const int error = writeAll(m_descriptor, bytes);
-    return error == 0 || fail(error);
+    const std::error_code error = platform::writeAll(m_descriptor, bytes);
+    return !error || fail(error);
 }
 
 bool AtomicFile::sync()
 {
     if (m_descriptor < 0) {
-        return fail(EBADF);
+        return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    if (::fsync(m_descriptor) != 0) {
-        return fail(errno);
-    }
-    if (::close(std::exchange(m_descriptor, -1)) != 0) {
-        return fail(errno);
-    }
-    return true;
+    const std::error_code error = platform::syncAndClose(std::exchange(m_descriptor, -1));
+    return !error || fail(error);
 }
 
 bool AtomicFile::commit()
@@ -101,20 +82,20 @@ bool AtomicFile::commit()
         return false;
     }
     if (m_temporary.empty()) {
-        return fail(EBADF);
+        return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        return fail(errno);
+    const std::error_code error = platform::replace(m_temporary, m_target);
+    if (!error) {
+        m_temporary.clear();
     }
-    m_temporary.clear();
-    return true;
+    return !error || fail(error);
 }
 
-bool AtomicFile::fail(int error)
+bool AtomicFile::fail(const std::error_code &error)
 {
     // Steps after a failure keep the first reason.
     if (m_failure.empty()) {
-        m_failure = std::strerror(error);
+        m_failure = platform::errorText(error);
     }
     discard();
     return false;
@@ -123,10 +104,10 @@ bool AtomicFile::fail(int error)
 void AtomicFile::discard()
 {
     if (m_descriptor >= 0) {
-        ::close(std::exchange(m_descriptor, -1));
+        platform::closeQuietly(std::exchange(m_descriptor, -1));
     }
     if (!m_temporary.empty()) {
-        ::unlink(m_temporary.c_str());
+        platform::removeQuietly(m_temporary);
         m_temporary.clear();
     }
 }

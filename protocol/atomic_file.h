@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace protocol {
 
@@ -12,8 +14,8 @@ namespace protocol {
 class AtomicFile
 {
 public:
-    explicit AtomicFile(std::string target);
-    ~AtomicFile(); // an uncommitted temporary is removed
+    explicit AtomicFile(const std::string &target); // UTF-8
+    ~AtomicFile();                                  // an uncommitted temporary is removed
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
 
@@ -27,15 +29,15 @@ public:
     // Syncs the temporary unless that is done, and renames it over the target.
     bool commit();
 
-    // The system's reason for the failed step (strerror), empty while nothing has failed.
+    // The system's reason for the failed step, empty while nothing has failed.
     const std::string &failure() const { return m_failure; }
 
 private:
-    bool fail(int error);
+    bool fail(const std::error_code &error);
     void discard();
 
-    std::string m_target;
-    std::string m_temporary;
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
     int m_descriptor = -1;
     std::string m_failure;
 };

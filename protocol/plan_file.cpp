@@ -1,6 +1,8 @@
 #include "protocol/plan_file.h"
 
 #include "protocol/plan_file_reader.h"
+#include "protocol/platform/file_system.h"
+#include "protocol/utf8_path.h"
 
 #include <array>
 #include <cerrno>
@@ -58,10 +60,10 @@ PlanFileReading readPlanText(std::string_view text)
 PlanFileReading readPlanFile(const std::filesystem::path &path)
 {
     const auto cannotRead = [&path](int error) {
-        return wholeFileError("无法读取文件“" + path.string() + "”：" +
+        return wholeFileError("无法读取文件“" + utf8Of(path) + "”：" +
                               std::generic_category().message(error));
     };
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"),
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(platform::openForReading(path),
                                                                 &std::fclose);
     if (!file) {
         return cannotRead(errno);

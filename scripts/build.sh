@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one preset of CMakePresets.json: release (default) or sanitize.
+# Configures and builds one preset of CMakePresets.json: release (default), sanitize, fuzz or
+# windows (after scripts/windows-sysroot.sh build-windows/sysroot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"

@@ -16,6 +16,8 @@ packages=(
   xvfb xauth x11-utils xdotool xclip imagemagick  # the real-window test
   clang libclang-rt-14-dev         # the fuzzer
   clang-tidy cppcheck              # static analysis
+  g++-mingw-w64-x86-64-posix wine64  # the Windows build, run under Wine (dpkg-dev unpacks the
+                                     # Debian sources of its libraries)
   "$@"
 )
 

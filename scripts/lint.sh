@@ -7,7 +7,12 @@ if [ ! -f build/compile_commands.json ]; then
   scripts/install-deps.sh
   scripts/build.sh release
 fi
-sources=(protocol/*.cpp chart/*.cpp widgets/*/*.cpp app/*.cpp app/*/*.cpp cli/*.cpp)
+# The Windows files have no Linux compile commands; the MinGW build compiles them with -Werror.
+sources=()
+for file in protocol/*.cpp protocol/platform/*.cpp chart/*.cpp widgets/*/*.cpp app/*.cpp \
+  app/*/*.cpp cli/*.cpp; do
+  [[ "$file" == *_windows.cpp ]] || sources+=("$file")
+done
 echo "lint: clang-tidy over ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2> >(grep -v 'warnings generated' >&2)

@@ -1,0 +1,34 @@
+#include "protocol/platform/error_text.h"
+#include "protocol/platform/wide_text_windows.h"
+
+#include <windows.h>
+
+namespace protocol::platform {
+
+std::string errorText(const std::error_code &error)
+{
+    if (error.category() != std::system_category()) {
+        return error.message();
+    }
+    const auto code = static_cast<DWORD>(error.value());
+    // What a user sees most: a workbook open in a spreadsheet program holds its file.
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION) {
+        return "文件正被另一个程序打开，请关闭它后再试";
+    }
+    wchar_t *text = nullptr;
+    const DWORD size = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    if (size == 0) {
+        return "Windows error " + std::to_string(code);
+    }
+    std::wstring_view words(text, size);
+    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r')) {
+        words.remove_suffix(1);
+    }
+    std::string message = utf8OfWide(words);
+    LocalFree(text);
+    return message;
+}
+
+} // namespace protocol::platform

@@ -1,0 +1,91 @@
+#include "atomic_file_fixture.h"
+#include "protocol/atomic_file.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What only a POSIX system has: permission bits, the umask and a file size limit.
+namespace {
+
+namespace fs = std::filesystem;
+using protocol::AtomicFile;
+
+TEST_F(AtomicFileTest, ANewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn)
+{
+    fs::permissions(m_folder / "existing.csv",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (const char *name : {"existing.csv", "new.csv"}) {
+        AtomicFile file((m_folder / name).string());
+        ASSERT_TRUE(file.open() && file.write("x") && file.commit()) << file.failure();
+    }
+    EXPECT_EQ(fs::status(m_folder / "existing.csv").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(m_folder / "new.csv").permissions()), 0666 & ~mask);
+}
+
+TEST_F(AtomicFileTest, ReadOnlyFolderOrFileIsRefused)
+{
+    fs::permissions(m_folder / "existing.csv", fs::perms::owner_read);
+    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(m_folder.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "permissions do not stop this user (root) from writing";
+    }
+    for (const char *name : {"new.csv", "existing.csv"}) {
+        AtomicFile file((m_folder / name).string());
+        EXPECT_FALSE(file.open()) << name;
+        EXPECT_EQ(file.failure(), std::strerror(EACCES)) << name;
+    }
+    fs::permissions(m_folder, fs::perms::owner_all);
+    expectExistingUnchanged();
+}
+
+// A file size limit makes the disk run out part-way through the writing.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFile)
+{
+    AtomicFile file((m_folder / "existing.csv").string());
+    ASSERT_TRUE(file.open());
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = file.write(std::string(64 * 1024, 'x'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(file.failure(), std::strerror(EFBIG));
+    EXPECT_FALSE(file.commit());
+    expectExistingUnchanged();
+}
+
+} // namespace
