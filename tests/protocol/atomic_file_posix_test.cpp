@@ -1,5 +1,6 @@
 #include "atomic_file_fixture.h"
 #include "protocol/atomic_file.h"
+#include "tests/support/file_size_limit.h"
 
 #include <cerrno>
 #include <csignal>
@@ -47,31 +48,6 @@ TEST_F(AtomicFileTest, ReadOnlyFolderOrFileIsRefused)
     fs::permissions(m_folder, fs::perms::owner_all);
     expectExistingUnchanged();
 }
-
-// A file size limit makes the disk run out part-way through the writing.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFile)
 {
