@@ -73,8 +73,7 @@ void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t to
 }
 
 bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
-                   protocol::RowSource &rows, std::int64_t totalRows,
-                   const ProgressTiming &timing)
+                   protocol::RowSource &rows, std::int64_t totalRows, const ProgressTiming &timing)
 {
     // Large enough that writing costs little per row, small enough not to matter in memory.
     constexpr std::size_t kPieceBytes = 1 << 20;
