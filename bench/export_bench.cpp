@@ -40,9 +40,8 @@ void exportPlanTable(benchmark::State &state)
     const QString path = folder.filePath(QStringLiteral("plan.csv"));
     for (auto _ : state) {
         protocol::PlanRows planRows(plan, mode);
-        if (!saveTableRows(&window, path,
-                           protocol::defaultTableOptions(protocol::TableFormat::Csv), planRows,
-                           rows, timing)) {
+        if (!saveTableRows(&window, path, protocol::defaultTableOptions(protocol::TableFormat::Csv),
+                           planRows, rows, timing)) {
             state.SkipWithError("the table was not saved");
             break;
         }
