@@ -50,6 +50,7 @@ ExitStatus planRefusal(protocol::PlanRefusal refusal, std::ostream &err)
     return reportNoProtocol(err, "按这些数据无法生成加载制度。", kPlanTooLongAdvice);
 }
 
+// The rows, and how many there are, known before any is made.
 struct RowsToWrite {
     std::unique_ptr<protocol::RowSource> source;
     std::int64_t count;
