@@ -17,7 +17,7 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &cont
 // The warning that a file was not saved, naming it and saying why.
 void warnNotSaved(QWidget *parent, const QString &path, const QString &reason);
 
-// Fills the empty piece with the next part of a file's contents and adds the rows it holds to
+// Fills the empty piece with what comes next of a file's contents and adds the rows it holds to
 // `rows`, or returns false when there is no more.
 using NextPiece = std::function<bool(std::string &piece, std::int64_t &rows)>;
 
