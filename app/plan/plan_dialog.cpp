@@ -46,18 +46,6 @@ const QString kPlanFileFilter = QStringLiteral("加载制度文件 (*.csv)");
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
 
-// Cycles as a generator takes them. A number that is not a whole count of at least one gives 0,
-// and one beyond any plan's rows gives one more than kMaxPlanRows, so that the generator refuses
-// it in its own words.
-std::int64_t generatorCycles(double cycles)
-{
-    if (!(cycles >= 1) || cycles != std::floor(cycles)) {
-        return 0;
-    }
-    return static_cast<std::int64_t>(
-        std::min(cycles, static_cast<double>(protocol::kMaxPlanRows + 1)));
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -395,7 +383,7 @@ void PlanDialog::addLinearLadder()
     }
     protocol::LoadingPlan ladder;
     const auto refusal = protocol::appendLinearLadder(ladder, (*values)[0], (*values)[1],
-                                                      generatorCycles((*values)[2]));
+                                                      protocol::generatorCycles((*values)[2]));
     appendGenerated(ladder, refusal);
 }
 
@@ -413,7 +401,7 @@ void PlanDialog::addGeometricLadder()
     }
     protocol::LoadingPlan ladder;
     const auto refusal = protocol::appendGeometricLadder(
-        ladder, (*values)[0], (*values)[1], (*values)[2], generatorCycles((*values)[3]));
+        ladder, (*values)[0], (*values)[1], (*values)[2], protocol::generatorCycles((*values)[3]));
     appendGenerated(ladder, refusal);
 }
 
@@ -470,7 +458,7 @@ void PlanDialog::openPlan()
                              QString::fromStdString(error->message));
         return;
     }
-    m_stages->setStages(std::get<std::vector<protocol::Stage>>(std::move(reading)));
+    m_stages->setStages(std::get<protocol::PlanFileContent>(std::move(reading)).stages);
 }
 
 void PlanDialog::savePlan()

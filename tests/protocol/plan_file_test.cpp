@@ -13,6 +13,7 @@
 
 namespace {
 
+using protocol::PlanFileContent;
 using protocol::PlanFileError;
 using protocol::readPlanText;
 using protocol::Stage;
@@ -22,7 +23,8 @@ const std::string kBom = "\xEF\xBB\xBF";
 const std::string kHeader = "幅值,循环次数\r\n";
 const std::string kMissingHeader = "缺少表头，第一行应为“幅值,循环次数”";
 const std::string kUnknownHeader = "表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”";
-const std::string kNotText = "含有 NUL 字节或无效的 UTF-8 编码，不是文本文件";
+const std::string kNotText =
+    "含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件";
 const std::string kBadCycles = "循环次数须为 1 到 100000000 之间的整数";
 
 struct GoodFile {
@@ -38,9 +40,9 @@ class GoodPlanFiles : public testing::TestWithParam<GoodFile>
 TEST_P(GoodPlanFiles, GiveTheirStages)
 {
     const auto reading = readPlanText(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<Stages>(reading))
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading))
         << std::get<PlanFileError>(reading).message;
-    EXPECT_EQ(std::get<Stages>(reading), GetParam().stages);
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, GetParam().stages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader + "2.5E1,3.0\r\n1e-05,2\r\n",
                  {{25, 3}, {1e-05, 2}}},
         GoodFile{"CarriageReturnsAlone", "幅值,循环次数\r1,1\r2,2\r", {{1, 1}, {2, 2}}},
-        GoodFile{"HeaderAlone", kBom + kHeader, {}}),
+        GoodFile{"HeaderAlone", kBom + kHeader, {}},
+        GoodFile{"BlanksAroundNumbers", kHeader + " 1.5 ,\t2\r\n", {{1.5, 2}}}),
     [](const testing::TestParamInfo<GoodFile> &param) { return std::string(param.param.name); });
 
 struct BadFile {
@@ -92,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NumbersWithoutHeader", kBom + "1.5,2\r\n", 1, kMissingHeader},
         BadFile{"EmptyFirstLine", "\r\n" + kHeader + "1,1\r\n", 1, kMissingHeader},
         BadFile{"UnknownHeader", "amp,cyc\r\n1,2\r\n", 1, kUnknownHeader},
-        BadFile{"HeaderWithAThirdColumn", "幅值,循环次数,备注\r\n", 1, kUnknownHeader},
+        BadFile{"HeaderWithAThirdColumn", "幅值,循环次数,备注\r\n", 1,
+                "表头第3列“备注”无法识别，其后可有的列为负向幅值、峰值停留、速率"},
         BadFile{"AmplitudeNotANumber", kHeader + "1,1\r\nabc,2\r\n", 3, "幅值“abc”不是数字"},
-        BadFile{"BlankAroundANumber", kHeader + "1.5 ,2\r\n", 2, "幅值“1.5 ”不是数字"},
         BadFile{"CommaDecimalInACommaFile", kHeader + "\"1,5\",2\r\n", 2, "幅值“1,5”不是数字"},
         BadFile{"CyclesNotANumber", kHeader + "1,two\r\n", 2, "循环次数“two”不是数字"},
         BadFile{"LongCellQuotedShort", kHeader + std::string(30, '9') + "x,1\r\n", 2,
@@ -147,8 +150,8 @@ TEST(PlanFileLimits, OverSixteenMegabytesIsRefusedUnread)
         text += stage;
     }
     const auto atTheLimit = readPlanText(text);
-    ASSERT_TRUE(std::holds_alternative<Stages>(atTheLimit));
-    EXPECT_GT(std::get<Stages>(atTheLimit).size(), 3'000'000U);
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(atTheLimit));
+    EXPECT_GT(std::get<PlanFileContent>(atTheLimit).stages.size(), 3'000'000U);
 
     text += stage;
     const auto over = readPlanText(text);
@@ -175,8 +178,8 @@ TEST(PlanFileText, ReadsBackToTheSameStages)
         plan.stages.push_back({amplitude(random), cycles(random)});
     }
     const auto reading = readPlanText(protocol::planFileText(plan));
-    ASSERT_TRUE(std::holds_alternative<Stages>(reading));
-    EXPECT_EQ(std::get<Stages>(reading), plan.stages);
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading));
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, plan.stages);
 }
 
 class PlanFileOnDisk : public testing::Test
@@ -199,8 +202,8 @@ TEST_F(PlanFileOnDisk, ReadsAWrittenFile)
     const auto path = m_folder / "方案.csv";
     std::ofstream(path, std::ios::binary) << protocol::planFileText(plan);
     const auto reading = protocol::readPlanFile(path);
-    ASSERT_TRUE(std::holds_alternative<Stages>(reading));
-    EXPECT_EQ(std::get<Stages>(reading), plan.stages);
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading));
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, plan.stages);
 }
 
 TEST_F(PlanFileOnDisk, GivesTheSystemsReasonWhenItCannotRead)

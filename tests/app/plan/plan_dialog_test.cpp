@@ -535,7 +535,7 @@ void PlanDialogTest::generatorsAppendStagesOrRefuse_data()
         << "循环次数须为不小于 1 的整数";
     QTest::newRow("geometric ladder")
         << "geometricLadderButton" << QList{numbers({"1", "2", "5", "3"})}
-        << QStringList{"10/2", "1/3", "2/3", "4/3", "5/3"} << "";
+        << QStringList{"10/2", "1/3", "2/3", "5/3"} << "";
     QTest::newRow("geometric ladder, ratio 1")
         << "geometricLadderButton" << QList{numbers({"1", "1", "5", "3"})} << before
         << "比值须大于 1";
