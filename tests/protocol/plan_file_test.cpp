@@ -1,4 +1,5 @@
 #include "protocol/plan_file.h"
+#include "protocol/plan_generators.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -216,6 +217,77 @@ TEST_F(PlanFileOnDisk, GivesTheSystemsReasonWhenItCannotRead)
         EXPECT_EQ(std::get<PlanFileError>(reading).message,
                   "无法读取文件“" + path.string() + "”：" + std::generic_category().message(error));
     }
+}
+
+} // namespace
+
+namespace {
+
+struct ColumnsFile {
+    const char *name;
+    std::string text;
+    std::string firstProblem; // empty for a good file
+};
+
+class PlanFileColumns : public testing::TestWithParam<ColumnsFile>
+{
+};
+
+TEST_P(PlanFileColumns, ReadByHeaderNameOrNameTheProblem)
+{
+    const auto reading = readPlanText(GetParam().text);
+    if (!GetParam().firstProblem.empty()) {
+        ASSERT_TRUE(std::holds_alternative<PlanFileError>(reading));
+        EXPECT_EQ(std::get<PlanFileError>(reading).message, GetParam().firstProblem);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading))
+        << std::get<PlanFileError>(reading).message;
+    const auto &content = std::get<PlanFileContent>(reading);
+    ASSERT_EQ(content.stages.size(), 2U);
+    EXPECT_EQ(content.unit, "mm");
+    EXPECT_EQ(content.stages[0].negativeAmplitude, 0.0);
+    EXPECT_EQ(content.stages[0].holdSeconds, 5.0);
+    EXPECT_FALSE(content.stages[0].rate);
+    EXPECT_FALSE(content.stages[1].negativeAmplitude);
+    EXPECT_FALSE(content.stages[1].holdSeconds);
+    EXPECT_EQ(content.stages[1].rate, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlanFileColumns,
+    testing::Values(
+        ColumnsFile{"ChineseAnyOrder",
+                    "幅值 (mm),循环次数,速率,峰值停留,负向幅值\r\n2,1,,5,0\r\n3,2,0.5\r\n", ""},
+        ColumnsFile{"EnglishTabs",
+                    "amplitude (mm)\tcycles\tNegative Amplitude\thold\trate\r\n2\t1\t0\t5\r\n"
+                    "3\t2\t\t\t0.5\r\n",
+                    ""},
+        ColumnsFile{"RepeatedColumn", "幅值,循环次数,速率,速率\r\n", "第1行：表头第4列“速率”重复"},
+        ColumnsFile{"UnitOnCycles", "幅值,循环次数 (mm)\r\n",
+                    "第1行：表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”"},
+        ColumnsFile{"NegativeBelowZero", "幅值,循环次数,负向幅值\r\n1,1,-1\r\n",
+                    "第2行：负向幅值须不小于 0"},
+        ColumnsFile{"HoldNotANumber", "幅值,循环次数,峰值停留\r\n1,1,x\r\n",
+                    "第2行：峰值停留“x”不是数字"},
+        ColumnsFile{"RateOfZero", "幅值,循环次数,速率\r\n1,1,0\r\n", "第2行：速率须为大于 0 的数"},
+        ColumnsFile{"MoreCellsThanColumns", "幅值,循环次数,速率\r\n1,1,2,3\r\n",
+                    "第2行：应有 2 到 3 个单元格，与表头的列对应"}),
+    [](const testing::TestParamInfo<ColumnsFile> &param) { return std::string(param.param.name); });
+
+TEST(PlanFileText, WritesTheUnitTheUsedColumnsAndNoFloatingPointNoise)
+{
+    // 0.7 x 3 is 2.0999999999999996 in binary; the ladder keeps its level as 2.1.
+    protocol::LoadingPlan plan;
+    ASSERT_FALSE(protocol::appendLinearLadder(plan, 0.7, 2.1, 2));
+    plan.unit = "mm";
+    plan.stages[1].holdSeconds = 2.5;
+    EXPECT_EQ(protocol::planFileText(plan),
+              kBom + "幅值 (mm),循环次数,峰值停留\r\n0.7,2,\r\n1.4,2,2.5\r\n2.1,2,\r\n");
+    const auto reading = readPlanText(protocol::planFileText(plan));
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading));
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, plan.stages);
+    EXPECT_EQ(std::get<PlanFileContent>(reading).unit, "mm");
 }
 
 } // namespace
