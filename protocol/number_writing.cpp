@@ -49,7 +49,7 @@ void assignScaled(std::int64_t count, int decimals, bool negative, std::string &
 {
     // Room before the digits for a sign and the zeros of a count below one, after them for the
     // point.
-    constexpr std::ptrdiff_t kRoomBefore = 8;
+    constexpr std::ptrdiff_t kRoomBefore = 12;
     std::array<char, 40> buffer{};
     char *start = buffer.data() + kRoomBefore;
     char *end = std::to_chars(start, buffer.data() + buffer.size() - 1, count).ptr;

@@ -86,6 +86,11 @@ TEST(ChosenDecimals, AreKeptAndRoundTheAmplitudes)
     p.decimals = 3;
     EXPECT_EQ(expandedRows(p, TimeMode::pointIndex()),
               (std::vector<Row>{{"0", "0.000"}, {"1", "0.004"}, {"2", "-0.004"}}));
+    p.decimals = 9;
+    p.stages = {{1e-7, 1}};
+    EXPECT_EQ(
+        expandedRows(p, TimeMode::pointIndex()),
+        (std::vector<Row>{{"0", "0.000000000"}, {"1", "0.000000100"}, {"2", "-0.000000100"}}));
     p.decimals = 0;
     p.stages = {{2.5, 1}};
     EXPECT_EQ(expandedRows(p, TimeMode::pointIndex()),
