@@ -12,9 +12,11 @@
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/plan_file.h"
+#include "protocol/plan_messages.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/window_columns.h"
 #include "widgets/twips/twips.h"
 
 #include <QAction>
@@ -238,9 +240,10 @@ void PlanDialog::refresh()
     showSummary(current);
     m_preview->clear();
     if (!current.stages.empty()) {
+        const protocol::LoadingPlan shown = windowPlan(current);
         const protocol::PlanSummary summary = protocol::summarizePlan(
-            current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-        const protocol::LoadingProtocol series = planSeries(current, summary);
+            shown, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
+        const protocol::LoadingProtocol series = planSeries(shown, summary);
         drawProtocolChart(*m_preview, series.times, series.amplitudes, summary.peakAmplitude);
     }
 }
@@ -258,12 +261,18 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 
 void PlanDialog::generate()
 {
-    const protocol::LoadingPlan current = plan();
+    const protocol::LoadingPlan current = windowPlan(plan());
     const protocol::PlanSummary summary = protocol::summarizePlan(
         current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
     if (const auto problem = commandRefusalText(
             QStringLiteral("生成"), summary, current.stages.size(), protocol::kMaxProtocolRows)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
+        return;
+    }
+    if (const auto clash = protocol::windowColumnsClash(current)) {
+        QMessageBox::warning(this, kCheckTitle,
+                             QString::fromStdString(protocol::windowColumnsMessage(*clash)) +
+                                 QStringLiteral("。"));
         return;
     }
     emit generated(planSeries(current, summary), summary.peakAmplitude);
