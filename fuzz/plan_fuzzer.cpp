@@ -75,7 +75,7 @@ std::optional<protocol::PlanFileContent> contentOfFile(std::string_view text)
         require(!protocol::stageRefusal(stage));
     }
     require(!protocol::unitProblem(content.unit));
-    protocol::LoadingPlan written(content.stages);
+    protocol::LoadingPlan written(content.stages, protocol::ZeroOption::WithZero);
     written.unit = content.unit;
     const auto again = protocol::readPlanText(protocol::planFileText(written));
     require(std::holds_alternative<protocol::PlanFileContent>(again));

@@ -60,7 +60,7 @@ struct LoadingPlan {
     std::string unit;
 
     LoadingPlan() = default;
-    LoadingPlan(std::vector<Stage> stages_, ZeroOption zeroOption_ = ZeroOption::WithZero)
+    LoadingPlan(std::vector<Stage> stages_, ZeroOption zeroOption_)
         : stages(std::move(stages_))
         , zeroOption(zeroOption_)
     {}

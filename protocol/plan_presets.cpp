@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 #include <vector>
 
 namespace protocol {
@@ -106,10 +108,12 @@ std::optional<GeneratorRefusal> appendUpTo(LoadingPlan &plan, std::span<const Le
             ? std::floor((bound * (1 + kLevelTolerance) - extension.from) / extension.step)
             : 0;
     const Continuation &more = extension.continuation;
-    double cycles = extra * static_cast<double>(more.cycles + more.trailingCycles);
-    for (const Level &level : levels) {
-        cycles += static_cast<double>(level.cycles + level.trailingCycles);
-    }
+    const double cycles =
+        std::accumulate(levels.begin(), levels.end(),
+                        extra * static_cast<double>(more.cycles + more.trailingCycles),
+                        [](double sum, const Level &level) {
+                            return sum + static_cast<double>(level.cycles + level.trailingCycles);
+                        });
     if (!levelsFit(cycles, 1)) {
         return GeneratorRefusal::TooManyRows;
     }
@@ -139,9 +143,10 @@ std::optional<GeneratorRefusal> appendTable(LoadingPlan &plan, const StageTableR
                                             double reference, std::optional<double> until)
 {
     std::vector<Level> levels;
-    for (const PresetStage &stage : rule.stages) {
-        levels.push_back({stage.factor * reference, stage.cycles, stage.trailingCycles});
-    }
+    std::transform(rule.stages.begin(), rule.stages.end(), std::back_inserter(levels),
+                   [reference](const PresetStage &stage) {
+                       return Level{stage.factor * reference, stage.cycles, stage.trailingCycles};
+                   });
     const Extension extension{levels.back().amplitude, rule.continuation.step * reference,
                               rule.continuation};
     return appendUpTo(plan, levels, extension, rule.trailingShare,

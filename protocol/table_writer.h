@@ -20,8 +20,8 @@ struct TableOptions {
     bool byteOrderMark = false; // a UTF-8 byte order mark first; never written for Tsv
     TableCaptions captions;     // 时间 and 幅值 unless told otherwise
 
-    TableOptions(TableFormat format_ = TableFormat::Csv, bool header_ = true,
-                 bool byteOrderMark_ = false)
+    TableOptions() = default;
+    TableOptions(TableFormat format_, bool header_, bool byteOrderMark_)
         : format(format_)
         , header(header_)
         , byteOrderMark(byteOrderMark_)

@@ -56,7 +56,8 @@ Decoding decode(std::string_view bytes, const char *encoding)
 {
     Decoding decoding;
     const iconv_t converter = iconv_open("UTF-8", encoding);
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    // iconv_open's documented failure is the value (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) { // NOLINT(performance-no-int-to-ptr)
         return decoding;
     }
     // Two bytes of UTF-16 or GB18030 never take more than three of UTF-8, four never more than

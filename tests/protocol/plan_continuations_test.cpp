@@ -71,7 +71,7 @@ TEST(PresetContinuations, AnEndBelowTheFirstLevelIsRefused)
     for (const protocol::Preset &preset : protocol::presets()) {
         std::vector<double> values(preset.values.size(), 10);
         values[0] = 100;
-        LoadingPlan plan({{1, 1}});
+        LoadingPlan plan({{1, 1}}, protocol::ZeroOption::WithZero);
         EXPECT_EQ(protocol::appendPreset(plan, preset, values, 0.01),
                   GeneratorRefusal::UntilBelowFirst)
             << preset.name;

@@ -298,7 +298,8 @@ class WindowColumns : public testing::TestWithParam<ColumnsCase>
 
 TEST_P(WindowColumns, ShowAPlanOnlyWhenEveryPeakKeepsItsOwnText)
 {
-    const auto clash = protocol::windowColumnsClash(LoadingPlan(GetParam().stages));
+    const auto clash =
+        protocol::windowColumnsClash(LoadingPlan(GetParam().stages, ZeroOption::WithZero));
     ASSERT_EQ(clash.has_value(), GetParam().clash.has_value());
     if (!clash) {
         return;
