@@ -103,6 +103,7 @@ private:
     void scrollWhileSelecting();
     void showCaret();
     void stopCaret();
+    static bool canInsert(const QMimeData *data);
     QMimeData *selectionMimeData() const;
     void copyToSelectionClipboard() const;
     QMenu *createContextMenu();
