@@ -1,11 +1,11 @@
 #include "widgets/column_box/column_box.h"
 
+#include "widgets/column_box/column_accessible.h"
 #include "widgets/column_box/column_editor.h"
 #include "widgets/column_box/column_keys.h"
 
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTimerEvent>
 #include <utility>
 
@@ -24,6 +24,7 @@ ColumnBox::ColumnBox(QWidget *parent)
     ownScrollBar()->setSingleStep(1);
     connect(ownScrollBar(), &QScrollBar::actionTriggered, this, &ColumnBox::scrollBarAction);
     relayout();
+    column_accessible::install();
 }
 
 QString ColumnBox::text() const
@@ -33,10 +34,12 @@ QString ColumnBox::text() const
 
 void ColumnBox::setText(const QString &text)
 {
+    const QString before = this->text();
     if (m_editor != nullptr) {
         stopEditing();
     }
     resetTo(ColumnText(text));
+    column_accessible::announceText(*this, before);
 }
 
 // The caret goes to the start, the view to the top, and what a click or page began is forgotten.
@@ -73,11 +76,8 @@ ColumnBox::Cursor ColumnBox::textCursor() const
                 m_text.crLfText().size()};
     }
     const QTextDocument *document = m_editor->document();
-    const auto offsetOf = [document](int position) {
-        return qsizetype(position) + document->findBlock(position).blockNumber();
-    };
     const QTextCursor cursor = m_editor->textCursor();
-    return {offsetOf(cursor.anchor()), offsetOf(cursor.position()),
+    return {m_editor->offsetOf(cursor.anchor()), m_editor->offsetOf(cursor.position()),
             qsizetype(document->characterCount() - 1 + document->blockCount() - 1)};
 }
 
@@ -188,9 +188,11 @@ void ColumnBox::applyCursor(const ColumnCursor &cursor)
     if (cursor.position() != m_cursor.position()) {
         m_pageCaretY.reset();
     }
+    const Cursor before = textCursor();
     m_cursor = cursor;
     viewport()->update();
     updateMicroFocus();
+    column_accessible::announceCursor(*this, before);
 }
 
 // Moves the caret as a click does: a click that does not extend the selection also ends the

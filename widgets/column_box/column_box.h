@@ -48,6 +48,15 @@ public:
     // The scroll bar of what shows the text: the box's own, or its editor's once it edits.
     QScrollBar *verticalScrollBar() const;
 
+    // Offsets into text(), for assistive technology; a cursor at either character of a line
+    // break stands at the end of its line.
+    void setTextCursor(qsizetype anchor, qsizetype position);
+    // Where the character at an offset shows, in the box's coordinates.
+    QRect characterRect(qsizetype offset) const;
+    qsizetype offsetAt(QPoint point) const;
+    // Scrolls, if need be, so that the character at an offset shows.
+    void showOffset(qsizetype offset);
+
 public slots:
     void selectAll();
     void copy();

@@ -1,7 +1,11 @@
 #include "widgets/column_box/column_editor.h"
 
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <ranges>
 
 namespace {
 
@@ -27,6 +31,34 @@ QString ColumnEditor::text() const
 QString ColumnEditor::selectedText() const
 {
     return withCrLf(textCursor().selection().toPlainText());
+}
+
+qsizetype ColumnEditor::offsetOf(int position) const
+{
+    return qsizetype(position) + document()->findBlock(position).blockNumber();
+}
+
+QTextCursor ColumnEditor::cursorAt(qsizetype offset) const
+{
+    // Offsets grow with positions, by one a character and two a line break.
+    const auto positions = std::views::iota(0, document()->characterCount());
+    const auto after = std::ranges::partition_point(
+        positions, [this, offset](int position) { return offsetOf(position) <= offset; });
+    QTextCursor cursor(document());
+    cursor.setPosition(std::max(int(after - positions.begin()) - 1, 0));
+    return cursor;
+}
+
+void ColumnEditor::showOffset(qsizetype offset)
+{
+    const QTextCursor cursor = cursorAt(offset);
+    if (viewport()->rect().contains(cursorRect(cursor))) {
+        return;
+    }
+    // The scroll bar counts rows, as the document's layout numbers them.
+    const QTextBlock block = cursor.block();
+    const QTextLine row = block.layout()->lineForTextPosition(cursor.positionInBlock());
+    verticalScrollBar()->setValue(block.firstLineNumber() + (row.isValid() ? row.lineNumber() : 0));
 }
 
 QMimeData *ColumnEditor::createMimeDataFromSelection() const

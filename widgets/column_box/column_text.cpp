@@ -1,6 +1,7 @@
 #include "widgets/column_box/column_text.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -70,4 +71,16 @@ QString ColumnText::textBetween(qsizetype from, qsizetype to) const
 {
     const qsizetype start = offsetOf(std::min(from, to));
     return m_text.mid(start, offsetOf(std::max(from, to)) - start);
+}
+
+qsizetype ColumnText::positionAt(qsizetype offset) const
+{
+    const qsizetype from = std::max<qsizetype>(offset, 0);
+    // Line i starts at offset lineStart(i) + i, so the lines that start at or before an offset
+    // come first.
+    const auto lines = std::views::iota(qsizetype(0), lineCount());
+    const auto after = std::ranges::partition_point(
+        lines, [this, from](qsizetype line) { return lineStart(line) + line <= from; });
+    const qsizetype line = qsizetype(after - lines.begin()) - 1;
+    return std::min(from - line, lineStart(line) + lineLength(line));
 }
