@@ -1,11 +1,12 @@
 #include "widgets/column_box/column_editor.h"
 
+#include "widgets/column_box/column_search.h"
+
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
-#include <ranges>
 
 namespace {
 
@@ -41,11 +42,11 @@ qsizetype ColumnEditor::offsetOf(int position) const
 QTextCursor ColumnEditor::cursorAt(qsizetype offset) const
 {
     // Offsets grow with positions, by one a character and two a line break.
-    const auto positions = std::views::iota(0, document()->characterCount());
-    const auto after = std::ranges::partition_point(
-        positions, [this, offset](int position) { return offsetOf(position) <= offset; });
+    const int after = countMeeting(document()->characterCount(), [this, offset](int position) {
+        return offsetOf(position) <= offset;
+    });
     QTextCursor cursor(document());
-    cursor.setPosition(std::max(int(after - positions.begin()) - 1, 0));
+    cursor.setPosition(std::max(after - 1, 0));
     return cursor;
 }
 

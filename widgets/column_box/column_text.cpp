@@ -1,7 +1,8 @@
 #include "widgets/column_box/column_text.h"
 
+#include "widgets/column_box/column_search.h"
+
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -78,9 +79,8 @@ qsizetype ColumnText::positionAt(qsizetype offset) const
     const qsizetype from = std::max<qsizetype>(offset, 0);
     // Line i starts at offset lineStart(i) + i, so the lines that start at or before an offset
     // come first.
-    const auto lines = std::views::iota(qsizetype(0), lineCount());
-    const auto after = std::ranges::partition_point(
-        lines, [this, from](qsizetype line) { return lineStart(line) + line <= from; });
-    const qsizetype line = qsizetype(after - lines.begin()) - 1;
-    return std::min(from - line, lineStart(line) + lineLength(line));
+    const qsizetype starting =
+        countMeeting(lineCount(), [this, from](qsizetype i) { return lineStart(i) + i <= from; });
+    const qsizetype lineIndex = starting - 1;
+    return std::min(from - lineIndex, lineStart(lineIndex) + lineLength(lineIndex));
 }
