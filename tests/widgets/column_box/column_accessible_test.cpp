@@ -36,6 +36,8 @@ private slots:
     void placesTheCaretWithNothingSelected();
     void characterRectsLieUnderTheirOffsets_data();
     void characterRectsLieUnderTheirOffsets();
+    void scrollsToASubstringOutOfView_data();
+    void scrollsToASubstringOutOfView();
 
 private:
     QAccessibleInterface *accessible() const
@@ -247,6 +249,40 @@ void ColumnAccessibleTest::characterRectsLieUnderTheirOffsets()
         }
     }
     QVERIFY(text()->characterRect(7).top() > text()->characterRect(0).bottom());
+}
+
+void ColumnAccessibleTest::scrollsToASubstringOutOfView_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("below the box") << false << 150;
+    QTest::newRow("above the editor") << true << 50;
+}
+
+// A line far from the one in view comes into view, and the caret stays where it was.
+void ColumnAccessibleTest::scrollsToASubstringOutOfView()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, line);
+
+    QString column;
+    for (int i = 0; i < 200; ++i) {
+        column += QString::number(i + 1000) + QLatin1String("\r\n");
+    }
+    m_box->setText(column);
+    if (edit) {
+        startEditing();
+    }
+    const int caret = text()->cursorPosition();
+    const QRect onScreen(m_box->mapToGlobal(QPoint(0, 0)), m_box->size());
+    const int start = line * 6;
+    QVERIFY(!onScreen.contains(text()->characterRect(start)));
+
+    text()->scrollToSubstring(start, start + 4);
+    QVERIFY(onScreen.contains(text()->characterRect(start)));
+    QVERIFY(onScreen.contains(text()->characterRect(start + 3)));
+    QCOMPARE(text()->cursorPosition(), caret);
 }
 
 QTEST_MAIN(ColumnAccessibleTest)
