@@ -6,7 +6,7 @@
 // and selection, as offsets into ColumnBox::text().
 namespace column_accessible {
 
-// Makes Qt ask this part for the accessible interface of every column box.
+// Has Qt make every column box's accessible interface here.
 void install();
 // Tells assistive technology that the box's text was replaced.
 void announceText(ColumnBox &box, const QString &before);

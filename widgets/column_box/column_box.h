@@ -19,7 +19,8 @@ class QMimeData;
 // lines on screen, so that a long column is set at once; it shows, scrolls, selects and copies
 // as a plain text editor of its size does. The first edit (a typed key, a paste, a drop or an
 // input method's commit) hands the text, caret, selection and scroll position to such an editor,
-// which takes the box's place until the next setText().
+// which takes the box's place until the next setText(). Screen readers read its text, caret and
+// selection as column_accessible.h exposes them.
 class ColumnBox : public QAbstractScrollArea
 {
     Q_OBJECT
