@@ -40,6 +40,8 @@ private:
     // The twenty controls at their places, in window_controls.cpp.
     void createControls();
     QLabel *addLabel(const QString &caption, const QString &toolTip);
+    void nameByLabel(QWidget *input, QLabel *label);
+    QPushButton *addButton(const QString &caption);
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void orderTabStops();
     void centreOnScreen();
