@@ -5,173 +5,173 @@
     <name>AboutBox</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;为拟静力往复加载试验生成加载制度。&lt;/p&gt;&lt;p&gt;版权归%2所有，可免费用于教学、科研与工程试验，不得用于销售。&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;基于 Qt %4（运行于 Qt %5）。&lt;/p&gt;</source>
-        <translation type="vanished">&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Loading protocols for quasi-static cyclic tests.&lt;/p&gt;&lt;p&gt;Copyright %2. Free for teaching, research and engineering tests; not for sale.&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %4 (running on Qt %5).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Loading protocols for quasi-static cyclic tests.&lt;/p&gt;&lt;p&gt;Copyright %2. Free for teaching, research and engineering tests; not for sale.&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %4 (running on Qt %5).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>关于 Tessarin</source>
-        <translation type="vanished">About Tessarin</translation>
+        <translation>About Tessarin</translation>
     </message>
 </context>
 <context>
     <name>ChartExport</name>
     <message>
         <source>加载制度</source>
-        <translation type="vanished">Loading protocol</translation>
+        <translation>Loading protocol</translation>
     </message>
     <message>
         <source>无法绘制 SVG 图像</source>
-        <translation type="vanished">Could not draw the SVG image</translation>
+        <translation>Could not draw the SVG image</translation>
     </message>
     <message>
         <source>PNG 图片 (*.png)</source>
-        <translation type="vanished">PNG image (*.png)</translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>SVG 矢量图 (*.svg)</source>
-        <translation type="vanished">SVG vector image (*.svg)</translation>
+        <translation>SVG vector image (*.svg)</translation>
     </message>
     <message>
         <source>保存图表</source>
-        <translation type="vanished">Save chart</translation>
+        <translation>Save chart</translation>
     </message>
     <message>
         <source>加载制度.png</source>
-        <translation type="vanished">protocol.png</translation>
+        <translation>protocol.png</translation>
     </message>
 </context>
 <context>
     <name>FileSaving</name>
     <message>
         <source>这是一个文件夹</source>
-        <translation type="vanished">it is a folder</translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="vanished">Not saved</translation>
+        <translation>Not saved</translation>
     </message>
     <message>
         <source>无法保存文件“%1”：%2</source>
-        <translation type="vanished">Could not save “%1”: %2</translation>
+        <translation>Could not save “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>循环次数</source>
-        <translation type="vanished">Cycles</translation>
+        <translation>Cycles</translation>
     </message>
     <message>
         <source>循环次数</source>
         <comment>tooltip</comment>
-        <translation type="vanished">Cycles per amplitude level</translation>
+        <translation>Cycles per amplitude level</translation>
     </message>
     <message>
         <source>步长</source>
-        <translation type="vanished">Step</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>幅值增加步长</source>
-        <translation type="vanished">Amplitude step</translation>
+        <translation>Amplitude step</translation>
     </message>
     <message>
         <source>结束幅值</source>
-        <translation type="vanished">Final amplitude</translation>
+        <translation>Final amplitude</translation>
     </message>
     <message>
         <source>结束的幅值大小</source>
-        <translation type="vanished">The last amplitude</translation>
+        <translation>The last amplitude</translation>
     </message>
     <message>
         <source>中间值是否包含0</source>
-        <translation type="vanished">Zero between peaks</translation>
+        <translation>Zero between peaks</translation>
     </message>
     <message>
         <source>幅值过渡中是否包含0</source>
-        <translation type="vanished">Return to zero between peaks</translation>
+        <translation>Return to zero between peaks</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="vanished">Time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>幅值</source>
-        <translation type="vanished">Amplitude</translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="vanished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="vanished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>生成</source>
-        <translation type="vanished">Generate</translation>
+        <translation>Generate</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="vanished">Clear</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>说明</source>
-        <translation type="vanished">Instructions</translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="vanished">Exit</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
-        <translation type="vanished">&amp;File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>复制表格(&amp;C)</source>
-        <translation type="vanished">&amp;Copy table</translation>
+        <translation>&amp;Copy table</translation>
     </message>
     <message>
         <source>导出表格(&amp;E)…</source>
-        <translation type="vanished">&amp;Export table…</translation>
+        <translation>&amp;Export table…</translation>
     </message>
     <message>
         <source>复制图表(&amp;P)</source>
-        <translation type="vanished">Copy c&amp;hart</translation>
+        <translation>Copy c&amp;hart</translation>
     </message>
     <message>
         <source>保存图表(&amp;S)…</source>
-        <translation type="vanished">&amp;Save chart…</translation>
+        <translation>&amp;Save chart…</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
-        <translation type="vanished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>协议(&amp;P)</source>
-        <translation type="vanished">&amp;Protocol</translation>
+        <translation>&amp;Protocol</translation>
     </message>
     <message>
         <source>多级加载制度(&amp;M)…</source>
-        <translation type="vanished">&amp;Multi-stage protocol…</translation>
+        <translation>&amp;Multi-stage protocol…</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>
-        <translation type="vanished">&amp;Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>说明(&amp;H)</source>
-        <translation type="vanished">&amp;Instructions</translation>
+        <translation>&amp;Instructions</translation>
     </message>
     <message>
         <source>语言 Language(&amp;L)</source>
-        <translation type="vanished">&amp;Language</translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>关于 Tessarin(&amp;A)</source>
-        <translation type="vanished">&amp;About Tessarin</translation>
+        <translation>&amp;About Tessarin</translation>
     </message>
     <message>
         <source>界面立即换成这一语言，下次启动时沿用</source>
-        <translation type="vanished">Switches the interface to this language at once and keeps it at the next start</translation>
+        <translation>Switches the interface to this language at once and keeps it at the next start</translation>
     </message>
 </context>
 <context>
@@ -179,7 +179,7 @@
     <message>
         <source>文件名“%1”的扩展名不属于所选的文件类型“%2”。
 仍按所选类型保存吗？</source>
-        <translation type="vanished">The extension of “%1” does not belong to the chosen file type “%2”.
+        <translation>The extension of “%1” does not belong to the chosen file type “%2”.
 Save it as the chosen type anyway?</translation>
     </message>
 </context>
@@ -187,81 +187,81 @@ Save it as the chosen type anyway?</translation>
     <name>TableExport</name>
     <message>
         <source>CSV，Excel (*.csv)</source>
-        <translation type="vanished">CSV, Excel (*.csv)</translation>
+        <translation>CSV, Excel (*.csv)</translation>
     </message>
     <message>
         <source>CSV，Excel 逗号作小数点 (*.csv)</source>
-        <translation type="vanished">CSV, Excel with a decimal comma (*.csv)</translation>
+        <translation>CSV, Excel with a decimal comma (*.csv)</translation>
     </message>
     <message>
         <source>TSV，制表符分隔的纯数字 (*.tsv *.txt)</source>
-        <translation type="vanished">TSV, tab-separated numbers only (*.tsv *.txt)</translation>
+        <translation>TSV, tab-separated numbers only (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>TSV，带表头 (*.tsv *.txt)</source>
-        <translation type="vanished">TSV with a header (*.tsv *.txt)</translation>
+        <translation>TSV with a header (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>导出表格</source>
-        <translation type="vanished">Export table</translation>
+        <translation>Export table</translation>
     </message>
     <message>
         <source>加载制度.csv</source>
-        <translation type="vanished">protocol.csv</translation>
+        <translation>protocol.csv</translation>
     </message>
 </context>
 <context>
     <name>WindowMessages</name>
     <message>
         <source>请检查相关数据</source>
-        <translation type="vanished">Check the inputs</translation>
+        <translation>Check the inputs</translation>
     </message>
     <message>
         <source>请输入正确的相关数据！</source>
-        <translation type="vanished">Please enter valid inputs.</translation>
+        <translation>Please enter valid inputs.</translation>
     </message>
     <message>
         <source>按这些数据生成的加载制度将超过32767行的上限，或数值过大无法计算。</source>
-        <translation type="vanished">These inputs would give more than the limit of 32767 rows, or numbers too large to work out.</translation>
+        <translation>These inputs would give more than the limit of 32767 rows, or numbers too large to work out.</translation>
     </message>
     <message>
         <source>请增大步长，或减小循环次数、结束幅值后再生成！</source>
-        <translation type="vanished">Make the step larger, or the cycles or the final amplitude smaller, and generate again.</translation>
+        <translation>Make the step larger, or the cycles or the final amplitude smaller, and generate again.</translation>
     </message>
     <message>
         <source>数据已清空</source>
-        <translation type="vanished">Data cleared</translation>
+        <translation>Data cleared</translation>
     </message>
     <message>
         <source>数据已清空，客官快去输入正确的相关数据吧！</source>
-        <translation type="vanished">All data is cleared. Please enter new inputs.</translation>
+        <translation>All data is cleared. Please enter new inputs.</translation>
     </message>
     <message>
         <source>软件说明</source>
-        <translation type="vanished">Instructions</translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>本软件用于生成加载制度，当在一个加载制度中有不同的循环次数时，可分别生成对应循环次数的加载制度，在Excel中修改即可！</source>
-        <translation type="vanished">This program generates loading protocols. When a protocol needs different cycle counts, generate each part with its own count and join them in Excel.</translation>
+        <translation>This program generates loading protocols. When a protocol needs different cycle counts, generate each part with its own count and join them in Excel.</translation>
     </message>
     <message>
         <source>本软件版权归%1所有，可免费用于教学、科研与工程试验；使用者应自行核对所生成的数据，不得用于销售。详见 %2</source>
-        <translation type="vanished">Copyright %1. Free for teaching, research and engineering tests; check the generated data yourself; not for sale. See %2</translation>
+        <translation>Copyright %1. Free for teaching, research and engineering tests; check the generated data yourself; not for sale. See %2</translation>
     </message>
     <message>
         <source>作者：%1，联系邮箱：%2，网址：%3</source>
-        <translation type="vanished">Author: %1, e-mail: %2, web: %3</translation>
+        <translation>Author: %1, e-mail: %2, web: %3</translation>
     </message>
 </context>
 <context>
     <name>credits</name>
     <message>
         <source>Tessarin 项目</source>
-        <translation type="vanished">The Tessarin project</translation>
+        <translation>The Tessarin project</translation>
     </message>
     <message>
         <source>Tessarin 开发组</source>
-        <translation type="vanished">The Tessarin team</translation>
+        <translation>The Tessarin team</translation>
     </message>
 </context>
 </TS>
