@@ -96,14 +96,14 @@ void MainWindow::createActions()
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
     // Each language is named in its own words, so that it can be found in the other.
-    auto *languages = new QActionGroup(this);
+    m_languages = new QActionGroup(this);
     m_chineseAction = createAction("chineseAction");
     m_chineseAction->setText(QStringLiteral("中文"));
     m_englishAction = createAction("englishAction");
     m_englishAction->setText(QStringLiteral("English"));
     for (QAction *action : {m_chineseAction, m_englishAction}) {
         action->setCheckable(true);
-        languages->addAction(action);
+        m_languages->addAction(action);
     }
     const bool english = languageInUse() == stored_choices::Language::English;
     (english ? m_englishAction : m_chineseAction)->setChecked(true);

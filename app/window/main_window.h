@@ -12,6 +12,7 @@ class PlanDialog;
 class ProtocolDocument;
 class ProtocolList;
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -106,6 +107,7 @@ private:
     QAction *m_aboutAction = nullptr;
     QAction *m_chineseAction = nullptr;
     QAction *m_englishAction = nullptr;
+    QActionGroup *m_languages = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_plansMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
