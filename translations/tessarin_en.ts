@@ -242,7 +242,7 @@ Save it as the chosen type anyway?</translation>
     </message>
     <message>
         <source>本软件用于生成加载制度，当在一个加载制度中有不同的循环次数时，可分别生成对应循环次数的加载制度，在Excel中修改即可！</source>
-        <translation>This program generates loading protocols. When a protocol needs different cycle counts, generate each part with its own count and join them in Excel.</translation>
+        <translation>This program generates loading protocols. When a protocol needs different cycle counts, generate each with its own count and join them in Excel.</translation>
     </message>
     <message>
         <source>本软件版权归%1所有，可免费用于教学、科研与工程试验；使用者应自行核对所生成的数据，不得用于销售。详见 %2</source>

@@ -16,7 +16,7 @@ public:
     ~FileDialogAnswerer() override;
 
     void answer(const QString &path, const QString &nameFilter);
-    void inspect(std::function<void(const QFileDialog &)> look) { m_look = std::move(look); }
+    void lookAt(std::function<void(const QFileDialog &)> look) { m_look = std::move(look); }
     int dialogsShown() const { return m_shown; }
 
 protected:

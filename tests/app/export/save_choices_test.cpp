@@ -89,7 +89,7 @@ void SaveChoicesTest::cleanup()
 Opened SaveChoicesTest::openDialog(const char *action, const QString &path, const QString &filter)
 {
     Opened opened;
-    m_dialogs->inspect([&opened](const QFileDialog &dialog) {
+    m_dialogs->lookAt([&opened](const QFileDialog &dialog) {
         opened = {dialog.directory().absolutePath(), dialog.selectedNameFilter()};
     });
     m_dialogs->answer(path, filter);

@@ -204,7 +204,7 @@ void LanguageTest::speaksChineseThroughout()
     readContextMenu(*control<ColumnBox>("Text3"), texts, cuts);
     readContextMenu(*control<QLineEdit>("Text2"), texts, cuts);
 
-    m_dialogs->inspect([&texts](const QFileDialog &dialog) { texts += dialogTexts(dialog); });
+    m_dialogs->lookAt([&texts](const QFileDialog &dialog) { texts += dialogTexts(dialog); });
     m_dialogs->answer(QString(), QString());
     control<QAction>("exportTableAction")->trigger();
     QCOMPARE(m_dialogs->dialogsShown(), 1);
@@ -213,7 +213,7 @@ void LanguageTest::speaksChineseThroughout()
     QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
     m_fixture.clickGenerate();
     const QTemporaryDir folder;
-    m_dialogs->inspect({});
+    m_dialogs->lookAt({});
     m_dialogs->answer(folder.filePath(QStringLiteral("table.dat")),
                       QStringLiteral("CSV，Excel (*.csv)"));
     control<QAction>("exportTableAction")->trigger();
