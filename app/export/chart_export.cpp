@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -42,10 +43,10 @@ ChartBytes svgBytes(const DrawingSurface &surface, const protocol::GeneratedProt
     generator.setSize(size);
     generator.setResolution(surface.logicalDpiX()); // so the image's physical size is the screen's
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("加载制度"));
+    generator.setTitle(QCoreApplication::translate("ChartExport", "加载制度"));
     QPainter painter;
     if (!painter.begin(&generator)) {
-        svg.failure = QStringLiteral("无法绘制 SVG 图像");
+        svg.failure = QCoreApplication::translate("ChartExport", "无法绘制 SVG 图像");
         return svg;
     }
     painter.fillRect(QRect(QPoint(0, 0), size), surface.palette().color(surface.backgroundRole()));
@@ -53,7 +54,7 @@ ChartBytes svgBytes(const DrawingSurface &surface, const protocol::GeneratedProt
     PainterCanvas canvas(painter, size, surface.palette().color(surface.foregroundRole()));
     drawProtocolChart(canvas, generated);
     if (!painter.end() || svg.bytes.isEmpty()) {
-        svg.failure = QStringLiteral("无法绘制 SVG 图像");
+        svg.failure = QCoreApplication::translate("ChartExport", "无法绘制 SVG 图像");
     }
     return svg;
 }
@@ -69,10 +70,13 @@ void saveChartImage(QWidget *parent, const DrawingSurface &surface,
                     const protocol::GeneratedProtocol &generated)
 {
     const QList<FileType<ChartFileFormat>> types{
-        {QStringLiteral("PNG 图片 (*.png)"), QStringLiteral("png"), ChartFileFormat::Png},
-        {QStringLiteral("SVG 矢量图 (*.svg)"), QStringLiteral("svg"), ChartFileFormat::Svg}};
-    if (const auto target = askWhereToSave(parent, QStringLiteral("保存图表"),
-                                           QStringLiteral("加载制度.png"), types)) {
+        {QStringLiteral("png"), QCoreApplication::translate("ChartExport", "PNG 图片 (*.png)"),
+         QStringLiteral("png"), ChartFileFormat::Png},
+        {QStringLiteral("svg"), QCoreApplication::translate("ChartExport", "SVG 矢量图 (*.svg)"),
+         QStringLiteral("svg"), ChartFileFormat::Svg}};
+    if (const auto target = askWhereToSave(
+            parent, QStringLiteral("chart"), QCoreApplication::translate("ChartExport", "保存图表"),
+            QCoreApplication::translate("ChartExport", "加载制度.png"), types)) {
         saveChartFile(parent, target->path, target->choice, surface, generated);
     }
 }

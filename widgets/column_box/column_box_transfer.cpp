@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -57,10 +58,11 @@ void ColumnBox::contextMenuEvent(QContextMenuEvent *event)
 QMenu *ColumnBox::createContextMenu()
 {
     auto *menu = new QMenu(this);
-    // Named as an editor names them, with the theme's icon of the same name.
-    const auto add = [menu](const QString &text, QKeySequence::StandardKey key, const char *name,
+    // Named as an editor names them, in Qt's own words and translations, with the theme's icon of
+    // the same name.
+    const auto add = [menu](const char *text, QKeySequence::StandardKey key, const char *name,
                             bool enabled, const char *icon = nullptr) {
-        QString label = text;
+        QString label = QCoreApplication::translate("QWidgetTextControl", text);
         if (key != QKeySequence::UnknownKey &&
             !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) {
             label += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
@@ -75,30 +77,30 @@ QMenu *ColumnBox::createContextMenu()
         return action;
     };
     const bool selected = m_cursor.hasSelection();
-    add(tr("&Undo"), QKeySequence::Undo, "edit-undo", false);
-    add(tr("&Redo"), QKeySequence::Redo, "edit-redo", false);
+    add("&Undo", QKeySequence::Undo, "edit-undo", false);
+    add("&Redo", QKeySequence::Redo, "edit-redo", false);
     menu->addSeparator();
-    connect(add(tr("Cu&t"), QKeySequence::Cut, "edit-cut", selected), &QAction::triggered, this,
+    connect(add("Cu&t", QKeySequence::Cut, "edit-cut", selected), &QAction::triggered, this,
             [this] {
                 startEditing(FocusHandover::Now);
                 m_editor->cut();
             });
-    connect(add(tr("&Copy"), QKeySequence::Copy, "edit-copy", selected), &QAction::triggered, this,
+    connect(add("&Copy", QKeySequence::Copy, "edit-copy", selected), &QAction::triggered, this,
             &ColumnBox::copy);
-    connect(add(tr("&Paste"), QKeySequence::Paste, "edit-paste",
+    connect(add("&Paste", QKeySequence::Paste, "edit-paste",
                 canInsert(QGuiApplication::clipboard()->mimeData())),
             &QAction::triggered, this, [this] {
                 startEditing(FocusHandover::Now);
                 m_editor->paste();
             });
-    connect(add(tr("Delete"), QKeySequence::UnknownKey, "edit-delete", selected),
-            &QAction::triggered, this, [this] {
+    connect(add("Delete", QKeySequence::UnknownKey, "edit-delete", selected), &QAction::triggered,
+            this, [this] {
                 startEditing(FocusHandover::Now);
                 m_editor->textCursor().removeSelectedText();
             });
     menu->addSeparator();
-    connect(add(tr("Select All"), QKeySequence::SelectAll, "select-all",
-                !m_text.crLfText().isEmpty(), "edit-select-all"),
+    connect(add("Select All", QKeySequence::SelectAll, "select-all", !m_text.crLfText().isEmpty(),
+                "edit-select-all"),
             &QAction::triggered, this, &ColumnBox::selectAll);
     return menu;
 }
