@@ -13,6 +13,7 @@
 NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
                                        const QList<NumberField> &fields)
     : QDialog(parent)
+    , m_fields(fields)
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
@@ -24,7 +25,6 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
     for (const NumberField &field : fields) {
         auto *input = new QLineEdit(field.initialText, this);
         form->addRow(field.name, input);
-        m_names.append(field.name);
         m_inputs.append(input);
     }
     layout->addLayout(form);
@@ -41,6 +41,22 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
                                                            const QString &intro,
                                                            const QList<NumberField> &fields)
 {
+    const auto values = askAllowingEmpty(parent, title, intro, fields);
+    if (!values) {
+        return std::nullopt;
+    }
+    // No field is optional, so every one has its number.
+    std::vector<double> numbers;
+    for (const std::optional<double> &value : *values) {
+        numbers.push_back(*value);
+    }
+    return numbers;
+}
+
+std::optional<std::vector<std::optional<double>>>
+NumberInputsDialog::askAllowingEmpty(QWidget *parent, const QString &title, const QString &intro,
+                                     const QList<NumberField> &fields)
+{
     NumberInputsDialog dialog(parent, title, intro, fields);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -50,17 +66,21 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
 
 void NumberInputsDialog::accept()
 {
-    std::vector<double> read;
+    std::vector<std::optional<double>> read;
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        if (m_fields[i].optional && m_inputs[i]->text().isEmpty()) {
+            read.emplace_back();
+            continue;
+        }
         const std::optional<double> value = numberInText(m_inputs[i]->text());
         if (!value) {
             QMessageBox::warning(this, QStringLiteral("请检查相关数据"),
-                                 QStringLiteral("“%1”须为一个数。").arg(m_names[i]));
+                                 QStringLiteral("“%1”须为一个数。").arg(m_fields[i].name));
             m_inputs[i]->setFocus();
             m_inputs[i]->selectAll();
             return;
         }
-        read.push_back(*value);
+        read.push_back(value);
     }
     m_values = std::move(read);
     QDialog::accept();
