@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
                                        const QList<NumberField> &fields)
@@ -37,6 +38,14 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
     layout->addWidget(buttons);
 }
 
+std::vector<double> requiredNumbers(std::span<const std::optional<double>> values)
+{
+    std::vector<double> numbers(values.size());
+    std::transform(values.begin(), values.end(), numbers.begin(),
+                   [](const std::optional<double> &value) { return *value; });
+    return numbers;
+}
+
 std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, const QString &title,
                                                            const QString &intro,
                                                            const QList<NumberField> &fields)
@@ -45,12 +54,7 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
     if (!values) {
         return std::nullopt;
     }
-    // No field is optional, so every one has its number.
-    std::vector<double> numbers;
-    for (const std::optional<double> &value : *values) {
-        numbers.push_back(*value);
-    }
-    return numbers;
+    return requiredNumbers(*values);
 }
 
 std::optional<std::vector<std::optional<double>>>

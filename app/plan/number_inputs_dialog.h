@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QLineEdit;
@@ -15,6 +16,9 @@ struct NumberField {
     QString initialText;
     bool optional = false;
 };
+
+// The numbers of fields that are not optional, each of which has one.
+std::vector<double> requiredNumbers(std::span<const std::optional<double>> values);
 
 // Asks for a list of named numbers, each read as one whole decimal number with "." as the decimal
 // point. It does not close with OK while a field is not a number, and says which; an optional

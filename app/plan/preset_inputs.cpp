@@ -39,12 +39,7 @@ std::optional<PresetInputs> askPresetInputs(QWidget *parent, const protocol::Pre
     if (!answers) {
         return std::nullopt;
     }
-    PresetInputs inputs;
-    inputs.until = answers->back();
+    const std::optional<double> until = answers->back();
     answers->pop_back();
-    // The preset's own fields are not optional, so each has its number.
-    for (const std::optional<double> &value : *answers) {
-        inputs.values.push_back(*value);
-    }
-    return inputs;
+    return PresetInputs{requiredNumbers(*answers), until};
 }

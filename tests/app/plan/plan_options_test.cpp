@@ -144,7 +144,7 @@ void PlanOptionsTest::optionalCellsKeepThePlanFileRules()
     QCOMPARE(cell.data().toString(), shown);
     if (refusal.isEmpty()) {
         QVERIFY(m_boxes->boxes().isEmpty());
-        QVERIFY(stages()->stages() != before || text == cell.data().toString());
+        QVERIFY(stages()->stages() != before);
     } else {
         QTRY_COMPARE(m_boxes->boxes().size(), 1);
         QCOMPARE(m_boxes->boxes()[0].text, refusal);
