@@ -19,6 +19,7 @@
 #include "protocol/plan_presets.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/utf8_path.h"
 #include "protocol/window_columns.h"
 #include "widgets/twips/twips.h"
 
@@ -26,7 +27,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -455,7 +455,7 @@ void PlanDialog::openPlan()
     if (path.isEmpty()) {
         return;
     }
-    auto reading = protocol::readPlanFile(QFile::encodeName(path).toStdString());
+    auto reading = protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()));
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
         QMessageBox::warning(this, QStringLiteral("无法打开加载制度"),
                              QString::fromStdString(error->message));
