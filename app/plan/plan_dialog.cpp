@@ -7,6 +7,8 @@
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
 #include "app/plan/stage_cells.h"
+#include "app/plan/stage_copy.h"
+#include "app/plan/stage_history.h"
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
 #include "chart/drawing_surface.h"
@@ -35,6 +37,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -125,13 +128,8 @@ QWidget *PlanDialog::createStageTable()
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    // On the table itself, so that a cell's editor keeps its own paste.
-    auto *pasteAction = new QAction(QStringLiteral("粘贴(&P)"), m_table);
-    pasteAction->setShortcut(QKeySequence::Paste);
-    pasteAction->setShortcutContext(Qt::WidgetShortcut);
-    connect(pasteAction, &QAction::triggered, this, &PlanDialog::paste);
-    m_table->addAction(pasteAction);
-    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_history = new StageHistory(m_stages, m_table->selectionModel(), this);
+    addTableActions();
 
     auto *editing = new QHBoxLayout;
     connect(addButton(editing, "addStageButton", QStringLiteral("添加(&A)")), &QPushButton::clicked,
@@ -157,6 +155,40 @@ QWidget *PlanDialog::createStageTable()
     layout->addLayout(editing);
     layout->addLayout(generators);
     return area;
+}
+
+void PlanDialog::addTableActions()
+{
+    // In the whole dialog; a line being edited keeps its own undo, as it takes the keys first.
+    QAction *undo = m_history->stack()->createUndoAction(m_table, QStringLiteral("撤销"));
+    undo->setObjectName(QStringLiteral("undoAction"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = m_history->stack()->createRedoAction(m_table, QStringLiteral("重做"));
+    redo->setObjectName(QStringLiteral("redoAction"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_table->addAction(action);
+    }
+
+    // On the table itself, so that a cell's editor keeps its own keys.
+    const auto addTableAction = [this](const char *name, const QString &text,
+                                       QKeySequence::StandardKey key, void (PlanDialog::*slot)()) {
+        auto *action = new QAction(text, m_table);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        m_table->addAction(action);
+    };
+    addTableAction("copyStagesAction", QStringLiteral("复制(&C)"), QKeySequence::Copy,
+                   &PlanDialog::copyStages);
+    addTableAction("pasteStagesAction", QStringLiteral("粘贴(&P)"), QKeySequence::Paste,
+                   &PlanDialog::paste);
+    addTableAction("deleteStagesAction", QStringLiteral("删除(&D)"), QKeySequence::Delete,
+                   &PlanDialog::removeStages);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QWidget *PlanDialog::createOptions()
@@ -330,8 +362,10 @@ void PlanDialog::addStage()
     // A copy of the stage above, which is usually the one to change a little.
     const protocol::Stage stage =
         row == 0 ? kFirstStage : m_stages->stages()[static_cast<std::size_t>(row - 1)];
-    m_stages->insertStages(row, std::span(&stage, 1));
-    selectRows(row, 1);
+    m_history->record(QStringLiteral("添加加载级"), [&] {
+        m_stages->insertStages(row, std::span(&stage, 1));
+        selectRows(row, 1);
+    });
 }
 
 void PlanDialog::removeStages()
@@ -341,39 +375,60 @@ void PlanDialog::removeStages()
         return;
     }
     const int first = *std::min_element(rows.begin(), rows.end());
-    m_stages->removeStages(rows);
-    if (m_stages->rowCount() > 0) {
-        selectRows(std::min(first, m_stages->rowCount() - 1), 1);
-    }
+    m_history->record(QStringLiteral("删除加载级"), [&] {
+        m_stages->removeStages(rows);
+        if (m_stages->rowCount() > 0) {
+            selectRows(std::min(first, m_stages->rowCount() - 1), 1);
+        }
+    });
 }
 
 void PlanDialog::moveStages(int by)
 {
     const QList<int> rows = selectedRows();
-    if (!m_stages->moveStages(rows, by)) {
-        return;
+    m_history->record(QStringLiteral("移动加载级"), [&] {
+        if (!m_stages->moveStages(rows, by)) {
+            return;
+        }
+        QItemSelection selection;
+        for (const int row : rows) {
+            selection.select(m_stages->index(row + by, 0),
+                             m_stages->index(row + by, StageTableModel::ColumnCount - 1));
+        }
+        m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        m_table->selectionModel()->setCurrentIndex(m_stages->index(rows.first() + by, 0),
+                                                   QItemSelectionModel::NoUpdate);
+    });
+}
+
+void PlanDialog::copyStages()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty()) {
+        QGuiApplication::clipboard()->setText(copiedRows(*m_stages, rows));
     }
-    QItemSelection selection;
-    for (const int row : rows) {
-        selection.select(m_stages->index(row + by, 0),
-                         m_stages->index(row + by, StageTableModel::ColumnCount - 1));
-    }
-    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    m_table->selectionModel()->setCurrentIndex(m_stages->index(rows.first() + by, 0),
-                                               QItemSelectionModel::NoUpdate);
 }
 
 void PlanDialog::paste()
 {
-    const auto reading = readPastedStages(QGuiApplication::clipboard()->text());
+    const auto reading =
+        readPastedStages(withoutHeadings(QGuiApplication::clipboard()->text(), *m_stages));
     if (const auto *problem = std::get_if<QString>(&reading)) {
         QMessageBox::warning(this, QStringLiteral("无法粘贴"), *problem);
         return;
     }
     const auto &stages = std::get<std::vector<protocol::Stage>>(reading);
     const int row = insertionRow();
-    m_stages->insertStages(row, stages);
-    selectRows(row, static_cast<int>(stages.size()));
+    insertStages(QStringLiteral("粘贴加载级"), row, stages);
+}
+
+void PlanDialog::insertStages(const QString &change, int row,
+                              std::span<const protocol::Stage> stages)
+{
+    m_history->record(change, [&] {
+        m_stages->insertStages(row, stages);
+        selectRows(row, static_cast<int>(stages.size()));
+    });
 }
 
 void PlanDialog::showRefusedEdit(int row, const QString &problem)
@@ -453,9 +508,7 @@ void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition,
         QMessageBox::warning(this, kCheckTitle, generatorRefusalText(*refusal));
         return;
     }
-    const int row = m_stages->rowCount();
-    m_stages->insertStages(row, addition.stages);
-    selectRows(row, static_cast<int>(addition.stages.size()));
+    insertStages(QStringLiteral("生成加载级"), m_stages->rowCount(), addition.stages);
 }
 
 void PlanDialog::openPlan()
@@ -470,7 +523,9 @@ void PlanDialog::openPlan()
                              QString::fromStdString(error->message));
         return;
     }
-    m_stages->setStages(std::get<protocol::PlanFileContent>(std::move(reading)).stages);
+    m_history->record(QStringLiteral("打开加载制度"), [&] {
+        m_stages->setStages(std::get<protocol::PlanFileContent>(std::move(reading)).stages);
+    });
 }
 
 void PlanDialog::savePlan()

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <optional>
+#include <span>
 
 class DrawingSurface;
 class QBoxLayout;
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class StageHistory;
 class StageTableModel;
 
 // Builds a loading plan of stages: a table edited in place, pasted into or filled by the ladder
@@ -42,6 +44,7 @@ signals:
 
 private:
     QWidget *createStageTable();
+    void addTableActions();
     QWidget *createOptions();
     QPushButton *addButton(QBoxLayout *row, const char *name, const QString &caption);
     void updateTimeValue();
@@ -57,7 +60,10 @@ private:
     void addStage();
     void removeStages();
     void moveStages(int by);
+    void copyStages();
     void paste();
+    // Inserts the stages at the row as one step named `change`, selected.
+    void insertStages(const QString &change, int row, std::span<const protocol::Stage> stages);
     void showRefusedEdit(int row, const QString &problem);
 
     void addLinearLadder();
@@ -70,6 +76,7 @@ private:
     void savePlan();
 
     StageTableModel *m_stages = nullptr;
+    StageHistory *m_history = nullptr;
     QTableView *m_table = nullptr;
     QComboBox *m_zeroOption = nullptr;
     QComboBox *m_timeBase = nullptr;

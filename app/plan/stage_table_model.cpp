@@ -13,6 +13,42 @@ void StageTableModel::setStages(std::vector<protocol::Stage> stages)
     emit stagesChanged();
 }
 
+void StageTableModel::replaceStages(const std::vector<protocol::Stage> &stages)
+{
+    // The rows between the longest common start and the longest common end are the change.
+    const std::size_t shorter = std::min(m_stages.size(), stages.size());
+    std::size_t start = 0;
+    while (start < shorter && m_stages[start] == stages[start]) {
+        ++start;
+    }
+    std::size_t end = 0;
+    while (end < shorter - start &&
+           m_stages[m_stages.size() - 1 - end] == stages[stages.size() - 1 - end]) {
+        ++end;
+    }
+    const auto oldMiddle = static_cast<int>(m_stages.size() - start - end);
+    const auto newMiddle = static_cast<int>(stages.size() - start - end);
+    const auto first = static_cast<int>(start);
+    const int kept = std::min(oldMiddle, newMiddle);
+    std::copy_n(stages.begin() + first, kept, m_stages.begin() + first);
+    if (kept > 0) {
+        emit dataChanged(index(first, 0), index(first + kept - 1, ColumnCount - 1));
+    }
+    if (newMiddle > oldMiddle) {
+        beginInsertRows(QModelIndex(), first + kept, first + newMiddle - 1);
+        m_stages.insert(m_stages.begin() + first + kept, stages.begin() + first + kept,
+                        stages.begin() + first + newMiddle);
+        endInsertRows();
+    } else if (oldMiddle > newMiddle) {
+        beginRemoveRows(QModelIndex(), first + kept, first + oldMiddle - 1);
+        m_stages.erase(m_stages.begin() + first + kept, m_stages.begin() + first + oldMiddle);
+        endRemoveRows();
+    }
+    if (oldMiddle > 0 || newMiddle > 0) {
+        emit stagesChanged();
+    }
+}
+
 void StageTableModel::insertStages(int row, std::span<const protocol::Stage> stages)
 {
     if (stages.empty()) {
