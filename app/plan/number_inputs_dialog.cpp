@@ -9,10 +9,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
-                                       const QList<NumberField> &fields)
+                                       const QList<NumberField> &fields, NumbersCheck check)
     : QDialog(parent)
+    , m_check(std::move(check))
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
@@ -39,9 +41,10 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
 
 std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, const QString &title,
                                                            const QString &intro,
-                                                           const QList<NumberField> &fields)
+                                                           const QList<NumberField> &fields,
+                                                           NumbersCheck check)
 {
-    NumberInputsDialog dialog(parent, title, intro, fields);
+    NumberInputsDialog dialog(parent, title, intro, fields, std::move(check));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -54,14 +57,25 @@ void NumberInputsDialog::accept()
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
         const std::optional<double> value = numberInText(m_inputs[i]->text());
         if (!value) {
-            QMessageBox::warning(this, QStringLiteral("请检查相关数据"),
-                                 QStringLiteral("“%1”须为一个数。").arg(m_names[i]));
-            m_inputs[i]->setFocus();
-            m_inputs[i]->selectAll();
+            showProblem(i, QStringLiteral("“%1”须为一个数。").arg(m_names[i]));
             return;
         }
         read.push_back(*value);
     }
+    if (m_check) {
+        if (const auto problem = m_check(read)) {
+            showProblem(problem->field, problem->message);
+            return;
+        }
+    }
     m_values = std::move(read);
     QDialog::accept();
+}
+
+void NumberInputsDialog::showProblem(qsizetype field, const QString &message)
+{
+    QMessageBox::warning(this, QStringLiteral("请检查相关数据"), message);
+    QLineEdit *input = m_inputs.value(field, m_inputs.first());
+    input->setFocus();
+    input->selectAll();
 }

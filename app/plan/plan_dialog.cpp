@@ -3,6 +3,8 @@
 #include "app/export/file_saving.h"
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
+#include "app/plan/beside_window.h"
+#include "app/plan/generator_check.h"
 #include "app/plan/number_inputs_dialog.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
@@ -11,9 +13,12 @@
 #include "app/plan/stage_history.h"
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
+#include "app/plan/summary_label.h"
+#include "app/plan/time_steps.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/plan_file.h"
+#include "protocol/plan_generators.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_rows.h"
@@ -32,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,6 +51,44 @@ namespace {
 
 const QString kCheckTitle = QStringLiteral("请检查相关数据");
 const QString kPlanFileFilter = QStringLiteral("加载制度文件 (*.csv)");
+
+// The figures, a refusal and a warning about the times, each of them wrapped.
+constexpr int kSummaryLines = 7;
+
+// Why 生成 cannot take the plan as the window shows it, if it cannot.
+std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
+                                       const protocol::PlanSummary &summary)
+{
+    if (auto problem = commandRefusalText(QStringLiteral("生成"), summary, shown.stages.size(),
+                                          protocol::kMaxProtocolRows)) {
+        return problem;
+    }
+    if (const auto clash = protocol::windowColumnsClash(shown)) {
+        return QString::fromStdString(protocol::windowColumnsMessage(*clash)) +
+               QStringLiteral("。");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> exportRefusal(const protocol::LoadingPlan &plan,
+                                     const protocol::PlanSummary &summary)
+{
+    return commandRefusalText(QStringLiteral("导出"), summary, plan.stages.size(),
+                              protocol::kMaxPlanRows);
+}
+
+// A command is offered only while it would take the plan; its tooltip says why not.
+void offer(QPushButton &button, const std::optional<QString> &refusal)
+{
+    button.setEnabled(!refusal);
+    button.setToolTip(refusal.value_or(QString()));
+}
+
+protocol::PlanSummary windowSummary(const protocol::LoadingPlan &shown)
+{
+    return protocol::summarizePlan(shown, protocol::TimeMode::pointIndex(),
+                                   protocol::kMaxProtocolRows);
+}
 
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
@@ -95,11 +137,11 @@ PlanDialog::PlanDialog(QWidget *parent)
             &QPushButton::clicked, this, &PlanDialog::openPlan);
     connect(addButton(commands, "savePlanButton", QStringLiteral("保存(&S)…")),
             &QPushButton::clicked, this, &PlanDialog::savePlan);
-    connect(addButton(commands, "exportTableButton", QStringLiteral("导出表格(&E)…")),
-            &QPushButton::clicked, this, &PlanDialog::exportTable);
+    m_exportButton = addButton(commands, "exportTableButton", QStringLiteral("导出表格(&E)…"));
+    connect(m_exportButton, &QPushButton::clicked, this, &PlanDialog::exportTable);
     commands->addStretch();
-    connect(addButton(commands, "generateButton", QStringLiteral("生成(&G)")),
-            &QPushButton::clicked, this, &PlanDialog::generate);
+    m_generateButton = addButton(commands, "generateButton", QStringLiteral("生成(&G)"));
+    connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
     connect(addButton(commands, "closeButton", QStringLiteral("关闭(&C)")), &QPushButton::clicked,
             this, &PlanDialog::close);
 
@@ -217,9 +259,8 @@ QWidget *PlanDialog::createOptions()
     form->addRow(QStringLiteral("时间列(&I)"), m_timeBase);
     form->addRow(QStringLiteral("速率或周期(&V)"), m_timeValue);
 
-    m_summary = new QLabel(area);
+    m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
-    m_summary->setWordWrap(true);
 
     // The size of the window's chart, so that the preview looks as Generate will draw it.
     m_preview = new DrawingSurface(area);
@@ -263,6 +304,17 @@ protocol::TimeMode PlanDialog::timeMode() const
     return {base, value};
 }
 
+void PlanDialog::setVisible(bool visible)
+{
+    // Beside the window the first time, so as not to hide what 生成 shows there.
+    if (visible && !m_placed && parentWidget() != nullptr) {
+        m_placed = true;
+        resize(sizeHint());
+        placeBeside(*this, *parentWidget());
+    }
+    QDialog::setVisible(visible);
+}
+
 void PlanDialog::updateTimeValue()
 {
     m_timeValue->setEnabled(m_timeBase->currentData().value<protocol::TimeMode::Base>() !=
@@ -277,9 +329,7 @@ void PlanDialog::refresh()
     m_preview->clear();
     if (!current.stages.empty()) {
         const protocol::LoadingPlan shown = windowPlan(current);
-        const protocol::PlanSummary summary = protocol::summarizePlan(
-            shown, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-        drawProtocolChart(*m_preview, planSeries(shown, summary));
+        drawProtocolChart(*m_preview, planSeries(shown, windowSummary(shown)));
     }
 }
 
@@ -290,24 +340,26 @@ void PlanDialog::updateSummary()
 
 void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
-    m_summary->setText(
-        planSummaryText(protocol::summarizePlan(current, timeMode()), current.stages.size()));
+    const protocol::TimeMode mode = timeMode();
+    const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
+    QString text = planSummaryText(summary, current.stages.size());
+    if (!summary.refusal) {
+        if (const auto stage = stageWithRepeatedTimes(current, mode)) {
+            text += QLatin1Char('\n') + repeatedTimesText(*stage);
+        }
+    }
+    m_summary->setSummary(text);
+    offer(*m_exportButton, exportRefusal(current, summary));
+    const protocol::LoadingPlan shown = windowPlan(current);
+    offer(*m_generateButton, generateRefusal(shown, windowSummary(shown)));
 }
 
 void PlanDialog::generate()
 {
     const protocol::LoadingPlan current = windowPlan(plan());
-    const protocol::PlanSummary summary = protocol::summarizePlan(
-        current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-    if (const auto problem = commandRefusalText(
-            QStringLiteral("生成"), summary, current.stages.size(), protocol::kMaxProtocolRows)) {
+    const protocol::PlanSummary summary = windowSummary(current);
+    if (const auto problem = generateRefusal(current, summary)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
-        return;
-    }
-    if (const auto clash = protocol::windowColumnsClash(current)) {
-        QMessageBox::warning(this, kCheckTitle,
-                             QString::fromStdString(protocol::windowColumnsMessage(*clash)) +
-                                 QStringLiteral("。"));
         return;
     }
     emit generated(planSeries(current, summary));
@@ -318,8 +370,7 @@ void PlanDialog::exportTable()
     const protocol::LoadingPlan current = plan();
     const protocol::TimeMode mode = timeMode();
     const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
-    if (const auto problem = commandRefusalText(QStringLiteral("导出"), summary,
-                                                current.stages.size(), protocol::kMaxPlanRows)) {
+    if (const auto problem = exportRefusal(current, summary)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
         return;
     }
@@ -439,37 +490,42 @@ void PlanDialog::showRefusedEdit(int row, const QString &problem)
 
 void PlanDialog::addLinearLadder()
 {
-    const auto values = NumberInputsDialog::ask(
-        this, QStringLiteral("线性阶梯"),
-        QStringLiteral("各级幅值为步长的 1、2、3…倍，直到结束幅值，每级循环次数相同。"),
-        {{QStringLiteral("步长"), QStringLiteral("10")},
-         {QStringLiteral("结束幅值"), QStringLiteral("100")},
-         {QStringLiteral("每级循环次数"), QStringLiteral("2")}});
-    if (!values) {
-        return;
-    }
     protocol::LoadingPlan ladder;
-    const auto refusal = protocol::appendLinearLadder(ladder, (*values)[0], (*values)[1],
-                                                      protocol::generatorCycles((*values)[2]));
-    appendGenerated(ladder, refusal);
+    const auto generate = [&ladder](const std::vector<double> &values) {
+        ladder = {};
+        return protocol::appendLinearLadder(ladder, values[0], values[1],
+                                            protocol::generatorCycles(values[2]));
+    };
+    if (NumberInputsDialog::ask(
+            this, QStringLiteral("线性阶梯"),
+            QStringLiteral("各级幅值为步长的 1、2、3…倍，直到结束幅值，每级循环次数相同。"),
+            {{QStringLiteral("步长"), QStringLiteral("10")},
+             {QStringLiteral("结束幅值"), QStringLiteral("100")},
+             {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
+            generatorCheck({0, std::nullopt, 1, 2}, generate))) {
+        appendGenerated(ladder);
+    }
 }
 
 void PlanDialog::addGeometricLadder()
 {
-    const auto values = NumberInputsDialog::ask(
-        this, QStringLiteral("几何阶梯"),
-        QStringLiteral("各级幅值从首级幅值起逐级乘以比值，最后一级为结束幅值，每级循环次数相同。"),
-        {{QStringLiteral("首级幅值"), QStringLiteral("1")},
-         {QStringLiteral("比值"), QStringLiteral("1.4")},
-         {QStringLiteral("结束幅值"), QStringLiteral("10")},
-         {QStringLiteral("每级循环次数"), QStringLiteral("2")}});
-    if (!values) {
-        return;
-    }
     protocol::LoadingPlan ladder;
-    const auto refusal = protocol::appendGeometricLadder(
-        ladder, (*values)[0], (*values)[1], (*values)[2], protocol::generatorCycles((*values)[3]));
-    appendGenerated(ladder, refusal);
+    const auto generate = [&ladder](const std::vector<double> &values) {
+        ladder = {};
+        return protocol::appendGeometricLadder(ladder, values[0], values[1], values[2],
+                                               protocol::generatorCycles(values[3]));
+    };
+    if (NumberInputsDialog::ask(
+            this, QStringLiteral("几何阶梯"),
+            QStringLiteral(
+                "各级幅值从首级幅值起逐级乘以比值，最后一级为结束幅值，每级循环次数相同。"),
+            {{QStringLiteral("首级幅值"), QStringLiteral("1")},
+             {QStringLiteral("比值"), QStringLiteral("1.4")},
+             {QStringLiteral("结束幅值"), QStringLiteral("10")},
+             {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
+            generatorCheck({0, 1, 2, 3}, generate))) {
+        appendGenerated(ladder);
+    }
 }
 
 void PlanDialog::addPreset()
@@ -491,23 +547,20 @@ void PlanDialog::addPreset()
     for (const protocol::PresetValue &value : preset.values) {
         fields.append({fromView(value.title), QString()});
     }
-    const auto values = NumberInputsDialog::ask(this, QStringLiteral("标准预设"),
-                                                presetDescription(preset), fields);
-    if (!values) {
-        return;
-    }
     protocol::LoadingPlan history;
-    const auto refusal = protocol::appendPreset(history, preset, *values);
-    appendGenerated(history, refusal);
+    const auto generate = [&history, &preset](const std::vector<double> &values) {
+        history = {};
+        return protocol::appendPreset(history, preset, values);
+    };
+    if (NumberInputsDialog::ask(
+            this, QStringLiteral("标准预设"), presetDescription(preset), fields,
+            generatorCheck({0, std::nullopt, fields.size() - 1, std::nullopt}, generate))) {
+        appendGenerated(history);
+    }
 }
 
-void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition,
-                                 std::optional<protocol::GeneratorRefusal> refusal)
+void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition)
 {
-    if (refusal) {
-        QMessageBox::warning(this, kCheckTitle, generatorRefusalText(*refusal));
-        return;
-    }
     insertStages(QStringLiteral("生成加载级"), m_stages->rowCount(), addition.stages);
 }
 

@@ -2,7 +2,6 @@
 
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
-#include "protocol/plan_generators.h"
 #include "protocol/time_mode.h"
 
 #include <QDialog>
@@ -12,11 +11,11 @@
 class DrawingSurface;
 class QBoxLayout;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 class StageHistory;
+class SummaryLabel;
 class StageTableModel;
 
 // Builds a loading plan of stages: a table edited in place, pasted into or filled by the ladder
@@ -37,6 +36,8 @@ public:
     // The plan's rows in the dialog's time mode, in a table file of any length up to
     // kMaxPlanRows rows.
     void exportTable();
+
+    void setVisible(bool visible) override;
 
 signals:
     // The plan's rows as the window's protocol, times as point indices.
@@ -69,8 +70,7 @@ private:
     void addLinearLadder();
     void addGeometricLadder();
     void addPreset();
-    void appendGenerated(const protocol::LoadingPlan &addition,
-                         std::optional<protocol::GeneratorRefusal> refusal);
+    void appendGenerated(const protocol::LoadingPlan &addition);
 
     void openPlan();
     void savePlan();
@@ -81,6 +81,9 @@ private:
     QComboBox *m_zeroOption = nullptr;
     QComboBox *m_timeBase = nullptr;
     QLineEdit *m_timeValue = nullptr;
-    QLabel *m_summary = nullptr;
+    SummaryLabel *m_summary = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QPushButton *m_generateButton = nullptr;
     DrawingSurface *m_preview = nullptr;
+    bool m_placed = false;
 };

@@ -24,3 +24,7 @@ std::optional<QString> commandRefusalText(const QString &command,
 // the window's rows, that it can be exported but neither generated nor previewed. `summary` is
 // summarizePlan's with the plan's own row limit.
 QString planSummaryText(const protocol::PlanSummary &summary, std::size_t stages);
+
+// That the stage's times repeat, row after row, as its steps are shorter than the written
+// thousandths of a second; `stage` counts from 0.
+QString repeatedTimesText(std::size_t stage);
