@@ -203,10 +203,7 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments)
             return protocol::findPreset(name) != nullptr;
         }));
     options.addPresetValues();
-    options
-        .add(
-            "until", "X",
-            "预设的结束幅值：其表格之后按标准继续加载，直到不超过 X 的各级（默认为表格的最后一级）")
+    options.add("until", "X", "预设的" + std::string(protocol::kUntilNote))
         ->check(positiveNumberCheck());
     options.add("plan", "FILE", "按加载方案文件的各级幅值、循环次数及可选的各列")
         ->check(fileNameCheck());

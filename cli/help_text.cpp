@@ -22,8 +22,8 @@ std::string paddedTo(std::string text, std::size_t width)
 
 std::string presetList()
 {
-    std::string list = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
-                       "的各级，默认止于标准表格的最后一级）：\n";
+    std::string list = "预设（--preset NAME，其后给出所列的数值；--until X 为" +
+                       std::string(protocol::kUntilNote) + "）：\n";
     const std::string indent(kPresetIndent, ' ');
     for (const protocol::Preset &preset : protocol::presets()) {
         list += paddedTo("  " + std::string(preset.name), kPresetIndent);
@@ -65,8 +65,10 @@ std::string helpFooter()
            "其后每行一级\n"
            "                      表头可写单位“幅值 (mm)”，其后可有“负向幅值”“峰值停留”“速率”列"
            "（negative amplitude、hold、rate），空格表示不用；\n"
-           "                      “,”“;”或制表符分隔；UTF-8（可带 BOM）、带 BOM 的 UTF-16 或 GB18030\n"
-           "负向幅值为 0 时为单向循环 0、+a、0；峰值停留（秒）只用于以秒计的时间，峰值在 t 与 t+停留"
+           "                      “,”“;”或制表符分隔；UTF-8（可带 BOM）、带 BOM 的 UTF-16 或 "
+           "GB18030\n"
+           "负向幅值为 0 时为单向循环 0、+a、0；峰值停留（秒）只用于以秒计的时间，峰值在 t 与 "
+           "t+停留"
            "各写一行；\n各级的速率在 --time rate 时取代 V。--first-direction pull 先到负向峰值；"
            "--end-at-zero 在 --zero 否 时最后写一行 0。\n"
            "幅值的小数位数：--decimals auto（默认）为保留每级幅值前 6 位有效数字的最少位数，"

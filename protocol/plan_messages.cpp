@@ -50,6 +50,11 @@ std::string quotedCell(std::string_view cell)
     return "“" + std::string(cell.substr(0, cut)) + "…”";
 }
 
+std::string notANumberMessage(PlanColumn column, std::string_view cell)
+{
+    return std::string(chineseColumnName(column)) + quotedCell(cell) + "不是数字";
+}
+
 std::string tooManyRowsMessage(std::int64_t rowLimit)
 {
     return "按这些数据生成的加载制度将超过" + std::to_string(rowLimit) + "行的上限";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/plan_columns.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
 #include "protocol/window_columns.h"
@@ -17,6 +18,9 @@ namespace protocol {
 // A cell as a message quotes it: in “”, at most kQuotedBytes of it, cut between characters.
 inline constexpr std::size_t kQuotedBytes = 24;
 std::string quotedCell(std::string_view cell);
+
+// That a cell of the column, quoted, is not a number.
+std::string notANumberMessage(PlanColumn column, std::string_view cell);
 
 std::string generatorRefusalMessage(GeneratorRefusal refusal);
 

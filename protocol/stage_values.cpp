@@ -57,6 +57,18 @@ std::optional<std::string> rateProblem(double rate)
     return std::nullopt;
 }
 
+std::optional<std::string> optionalValueProblem(PlanColumn column, double value)
+{
+    switch (column) {
+    case PlanColumn::NegativeAmplitude:
+        return negativeAmplitudeProblem(value);
+    case PlanColumn::Hold:
+        return holdProblem(value);
+    default:
+        return rateProblem(value);
+    }
+}
+
 std::optional<std::string> unitProblem(std::string_view unit)
 {
     if (unit.find_first_of(",;\t\"\r\n") != std::string_view::npos) {

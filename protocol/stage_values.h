@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/plan_columns.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,6 +18,8 @@ std::optional<std::string> cyclesProblem(double cycles);
 std::optional<std::string> negativeAmplitudeProblem(double amplitude);
 std::optional<std::string> holdProblem(double seconds);
 std::optional<std::string> rateProblem(double rate);
+// The rule of an optional column's value.
+std::optional<std::string> optionalValueProblem(PlanColumn column, double value);
 
 // The most characters a unit may have: a unit, not a note.
 inline constexpr std::size_t kMaxUnitCharacters = 16;

@@ -10,13 +10,16 @@
 namespace {
 
 // The first of the fields whose value breaks the rule, if any does.
-std::optional<qsizetype> firstBreaking(std::span<const double> values,
+std::optional<qsizetype> firstBreaking(std::span<const std::optional<double>> values,
                                        std::initializer_list<std::optional<qsizetype>> fields,
                                        bool (*breaks)(double))
 {
     for (const std::optional<qsizetype> field : fields) {
-        if (field && *field < static_cast<qsizetype>(values.size()) &&
-            breaks(values[static_cast<std::size_t>(*field)])) {
+        if (!field || *field >= static_cast<qsizetype>(values.size())) {
+            continue;
+        }
+        const std::optional<double> value = values[static_cast<std::size_t>(*field)];
+        if (value && breaks(*value)) {
             return field;
         }
     }
@@ -25,8 +28,8 @@ std::optional<qsizetype> firstBreaking(std::span<const double> values,
 
 } // namespace
 
-qsizetype fieldAtFault(protocol::GeneratorRefusal refusal, std::span<const double> values,
-                       const GeneratorFields &fields)
+qsizetype fieldAtFault(protocol::GeneratorRefusal refusal,
+                       std::span<const std::optional<double>> values, const GeneratorFields &fields)
 {
     using protocol::GeneratorRefusal;
     switch (refusal) {
@@ -45,8 +48,9 @@ qsizetype fieldAtFault(protocol::GeneratorRefusal refusal, std::span<const doubl
         return fields.cycles.value_or(fields.last);
     case GeneratorRefusal::WrongValueCount:
         return fields.first;
-    case GeneratorRefusal::FirstAboveFinal:
     case GeneratorRefusal::UntilBelowFirst:
+        return fields.until.value_or(fields.last);
+    case GeneratorRefusal::FirstAboveFinal:
     case GeneratorRefusal::NoMultiples:
     case GeneratorRefusal::NotWhole:
         break;
@@ -54,12 +58,13 @@ qsizetype fieldAtFault(protocol::GeneratorRefusal refusal, std::span<const doubl
     return fields.last;
 }
 
-NumbersCheck generatorCheck(
-    const GeneratorFields &fields,
-    std::function<std::optional<protocol::GeneratorRefusal>(const std::vector<double> &)> generate)
+NumbersCheck generatorCheck(const GeneratorFields &fields,
+                            std::function<std::optional<protocol::GeneratorRefusal>(
+                                const std::vector<std::optional<double>> &)>
+                                generate)
 {
     return [fields, generate = std::move(generate)](
-               const std::vector<double> &values) -> std::optional<FieldProblem> {
+               const std::vector<std::optional<double>> &values) -> std::optional<FieldProblem> {
         if (const auto refusal = generate(values)) {
             return FieldProblem{fieldAtFault(*refusal, values, fields),
                                 generatorRefusalText(*refusal)};

@@ -12,16 +12,19 @@
 struct GeneratorFields {
     qsizetype first; // the step, the first amplitude or the reference value
     std::optional<qsizetype> ratio;
-    qsizetype last; // the final amplitude, the last multiple or the end amplitude
+    qsizetype last; // the final amplitude or the last multiple
     std::optional<qsizetype> cycles;
+    std::optional<qsizetype> until; // a preset's end amplitude
 };
 
 // The field a refusal of `values` is about.
-qsizetype fieldAtFault(protocol::GeneratorRefusal refusal, std::span<const double> values,
+qsizetype fieldAtFault(protocol::GeneratorRefusal refusal,
+                       std::span<const std::optional<double>> values,
                        const GeneratorFields &fields);
 
 // A check of a generator dialog's numbers that runs the generator on them and names the field
 // at fault and the refusal, in the words of generatorRefusalText.
-NumbersCheck generatorCheck(
-    const GeneratorFields &fields,
-    std::function<std::optional<protocol::GeneratorRefusal>(const std::vector<double> &)> generate);
+NumbersCheck generatorCheck(const GeneratorFields &fields,
+                            std::function<std::optional<protocol::GeneratorRefusal>(
+                                const std::vector<std::optional<double>> &)>
+                                generate);

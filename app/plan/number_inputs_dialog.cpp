@@ -9,12 +9,24 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 #include <utility>
+
+std::vector<double> requiredNumbers(const std::vector<std::optional<double>> &numbers)
+{
+    std::vector<double> plain;
+    plain.reserve(numbers.size());
+    for (const std::optional<double> &number : numbers) {
+        plain.push_back(number.value_or(std::numeric_limits<double>::quiet_NaN()));
+    }
+    return plain;
+}
 
 NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
                                        const QList<NumberField> &fields, NumbersCheck check)
     : QDialog(parent)
     , m_check(std::move(check))
+    , m_fields(fields)
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
@@ -26,14 +38,13 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
     for (const NumberField &field : fields) {
         auto *input = new QLineEdit(field.initialText, this);
         form->addRow(field.name, input);
-        m_names.append(field.name);
         m_inputs.append(input);
     }
     layout->addLayout(form);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &NumberInputsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &NumberInputsDialog::reject);
     layout->addWidget(buttons);
@@ -44,6 +55,17 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
                                                            const QList<NumberField> &fields,
                                                            NumbersCheck check)
 {
+    const auto values = askAllowingEmpty(parent, title, intro, fields, std::move(check));
+    if (!values) {
+        return std::nullopt;
+    }
+    return requiredNumbers(*values);
+}
+
+std::optional<std::vector<std::optional<double>>>
+NumberInputsDialog::askAllowingEmpty(QWidget *parent, const QString &title, const QString &intro,
+                                     const QList<NumberField> &fields, NumbersCheck check)
+{
     NumberInputsDialog dialog(parent, title, intro, fields, std::move(check));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -53,14 +75,18 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
 
 void NumberInputsDialog::accept()
 {
-    std::vector<double> read;
+    std::vector<std::optional<double>> read;
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        if (m_fields[i].optional && m_inputs[i]->text().isEmpty()) {
+            read.emplace_back();
+            continue;
+        }
         const std::optional<double> value = numberInText(m_inputs[i]->text());
         if (!value) {
-            showProblem(i, QStringLiteral("“%1”须为一个数。").arg(m_names[i]));
+            showProblem(i, tr("“%1”须为一个数。").arg(m_fields[i].name));
             return;
         }
-        read.push_back(*value);
+        read.push_back(value);
     }
     if (m_check) {
         if (const auto problem = m_check(read)) {
@@ -74,7 +100,7 @@ void NumberInputsDialog::accept()
 
 void NumberInputsDialog::showProblem(qsizetype field, const QString &message)
 {
-    QMessageBox::warning(this, QStringLiteral("请检查相关数据"), message);
+    QMessageBox::warning(this, tr("请检查相关数据"), message);
     QLineEdit *input = m_inputs.value(field, m_inputs.first());
     input->setFocus();
     input->selectAll();

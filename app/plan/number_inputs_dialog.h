@@ -2,7 +2,7 @@
 
 #include <QDialog>
 #include <QList>
-#include <QStringList>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,6 +13,7 @@ class QLineEdit;
 struct NumberField {
     QString name;
     QString initialText;
+    bool optional = false;
 };
 
 // A problem with the numbers given: the field at fault, counted from 0, and what is wrong.
@@ -21,12 +22,18 @@ struct FieldProblem {
     QString message;
 };
 
-// Checks the numbers, in the order of the fields, once each is a number.
-using NumbersCheck = std::function<std::optional<FieldProblem>(const std::vector<double> &)>;
+// Checks the numbers, in the order of the fields (none for an optional field left empty), once
+// each is a number.
+using NumbersCheck =
+    std::function<std::optional<FieldProblem>(const std::vector<std::optional<double>> &)>;
+
+// The numbers of fields none of which is optional, as plain numbers.
+std::vector<double> requiredNumbers(const std::vector<std::optional<double>> &numbers);
 
 // Asks for a list of named numbers, each read as one whole decimal number with "." as the decimal
-// point. It does not close with OK while a field is not a number or the check finds a problem:
-// it says what is wrong, keeps what was typed and puts the cursor in the field at fault.
+// point; an optional field may instead be empty. It does not close with OK while a field is not a
+// number or the check finds a problem: it says what is wrong, keeps what was typed and puts the
+// cursor in the field at fault.
 class NumberInputsDialog : public QDialog
 {
     Q_OBJECT
@@ -40,6 +47,10 @@ public:
                                                   const QString &intro,
                                                   const QList<NumberField> &fields,
                                                   NumbersCheck check = {});
+    // The same for fields some of which are optional: an empty one gives no number.
+    static std::optional<std::vector<std::optional<double>>>
+    askAllowingEmpty(QWidget *parent, const QString &title, const QString &intro,
+                     const QList<NumberField> &fields, NumbersCheck check = {});
 
     void accept() override;
 
@@ -47,7 +58,7 @@ private:
     void showProblem(qsizetype field, const QString &message);
 
     NumbersCheck m_check;
-    QStringList m_names;
+    QList<NumberField> m_fields;
     QList<QLineEdit *> m_inputs;
-    std::vector<double> m_values; // in the order of the fields, once accepted
+    std::vector<std::optional<double>> m_values; // in the order of the fields, once accepted
 };

@@ -6,8 +6,10 @@
 #include "app/plan/beside_window.h"
 #include "app/plan/generator_check.h"
 #include "app/plan/number_inputs_dialog.h"
+#include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
+#include "app/plan/preset_inputs.h"
 #include "app/plan/stage_cells.h"
 #include "app/plan/stage_copy.h"
 #include "app/plan/stage_history.h"
@@ -17,6 +19,7 @@
 #include "app/plan/time_steps.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
+#include "protocol/amplitude_unit.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_messages.h"
@@ -93,18 +96,6 @@ protocol::PlanSummary windowSummary(const protocol::LoadingPlan &shown)
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString presetDescription(const protocol::Preset &preset)
-{
-    return QStringLiteral("%1 %2（%3，%4）")
-        .arg(fromView(preset.chineseTitle), fromView(preset.englishTitle),
-             fromView(preset.standard), fromView(preset.clause));
-}
-
 QString askWhichToOpen(QWidget *parent)
 {
     QFileDialog dialog(parent, QStringLiteral("打开加载制度"), QDir::homePath());
@@ -156,6 +147,7 @@ PlanDialog::PlanDialog(QWidget *parent)
     connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::refresh);
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::updateSummary);
+    connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::refresh);
     updateTimeValue();
     refresh();
 }
@@ -258,6 +250,7 @@ QWidget *PlanDialog::createOptions()
     form->addRow(QStringLiteral("中间值是否包含0(&Z)"), m_zeroOption);
     form->addRow(QStringLiteral("时间列(&I)"), m_timeBase);
     form->addRow(QStringLiteral("速率或周期(&V)"), m_timeValue);
+    m_options = new PlanOptionsBox(area);
 
     m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -271,6 +264,7 @@ QWidget *PlanDialog::createOptions()
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
+    layout->addWidget(m_options);
     layout->addWidget(m_summary);
     layout->addWidget(m_preview);
     layout->addStretch();
@@ -289,7 +283,10 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const QStr
 
 protocol::LoadingPlan PlanDialog::plan() const
 {
-    return {m_stages->stages(), m_zeroOption->currentData().value<protocol::ZeroOption>()};
+    protocol::LoadingPlan current(m_stages->stages(),
+                                  m_zeroOption->currentData().value<protocol::ZeroOption>());
+    m_options->applyTo(current);
+    return current;
 }
 
 protocol::TimeMode PlanDialog::timeMode() const
@@ -342,7 +339,7 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
     const protocol::TimeMode mode = timeMode();
     const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
-    QString text = planSummaryText(summary, current.stages.size());
+    QString text = planSummaryText(summary, current);
     if (!summary.refusal) {
         if (const auto stage = stageWithRepeatedTimes(current, mode)) {
             text += QLatin1Char('\n') + repeatedTimesText(*stage);
@@ -375,7 +372,7 @@ void PlanDialog::exportTable()
         return;
     }
     protocol::PlanRows rows(current, mode);
-    exportTableRows(this, rows, summary.rows);
+    exportTableRows(this, rows, summary.rows, protocol::tableCaptions(mode, current.unit));
 }
 
 int PlanDialog::insertionRow() const
@@ -462,8 +459,7 @@ void PlanDialog::copyStages()
 
 void PlanDialog::paste()
 {
-    const auto reading =
-        readPastedStages(withoutHeadings(QGuiApplication::clipboard()->text(), *m_stages));
+    const auto reading = readPastedStages(QGuiApplication::clipboard()->text());
     if (const auto *problem = std::get_if<QString>(&reading)) {
         QMessageBox::warning(this, QStringLiteral("无法粘贴"), *problem);
         return;
@@ -491,7 +487,8 @@ void PlanDialog::showRefusedEdit(int row, const QString &problem)
 void PlanDialog::addLinearLadder()
 {
     protocol::LoadingPlan ladder;
-    const auto generate = [&ladder](const std::vector<double> &values) {
+    const auto generate = [&ladder](const std::vector<std::optional<double>> &answers) {
+        const std::vector<double> values = requiredNumbers(answers);
         ladder = {};
         return protocol::appendLinearLadder(ladder, values[0], values[1],
                                             protocol::generatorCycles(values[2]));
@@ -502,7 +499,7 @@ void PlanDialog::addLinearLadder()
             {{QStringLiteral("步长"), QStringLiteral("10")},
              {QStringLiteral("结束幅值"), QStringLiteral("100")},
              {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
-            generatorCheck({0, std::nullopt, 1, 2}, generate))) {
+            generatorCheck({0, std::nullopt, 1, 2, std::nullopt}, generate))) {
         appendGenerated(ladder);
     }
 }
@@ -510,7 +507,8 @@ void PlanDialog::addLinearLadder()
 void PlanDialog::addGeometricLadder()
 {
     protocol::LoadingPlan ladder;
-    const auto generate = [&ladder](const std::vector<double> &values) {
+    const auto generate = [&ladder](const std::vector<std::optional<double>> &answers) {
+        const std::vector<double> values = requiredNumbers(answers);
         ladder = {};
         return protocol::appendGeometricLadder(ladder, values[0], values[1], values[2],
                                                protocol::generatorCycles(values[3]));
@@ -523,7 +521,7 @@ void PlanDialog::addGeometricLadder()
              {QStringLiteral("比值"), QStringLiteral("1.4")},
              {QStringLiteral("结束幅值"), QStringLiteral("10")},
              {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
-            generatorCheck({0, 1, 2, 3}, generate))) {
+            generatorCheck({0, 1, 2, 3, std::nullopt}, generate))) {
         appendGenerated(ladder);
     }
 }
@@ -543,18 +541,13 @@ void PlanDialog::addPreset()
     }
     const protocol::Preset &preset =
         protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
-    QList<NumberField> fields;
-    for (const protocol::PresetValue &value : preset.values) {
-        fields.append({fromView(value.title), QString()});
-    }
     protocol::LoadingPlan history;
-    const auto generate = [&history, &preset](const std::vector<double> &values) {
-        history = {};
-        return protocol::appendPreset(history, preset, values);
-    };
-    if (NumberInputsDialog::ask(
-            this, QStringLiteral("标准预设"), presetDescription(preset), fields,
-            generatorCheck({0, std::nullopt, fields.size() - 1, std::nullopt}, generate))) {
+    const auto inputs =
+        askPresetInputs(this, preset, [&history, &preset](const PresetInputs &given) {
+            history = {};
+            return protocol::appendPreset(history, preset, given.values, given.until);
+        });
+    if (inputs) {
         appendGenerated(history);
     }
 }
@@ -576,8 +569,10 @@ void PlanDialog::openPlan()
                              QString::fromStdString(error->message));
         return;
     }
+    auto content = std::get<protocol::PlanFileContent>(std::move(reading));
     m_history->record(QStringLiteral("打开加载制度"), [&] {
-        m_stages->setStages(std::get<protocol::PlanFileContent>(std::move(reading)).stages);
+        m_options->setUnit(content.unit);
+        m_stages->setStages(std::move(content.stages));
     });
 }
 

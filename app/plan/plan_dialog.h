@@ -9,6 +9,7 @@
 #include <span>
 
 class DrawingSurface;
+class PlanOptionsBox;
 class QBoxLayout;
 class QComboBox;
 class QLineEdit;
@@ -81,6 +82,7 @@ private:
     QComboBox *m_zeroOption = nullptr;
     QComboBox *m_timeBase = nullptr;
     QLineEdit *m_timeValue = nullptr;
+    PlanOptionsBox *m_options = nullptr;
     SummaryLabel *m_summary = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_generateButton = nullptr;

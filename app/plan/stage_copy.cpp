@@ -1,44 +1,28 @@
 #include "app/plan/stage_copy.h"
 
-#include <QAbstractItemModel>
+#include "app/plan/stage_table_model.h"
+#include "protocol/plan_columns.h"
+
 #include <QStringList>
 #include <algorithm>
 
-namespace {
-
-const QString kEndOfLine = QStringLiteral("\r\n");
-
-QString headings(const QAbstractItemModel &model)
+QString copiedRows(const StageTableModel &model, QList<int> rows)
 {
-    QStringList cells;
+    const QString endOfLine = QStringLiteral("\r\n");
+    QStringList headings;
     for (int column = 0; column < model.columnCount(); ++column) {
-        cells.append(model.headerData(column, Qt::Horizontal).toString());
+        const std::string_view name =
+            protocol::chineseColumnName(StageTableModel::planColumn(column));
+        headings.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
-    return cells.join(QLatin1Char('\t'));
-}
-
-} // namespace
-
-QString copiedRows(const QAbstractItemModel &model, QList<int> rows)
-{
+    QString text = headings.join(QLatin1Char('\t')) + endOfLine;
     std::sort(rows.begin(), rows.end());
-    QString text = headings(model) + kEndOfLine;
     for (const int row : rows) {
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
             cells.append(model.index(row, column).data(Qt::EditRole).toString());
         }
-        text += cells.join(QLatin1Char('\t')) + kEndOfLine;
+        text += cells.join(QLatin1Char('\t')) + endOfLine;
     }
     return text;
-}
-
-QString withoutHeadings(const QString &text, const QAbstractItemModel &model)
-{
-    const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    QString first = text.left(end);
-    if (first.endsWith(QLatin1Char('\r'))) {
-        first.chop(1);
-    }
-    return first == headings(model) ? (end < 0 ? QString() : text.mid(end + 1)) : text;
 }

@@ -543,11 +543,12 @@ void PlanDialogTest::exportWritesPlansPastTheWindowsLimitInTheTimeMode()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     protocol::PlanRows rows(m_dialog->plan(), protocol::TimeMode::constantRate(2));
-    const std::string whole =
-        protocol::writeTable(rows, protocol::defaultTableOptions(protocol::TableFormat::Csv));
+    auto options = protocol::defaultTableOptions(protocol::TableFormat::Csv);
+    options.captions = protocol::tableCaptions(protocol::TimeMode::constantRate(2), "");
+    const std::string whole = protocol::writeTable(rows, options);
     QCOMPARE(written.size(), qsizetype(whole.size()));
     QVERIFY(written == QByteArray::fromStdString(whole));
-    QVERIFY(written.startsWith("\xEF\xBB\xBF时间,幅值\r\n0.000,0.00\r\n0.750,1.50\r\n"));
+    QVERIFY(written.startsWith("\xEF\xBB\xBF时间 (s),幅值\r\n0.000,0.00\r\n0.750,1.50\r\n"));
     // 30000 cycles of 4 x 1.5 at 2 a second.
     QVERIFY(written.endsWith("\r\n90000.000,0.00\r\n"));
 }

@@ -216,13 +216,17 @@ void StageUndoTest::stepsUndoInTurn()
 
 void StageUndoTest::copiedRowsDeletedPasteBackTheSame()
 {
-    const Stages stages{{12.5, 3}, {2, 1}, {7.25, 4}};
+    Stages stages{{12.5, 3}, {2, 1}, {7.25, 4}};
+    // Every column, the optional ones filled in or left blank.
+    stages[0].holdSeconds = 1.5;
+    stages[2].negativeAmplitude = 0;
+    stages[2].rate = 0.25;
     model()->setStages(stages);
     selectRows({0, 2});
     keys(QKeySequence::Copy);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.first(), model()->headerData(0, Qt::Horizontal).toString() + QLatin1Char('\t') +
-                                model()->headerData(1, Qt::Horizontal).toString());
+    QVERIFY2(lines.first().startsWith(QStringLiteral("幅值\t循环次数\t")),
+             qPrintable(lines.first()));
     QCOMPARE(lines.size(), 4); // the headings, two rows and the end of the last line
 
     keys(QKeySequence::Delete);
