@@ -17,6 +17,7 @@
 #include "app/plan/stage_table_model.h"
 #include "app/plan/summary_label.h"
 #include "app/plan/time_steps.h"
+#include "app/settings/stored_choices.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/amplitude_unit.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,6 +56,8 @@ namespace {
 
 const QString kCheckTitle = QStringLiteral("请检查相关数据");
 const QString kPlanFileFilter = QStringLiteral("加载制度文件 (*.csv)");
+// The name the plan's open and save dialogs remember their choices by.
+const QString kPlanDialogName = QStringLiteral("plan");
 
 // The figures, a refusal and a warning about the times, each of them wrapped.
 constexpr int kSummaryLines = 7;
@@ -96,16 +100,22 @@ protocol::PlanSummary windowSummary(const protocol::LoadingPlan &shown)
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
 
+// Opens in the folder a plan was last opened from.
 QString askWhichToOpen(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("打开加载制度"), QDir::homePath());
+    const QString remembered = stored_choices::openDialogFolder(kPlanDialogName);
+    QFileDialog dialog(parent, QStringLiteral("打开加载制度"),
+                       remembered.isEmpty() ? QDir::homePath() : remembered);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({kPlanFileFilter, QStringLiteral("所有文件 (*)")});
+    dialog.setNameFilters({kPlanFileFilter, QStringLiteral("TSV 加载制度文件 (*.tsv *.txt)"),
+                           QStringLiteral("所有文件 (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().first();
+    const QString path = dialog.selectedFiles().first();
+    stored_choices::setOpenDialogFolder(kPlanDialogName, QFileInfo(path).absolutePath());
+    return path;
 }
 
 } // namespace
@@ -580,7 +590,8 @@ void PlanDialog::savePlan()
 {
     if (const auto target =
             askForSavePath(this, QStringLiteral("保存加载制度"), QStringLiteral("加载制度.csv"),
-                           {{kPlanFileFilter, QStringLiteral("csv")}})) {
+                           {{kPlanFileFilter, QStringLiteral("csv")}},
+                           {kPlanDialogName, {QStringLiteral("csv")}})) {
         saveFileOrWarn(this, target->first,
                        QByteArray::fromStdString(protocol::planFileText(plan())));
     }
