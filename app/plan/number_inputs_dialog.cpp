@@ -9,16 +9,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 std::vector<double> requiredNumbers(const std::vector<std::optional<double>> &numbers)
 {
-    std::vector<double> plain;
-    plain.reserve(numbers.size());
-    for (const std::optional<double> &number : numbers) {
-        plain.push_back(number.value_or(std::numeric_limits<double>::quiet_NaN()));
-    }
+    std::vector<double> plain(numbers.size());
+    std::transform(numbers.begin(), numbers.end(), plain.begin(), [](std::optional<double> number) {
+        return number.value_or(std::numeric_limits<double>::quiet_NaN());
+    });
     return plain;
 }
 

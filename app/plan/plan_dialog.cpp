@@ -113,7 +113,7 @@ QString askWhichToOpen(QWidget *parent)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString path = dialog.selectedFiles().first();
+    QString path = dialog.selectedFiles().first();
     stored_choices::setOpenDialogFolder(kPlanDialogName, QFileInfo(path).absolutePath());
     return path;
 }
@@ -497,7 +497,7 @@ void PlanDialog::showRefusedEdit(int row, const QString &problem)
 void PlanDialog::addLinearLadder()
 {
     protocol::LoadingPlan ladder;
-    const auto generate = [&ladder](const std::vector<std::optional<double>> &answers) {
+    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers) {
         const std::vector<double> values = requiredNumbers(answers);
         ladder = {};
         return protocol::appendLinearLadder(ladder, values[0], values[1],
@@ -509,7 +509,7 @@ void PlanDialog::addLinearLadder()
             {{QStringLiteral("步长"), QStringLiteral("10")},
              {QStringLiteral("结束幅值"), QStringLiteral("100")},
              {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
-            generatorCheck({0, std::nullopt, 1, 2, std::nullopt}, generate))) {
+            generatorCheck({0, std::nullopt, 1, 2, std::nullopt}, makeLadder))) {
         appendGenerated(ladder);
     }
 }
@@ -517,7 +517,7 @@ void PlanDialog::addLinearLadder()
 void PlanDialog::addGeometricLadder()
 {
     protocol::LoadingPlan ladder;
-    const auto generate = [&ladder](const std::vector<std::optional<double>> &answers) {
+    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers) {
         const std::vector<double> values = requiredNumbers(answers);
         ladder = {};
         return protocol::appendGeometricLadder(ladder, values[0], values[1], values[2],
@@ -531,7 +531,7 @@ void PlanDialog::addGeometricLadder()
              {QStringLiteral("比值"), QStringLiteral("1.4")},
              {QStringLiteral("结束幅值"), QStringLiteral("10")},
              {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
-            generatorCheck({0, 1, 2, 3, std::nullopt}, generate))) {
+            generatorCheck({0, 1, 2, 3, std::nullopt}, makeLadder))) {
         appendGenerated(ladder);
     }
 }

@@ -29,16 +29,13 @@ void StageTableModel::setStages(std::vector<protocol::Stage> stages)
 void StageTableModel::replaceStages(const std::vector<protocol::Stage> &stages)
 {
     // The rows between the longest common start and the longest common end are the change.
-    const std::size_t shorter = std::min(m_stages.size(), stages.size());
-    std::size_t start = 0;
-    while (start < shorter && m_stages[start] == stages[start]) {
-        ++start;
-    }
-    std::size_t end = 0;
-    while (end < shorter - start &&
-           m_stages[m_stages.size() - 1 - end] == stages[stages.size() - 1 - end]) {
-        ++end;
-    }
+    const auto start = static_cast<std::size_t>(
+        std::mismatch(m_stages.begin(), m_stages.end(), stages.begin(), stages.end()).first -
+        m_stages.begin());
+    const auto rest = static_cast<std::ptrdiff_t>(std::min(m_stages.size(), stages.size()) - start);
+    const auto end = static_cast<std::size_t>(
+        std::mismatch(m_stages.rbegin(), m_stages.rbegin() + rest, stages.rbegin()).first -
+        m_stages.rbegin());
     const auto oldMiddle = static_cast<int>(m_stages.size() - start - end);
     const auto newMiddle = static_cast<int>(stages.size() - start - end);
     const auto first = static_cast<int>(start);

@@ -30,7 +30,7 @@ std::optional<QString> storedText(const QString &key)
 // A folder that is still there, or nothing.
 std::optional<QString> storedFolder(const QString &key)
 {
-    const std::optional<QString> folder = storedText(key);
+    std::optional<QString> folder = storedText(key);
     if (folder && QDir::isAbsolutePath(*folder) && QDir(*folder).exists()) {
         return folder;
     }
