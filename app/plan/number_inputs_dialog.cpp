@@ -10,10 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
-                                       const QList<NumberField> &fields)
+                                       const QList<NumberField> &fields, NumbersCheck check)
     : QDialog(parent)
+    , m_check(std::move(check))
     , m_fields(fields)
 {
     setWindowTitle(title);
@@ -31,8 +34,8 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
     layout->addLayout(form);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &NumberInputsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &NumberInputsDialog::reject);
     layout->addWidget(buttons);
@@ -42,15 +45,19 @@ std::vector<double> requiredNumbers(std::span<const std::optional<double>> value
 {
     std::vector<double> numbers(values.size());
     std::transform(values.begin(), values.end(), numbers.begin(),
-                   [](const std::optional<double> &value) { return *value; });
+                   [](const std::optional<double> &value) {
+                       // A required field always has one; were it missing, no rule accepts NaN.
+                       return value.value_or(std::numeric_limits<double>::quiet_NaN());
+                   });
     return numbers;
 }
 
 std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, const QString &title,
                                                            const QString &intro,
-                                                           const QList<NumberField> &fields)
+                                                           const QList<NumberField> &fields,
+                                                           NumbersCheck check)
 {
-    const auto values = askAllowingEmpty(parent, title, intro, fields);
+    const auto values = askAllowingEmpty(parent, title, intro, fields, std::move(check));
     if (!values) {
         return std::nullopt;
     }
@@ -59,9 +66,9 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
 
 std::optional<std::vector<std::optional<double>>>
 NumberInputsDialog::askAllowingEmpty(QWidget *parent, const QString &title, const QString &intro,
-                                     const QList<NumberField> &fields)
+                                     const QList<NumberField> &fields, NumbersCheck check)
 {
-    NumberInputsDialog dialog(parent, title, intro, fields);
+    NumberInputsDialog dialog(parent, title, intro, fields, std::move(check));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -78,14 +85,25 @@ void NumberInputsDialog::accept()
         }
         const std::optional<double> value = numberInText(m_inputs[i]->text());
         if (!value) {
-            QMessageBox::warning(this, QStringLiteral("请检查相关数据"),
-                                 QStringLiteral("“%1”须为一个数。").arg(m_fields[i].name));
-            m_inputs[i]->setFocus();
-            m_inputs[i]->selectAll();
+            showProblem(i, tr("“%1”须为一个数。").arg(m_fields[i].name));
             return;
         }
         read.push_back(value);
     }
+    if (m_check) {
+        if (const auto problem = m_check(read)) {
+            showProblem(problem->field, problem->message);
+            return;
+        }
+    }
     m_values = std::move(read);
     QDialog::accept();
+}
+
+void NumberInputsDialog::showProblem(qsizetype field, const QString &message)
+{
+    QMessageBox::warning(this, tr("请检查相关数据"), message);
+    QLineEdit *input = m_inputs.value(field, m_inputs.first());
+    input->setFocus();
+    input->selectAll();
 }

@@ -3,18 +3,26 @@
 #include "app/export/file_saving.h"
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
+#include "app/plan/beside_window.h"
+#include "app/plan/generator_check.h"
 #include "app/plan/number_inputs_dialog.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
 #include "app/plan/preset_inputs.h"
 #include "app/plan/stage_cells.h"
+#include "app/plan/stage_copy.h"
+#include "app/plan/stage_history.h"
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
+#include "app/plan/summary_label.h"
+#include "app/plan/time_steps.h"
+#include "app/settings/stored_choices.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/amplitude_unit.h"
 #include "protocol/plan_file.h"
+#include "protocol/plan_generators.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_rows.h"
@@ -28,16 +36,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -47,20 +56,66 @@ namespace {
 
 const QString kCheckTitle = QStringLiteral("请检查相关数据");
 const QString kPlanFileFilter = QStringLiteral("加载制度文件 (*.csv)");
+// The name the plan's open and save dialogs remember their choices by.
+const QString kPlanDialogName = QStringLiteral("plan");
+
+// The figures, a refusal and a warning about the times, each of them wrapped.
+constexpr int kSummaryLines = 7;
+
+// Why 生成 cannot take the plan as the window shows it, if it cannot.
+std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
+                                       const protocol::PlanSummary &summary)
+{
+    if (auto problem = commandRefusalText(QStringLiteral("生成"), summary, shown.stages.size(),
+                                          protocol::kMaxProtocolRows)) {
+        return problem;
+    }
+    if (const auto clash = protocol::windowColumnsClash(shown)) {
+        return QString::fromStdString(protocol::windowColumnsMessage(*clash)) +
+               QStringLiteral("。");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> exportRefusal(const protocol::LoadingPlan &plan,
+                                     const protocol::PlanSummary &summary)
+{
+    return commandRefusalText(QStringLiteral("导出"), summary, plan.stages.size(),
+                              protocol::kMaxPlanRows);
+}
+
+// A command is offered only while it would take the plan; its tooltip says why not.
+void offer(QPushButton &button, const std::optional<QString> &refusal)
+{
+    button.setEnabled(!refusal);
+    button.setToolTip(refusal.value_or(QString()));
+}
+
+protocol::PlanSummary windowSummary(const protocol::LoadingPlan &shown)
+{
+    return protocol::summarizePlan(shown, protocol::TimeMode::pointIndex(),
+                                   protocol::kMaxProtocolRows);
+}
 
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
 
+// Opens in the folder a plan was last opened from.
 QString askWhichToOpen(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("打开加载制度"), QDir::homePath());
+    const QString remembered = stored_choices::openDialogFolder(kPlanDialogName);
+    QFileDialog dialog(parent, QStringLiteral("打开加载制度"),
+                       remembered.isEmpty() ? QDir::homePath() : remembered);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({kPlanFileFilter, QStringLiteral("所有文件 (*)")});
+    dialog.setNameFilters({kPlanFileFilter, QStringLiteral("TSV 加载制度文件 (*.tsv *.txt)"),
+                           QStringLiteral("所有文件 (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().first();
+    QString path = dialog.selectedFiles().first();
+    stored_choices::setOpenDialogFolder(kPlanDialogName, QFileInfo(path).absolutePath());
+    return path;
 }
 
 } // namespace
@@ -83,11 +138,11 @@ PlanDialog::PlanDialog(QWidget *parent)
             &QPushButton::clicked, this, &PlanDialog::openPlan);
     connect(addButton(commands, "savePlanButton", QStringLiteral("保存(&S)…")),
             &QPushButton::clicked, this, &PlanDialog::savePlan);
-    connect(addButton(commands, "exportTableButton", QStringLiteral("导出表格(&E)…")),
-            &QPushButton::clicked, this, &PlanDialog::exportTable);
+    m_exportButton = addButton(commands, "exportTableButton", QStringLiteral("导出表格(&E)…"));
+    connect(m_exportButton, &QPushButton::clicked, this, &PlanDialog::exportTable);
     commands->addStretch();
-    connect(addButton(commands, "generateButton", QStringLiteral("生成(&G)")),
-            &QPushButton::clicked, this, &PlanDialog::generate);
+    m_generateButton = addButton(commands, "generateButton", QStringLiteral("生成(&G)"));
+    connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
     connect(addButton(commands, "closeButton", QStringLiteral("关闭(&C)")), &QPushButton::clicked,
             this, &PlanDialog::close);
 
@@ -117,13 +172,8 @@ QWidget *PlanDialog::createStageTable()
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    // On the table itself, so that a cell's editor keeps its own paste.
-    auto *pasteAction = new QAction(QStringLiteral("粘贴(&P)"), m_table);
-    pasteAction->setShortcut(QKeySequence::Paste);
-    pasteAction->setShortcutContext(Qt::WidgetShortcut);
-    connect(pasteAction, &QAction::triggered, this, &PlanDialog::paste);
-    m_table->addAction(pasteAction);
-    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_history = new StageHistory(m_stages, m_table->selectionModel(), this);
+    addTableActions();
 
     auto *editing = new QHBoxLayout;
     connect(addButton(editing, "addStageButton", QStringLiteral("添加(&A)")), &QPushButton::clicked,
@@ -149,6 +199,40 @@ QWidget *PlanDialog::createStageTable()
     layout->addLayout(editing);
     layout->addLayout(generators);
     return area;
+}
+
+void PlanDialog::addTableActions()
+{
+    // In the whole dialog; a line being edited keeps its own undo, as it takes the keys first.
+    QAction *undo = m_history->stack()->createUndoAction(m_table, QStringLiteral("撤销"));
+    undo->setObjectName(QStringLiteral("undoAction"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = m_history->stack()->createRedoAction(m_table, QStringLiteral("重做"));
+    redo->setObjectName(QStringLiteral("redoAction"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_table->addAction(action);
+    }
+
+    // On the table itself, so that a cell's editor keeps its own keys.
+    const auto addTableAction = [this](const char *name, const QString &text,
+                                       QKeySequence::StandardKey key, void (PlanDialog::*slot)()) {
+        auto *action = new QAction(text, m_table);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        m_table->addAction(action);
+    };
+    addTableAction("copyStagesAction", QStringLiteral("复制(&C)"), QKeySequence::Copy,
+                   &PlanDialog::copyStages);
+    addTableAction("pasteStagesAction", QStringLiteral("粘贴(&P)"), QKeySequence::Paste,
+                   &PlanDialog::paste);
+    addTableAction("deleteStagesAction", QStringLiteral("删除(&D)"), QKeySequence::Delete,
+                   &PlanDialog::removeStages);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QWidget *PlanDialog::createOptions()
@@ -178,9 +262,8 @@ QWidget *PlanDialog::createOptions()
     form->addRow(QStringLiteral("速率或周期(&V)"), m_timeValue);
     m_options = new PlanOptionsBox(area);
 
-    m_summary = new QLabel(area);
+    m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
-    m_summary->setWordWrap(true);
 
     // The size of the window's chart, so that the preview looks as Generate will draw it.
     m_preview = new DrawingSurface(area);
@@ -228,6 +311,17 @@ protocol::TimeMode PlanDialog::timeMode() const
     return {base, value};
 }
 
+void PlanDialog::setVisible(bool visible)
+{
+    // Beside the window the first time, so as not to hide what 生成 shows there.
+    if (visible && !m_placed && parentWidget() != nullptr) {
+        m_placed = true;
+        resize(sizeHint());
+        placeBeside(*this, *parentWidget());
+    }
+    QDialog::setVisible(visible);
+}
+
 void PlanDialog::updateTimeValue()
 {
     m_timeValue->setEnabled(m_timeBase->currentData().value<protocol::TimeMode::Base>() !=
@@ -242,9 +336,7 @@ void PlanDialog::refresh()
     m_preview->clear();
     if (!current.stages.empty()) {
         const protocol::LoadingPlan shown = windowPlan(current);
-        const protocol::PlanSummary summary = protocol::summarizePlan(
-            shown, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-        drawProtocolChart(*m_preview, planSeries(shown, summary));
+        drawProtocolChart(*m_preview, planSeries(shown, windowSummary(shown)));
     }
 }
 
@@ -255,23 +347,26 @@ void PlanDialog::updateSummary()
 
 void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
-    m_summary->setText(planSummaryText(protocol::summarizePlan(current, timeMode()), current));
+    const protocol::TimeMode mode = timeMode();
+    const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
+    QString text = planSummaryText(summary, current);
+    if (!summary.refusal) {
+        if (const auto stage = stageWithRepeatedTimes(current, mode)) {
+            text += QLatin1Char('\n') + repeatedTimesText(*stage);
+        }
+    }
+    m_summary->setSummary(text);
+    offer(*m_exportButton, exportRefusal(current, summary));
+    const protocol::LoadingPlan shown = windowPlan(current);
+    offer(*m_generateButton, generateRefusal(shown, windowSummary(shown)));
 }
 
 void PlanDialog::generate()
 {
     const protocol::LoadingPlan current = windowPlan(plan());
-    const protocol::PlanSummary summary = protocol::summarizePlan(
-        current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-    if (const auto problem = commandRefusalText(
-            QStringLiteral("生成"), summary, current.stages.size(), protocol::kMaxProtocolRows)) {
+    const protocol::PlanSummary summary = windowSummary(current);
+    if (const auto problem = generateRefusal(current, summary)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
-        return;
-    }
-    if (const auto clash = protocol::windowColumnsClash(current)) {
-        QMessageBox::warning(this, kCheckTitle,
-                             QString::fromStdString(protocol::windowColumnsMessage(*clash)) +
-                                 QStringLiteral("。"));
         return;
     }
     emit generated(planSeries(current, summary));
@@ -282,8 +377,7 @@ void PlanDialog::exportTable()
     const protocol::LoadingPlan current = plan();
     const protocol::TimeMode mode = timeMode();
     const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
-    if (const auto problem = commandRefusalText(QStringLiteral("导出"), summary,
-                                                current.stages.size(), protocol::kMaxPlanRows)) {
+    if (const auto problem = exportRefusal(current, summary)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
         return;
     }
@@ -326,8 +420,10 @@ void PlanDialog::addStage()
     // A copy of the stage above, which is usually the one to change a little.
     const protocol::Stage stage =
         row == 0 ? kFirstStage : m_stages->stages()[static_cast<std::size_t>(row - 1)];
-    m_stages->insertStages(row, std::span(&stage, 1));
-    selectRows(row, 1);
+    m_history->record(QStringLiteral("添加加载级"), [&] {
+        m_stages->insertStages(row, std::span(&stage, 1));
+        selectRows(row, 1);
+    });
 }
 
 void PlanDialog::removeStages()
@@ -337,26 +433,38 @@ void PlanDialog::removeStages()
         return;
     }
     const int first = *std::min_element(rows.begin(), rows.end());
-    m_stages->removeStages(rows);
-    if (m_stages->rowCount() > 0) {
-        selectRows(std::min(first, m_stages->rowCount() - 1), 1);
-    }
+    m_history->record(QStringLiteral("删除加载级"), [&] {
+        m_stages->removeStages(rows);
+        if (m_stages->rowCount() > 0) {
+            selectRows(std::min(first, m_stages->rowCount() - 1), 1);
+        }
+    });
 }
 
 void PlanDialog::moveStages(int by)
 {
     const QList<int> rows = selectedRows();
-    if (!m_stages->moveStages(rows, by)) {
-        return;
+    m_history->record(QStringLiteral("移动加载级"), [&] {
+        if (!m_stages->moveStages(rows, by)) {
+            return;
+        }
+        QItemSelection selection;
+        for (const int row : rows) {
+            selection.select(m_stages->index(row + by, 0),
+                             m_stages->index(row + by, StageTableModel::ColumnCount - 1));
+        }
+        m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        m_table->selectionModel()->setCurrentIndex(m_stages->index(rows.first() + by, 0),
+                                                   QItemSelectionModel::NoUpdate);
+    });
+}
+
+void PlanDialog::copyStages()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty()) {
+        QGuiApplication::clipboard()->setText(copiedRows(*m_stages, rows));
     }
-    QItemSelection selection;
-    for (const int row : rows) {
-        selection.select(m_stages->index(row + by, 0),
-                         m_stages->index(row + by, StageTableModel::ColumnCount - 1));
-    }
-    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    m_table->selectionModel()->setCurrentIndex(m_stages->index(rows.first() + by, 0),
-                                               QItemSelectionModel::NoUpdate);
 }
 
 void PlanDialog::paste()
@@ -368,8 +476,16 @@ void PlanDialog::paste()
     }
     const auto &stages = std::get<std::vector<protocol::Stage>>(reading);
     const int row = insertionRow();
-    m_stages->insertStages(row, stages);
-    selectRows(row, static_cast<int>(stages.size()));
+    insertStages(QStringLiteral("粘贴加载级"), row, stages);
+}
+
+void PlanDialog::insertStages(const QString &change, int row,
+                              std::span<const protocol::Stage> stages)
+{
+    m_history->record(change, [&] {
+        m_stages->insertStages(row, stages);
+        selectRows(row, static_cast<int>(stages.size()));
+    });
 }
 
 void PlanDialog::showRefusedEdit(int row, const QString &problem)
@@ -380,37 +496,44 @@ void PlanDialog::showRefusedEdit(int row, const QString &problem)
 
 void PlanDialog::addLinearLadder()
 {
-    const auto values = NumberInputsDialog::ask(
-        this, QStringLiteral("线性阶梯"),
-        QStringLiteral("各级幅值为步长的 1、2、3…倍，直到结束幅值，每级循环次数相同。"),
-        {{QStringLiteral("步长"), QStringLiteral("10")},
-         {QStringLiteral("结束幅值"), QStringLiteral("100")},
-         {QStringLiteral("每级循环次数"), QStringLiteral("2")}});
-    if (!values) {
-        return;
-    }
     protocol::LoadingPlan ladder;
-    const auto refusal = protocol::appendLinearLadder(ladder, (*values)[0], (*values)[1],
-                                                      protocol::generatorCycles((*values)[2]));
-    appendGenerated(ladder, refusal);
+    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers) {
+        const std::vector<double> values = requiredNumbers(answers);
+        ladder = {};
+        return protocol::appendLinearLadder(ladder, values[0], values[1],
+                                            protocol::generatorCycles(values[2]));
+    };
+    if (NumberInputsDialog::ask(
+            this, QStringLiteral("线性阶梯"),
+            QStringLiteral("各级幅值为步长的 1、2、3…倍，直到结束幅值，每级循环次数相同。"),
+            {{QStringLiteral("步长"), QStringLiteral("10")},
+             {QStringLiteral("结束幅值"), QStringLiteral("100")},
+             {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
+            generatorCheck({0, std::nullopt, 1, 2, std::nullopt}, makeLadder))) {
+        appendGenerated(ladder);
+    }
 }
 
 void PlanDialog::addGeometricLadder()
 {
-    const auto values = NumberInputsDialog::ask(
-        this, QStringLiteral("几何阶梯"),
-        QStringLiteral("各级幅值从首级幅值起逐级乘以比值，最后一级为结束幅值，每级循环次数相同。"),
-        {{QStringLiteral("首级幅值"), QStringLiteral("1")},
-         {QStringLiteral("比值"), QStringLiteral("1.4")},
-         {QStringLiteral("结束幅值"), QStringLiteral("10")},
-         {QStringLiteral("每级循环次数"), QStringLiteral("2")}});
-    if (!values) {
-        return;
-    }
     protocol::LoadingPlan ladder;
-    const auto refusal = protocol::appendGeometricLadder(
-        ladder, (*values)[0], (*values)[1], (*values)[2], protocol::generatorCycles((*values)[3]));
-    appendGenerated(ladder, refusal);
+    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers) {
+        const std::vector<double> values = requiredNumbers(answers);
+        ladder = {};
+        return protocol::appendGeometricLadder(ladder, values[0], values[1], values[2],
+                                               protocol::generatorCycles(values[3]));
+    };
+    if (NumberInputsDialog::ask(
+            this, QStringLiteral("几何阶梯"),
+            QStringLiteral(
+                "各级幅值从首级幅值起逐级乘以比值，最后一级为结束幅值，每级循环次数相同。"),
+            {{QStringLiteral("首级幅值"), QStringLiteral("1")},
+             {QStringLiteral("比值"), QStringLiteral("1.4")},
+             {QStringLiteral("结束幅值"), QStringLiteral("10")},
+             {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
+            generatorCheck({0, 1, 2, 3, std::nullopt}, makeLadder))) {
+        appendGenerated(ladder);
+    }
 }
 
 void PlanDialog::addPreset()
@@ -428,25 +551,20 @@ void PlanDialog::addPreset()
     }
     const protocol::Preset &preset =
         protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
-    const auto inputs = askPresetInputs(this, preset);
-    if (!inputs) {
-        return;
-    }
     protocol::LoadingPlan history;
-    const auto refusal = protocol::appendPreset(history, preset, inputs->values, inputs->until);
-    appendGenerated(history, refusal);
+    const auto inputs =
+        askPresetInputs(this, preset, [&history, &preset](const PresetInputs &given) {
+            history = {};
+            return protocol::appendPreset(history, preset, given.values, given.until);
+        });
+    if (inputs) {
+        appendGenerated(history);
+    }
 }
 
-void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition,
-                                 std::optional<protocol::GeneratorRefusal> refusal)
+void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition)
 {
-    if (refusal) {
-        QMessageBox::warning(this, kCheckTitle, generatorRefusalText(*refusal));
-        return;
-    }
-    const int row = m_stages->rowCount();
-    m_stages->insertStages(row, addition.stages);
-    selectRows(row, static_cast<int>(addition.stages.size()));
+    insertStages(QStringLiteral("生成加载级"), m_stages->rowCount(), addition.stages);
 }
 
 void PlanDialog::openPlan()
@@ -462,15 +580,18 @@ void PlanDialog::openPlan()
         return;
     }
     auto content = std::get<protocol::PlanFileContent>(std::move(reading));
-    m_options->setUnit(content.unit);
-    m_stages->setStages(std::move(content.stages));
+    m_history->record(QStringLiteral("打开加载制度"), [&] {
+        m_options->setUnit(content.unit);
+        m_stages->setStages(std::move(content.stages));
+    });
 }
 
 void PlanDialog::savePlan()
 {
     if (const auto target =
             askForSavePath(this, QStringLiteral("保存加载制度"), QStringLiteral("加载制度.csv"),
-                           {{kPlanFileFilter, QStringLiteral("csv")}})) {
+                           {{kPlanFileFilter, QStringLiteral("csv")}},
+                           {kPlanDialogName, {QStringLiteral("csv")}})) {
         saveFileOrWarn(this, target->first,
                        QByteArray::fromStdString(protocol::planFileText(plan())));
     }

@@ -2,20 +2,21 @@
 
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
-#include "protocol/plan_generators.h"
 #include "protocol/time_mode.h"
 
 #include <QDialog>
 #include <optional>
+#include <span>
 
 class DrawingSurface;
 class PlanOptionsBox;
 class QBoxLayout;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class StageHistory;
+class SummaryLabel;
 class StageTableModel;
 
 // Builds a loading plan of stages: a table edited in place, pasted into or filled by the ladder
@@ -37,12 +38,15 @@ public:
     // kMaxPlanRows rows.
     void exportTable();
 
+    void setVisible(bool visible) override;
+
 signals:
     // The plan's rows as the window's protocol, times as point indices.
     void generated(const protocol::GeneratedProtocol &protocol);
 
 private:
     QWidget *createStageTable();
+    void addTableActions();
     QWidget *createOptions();
     QPushButton *addButton(QBoxLayout *row, const char *name, const QString &caption);
     void updateTimeValue();
@@ -58,24 +62,30 @@ private:
     void addStage();
     void removeStages();
     void moveStages(int by);
+    void copyStages();
     void paste();
+    // Inserts the stages at the row as one step named `change`, selected.
+    void insertStages(const QString &change, int row, std::span<const protocol::Stage> stages);
     void showRefusedEdit(int row, const QString &problem);
 
     void addLinearLadder();
     void addGeometricLadder();
     void addPreset();
-    void appendGenerated(const protocol::LoadingPlan &addition,
-                         std::optional<protocol::GeneratorRefusal> refusal);
+    void appendGenerated(const protocol::LoadingPlan &addition);
 
     void openPlan();
     void savePlan();
 
     StageTableModel *m_stages = nullptr;
+    StageHistory *m_history = nullptr;
     QTableView *m_table = nullptr;
     QComboBox *m_zeroOption = nullptr;
     QComboBox *m_timeBase = nullptr;
     QLineEdit *m_timeValue = nullptr;
     PlanOptionsBox *m_options = nullptr;
-    QLabel *m_summary = nullptr;
+    SummaryLabel *m_summary = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QPushButton *m_generateButton = nullptr;
     DrawingSurface *m_preview = nullptr;
+    bool m_placed = false;
 };

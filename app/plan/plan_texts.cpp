@@ -66,6 +66,13 @@ std::optional<QString> commandRefusalText(const QString &command,
     if (stages == 0) {
         return QStringLiteral("加载制度中还没有加载级，请先添加加载级再%1！").arg(command);
     }
+    if (summary.refusal == protocol::PlanRefusal::TooManyRows &&
+        summary.rows > protocol::kMaxPlanRows) {
+        // Its rows are not counted past the limit, so there is no count to give.
+        return QStringLiteral("此加载制度超过 %1 行的上限，无法%2。\r\n"
+                              "请减少加载级或循环次数后再%2！")
+            .arg(QString::number(rowLimit), command);
+    }
     if (summary.refusal == protocol::PlanRefusal::TooManyRows) {
         return QStringLiteral("此加载制度共 %1 行，超过 %2 行的上限，无法%3。\r\n"
                               "请减少加载级或循环次数后再%3！")
@@ -90,4 +97,11 @@ QString planSummaryText(const protocol::PlanSummary &summary, const protocol::Lo
                     .arg(protocol::kMaxProtocolRows);
     }
     return text;
+}
+
+QString repeatedTimesText(std::size_t stage)
+{
+    return QStringLiteral("注意：第%1级的时间步长不到 0.001 秒，相邻的行写作同一时间；"
+                          "请加大周期或减小速率。")
+        .arg(stage + 1);
 }

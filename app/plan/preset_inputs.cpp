@@ -1,5 +1,6 @@
 #include "app/plan/preset_inputs.h"
 
+#include "app/plan/generator_check.h"
 #include "app/plan/number_inputs_dialog.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,16 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The answers, the end amplitude last, as the preset takes them.
+PresetInputs presetInputs(std::vector<std::optional<double>> answers)
+{
+    PresetInputs inputs;
+    inputs.until = answers.back();
+    answers.pop_back();
+    inputs.values = requiredNumbers(answers);
+    return inputs;
+}
+
 } // namespace
 
 QString presetDescription(const protocol::Preset &preset)
@@ -20,7 +31,9 @@ QString presetDescription(const protocol::Preset &preset)
              fromView(preset.standard), fromView(preset.clause));
 }
 
-std::optional<PresetInputs> askPresetInputs(QWidget *parent, const protocol::Preset &preset)
+std::optional<PresetInputs> askPresetInputs(
+    QWidget *parent, const protocol::Preset &preset,
+    const std::function<std::optional<protocol::GeneratorRefusal>(const PresetInputs &)> &generate)
 {
     QList<NumberField> fields;
     for (const protocol::PresetValue &value : preset.values) {
@@ -34,12 +47,16 @@ std::optional<PresetInputs> askPresetInputs(QWidget *parent, const protocol::Pre
                           fromView(protocol::kUntilNote) + QLatin1Char('\n') +
                           QCoreApplication::translate("PresetInputs", "表格之后：%1")
                               .arg(fromView(preset.continuationNote));
+    const auto valueCount = static_cast<qsizetype>(preset.values.size());
+    const NumbersCheck check =
+        generatorCheck({0, std::nullopt, valueCount - 1, std::nullopt, valueCount},
+                       [&generate](const std::vector<std::optional<double>> &answers) {
+                           return generate(presetInputs(answers));
+                       });
     auto answers = NumberInputsDialog::askAllowingEmpty(
-        parent, QCoreApplication::translate("PresetInputs", "标准预设"), intro, fields);
+        parent, QCoreApplication::translate("PresetInputs", "标准预设"), intro, fields, check);
     if (!answers) {
         return std::nullopt;
     }
-    const std::optional<double> until = answers->back();
-    answers->pop_back();
-    return PresetInputs{requiredNumbers(*answers), until};
+    return presetInputs(std::move(*answers));
 }

@@ -3,6 +3,7 @@
 #include "protocol/plan_presets.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,5 +21,8 @@ QString presetDescription(const protocol::Preset &preset);
 
 // Asks for a preset's values and its optional end amplitude, under the preset's description and
 // what its reference value means, what the end amplitude does and how the levels go on past the
-// standard's table. Gives nothing when the user cancels.
-std::optional<PresetInputs> askPresetInputs(QWidget *parent, const protocol::Preset &preset);
+// standard's table. The dialog stays open while `generate` refuses the inputs, pointing at the
+// field at fault. Gives nothing when the user cancels.
+std::optional<PresetInputs> askPresetInputs(
+    QWidget *parent, const protocol::Preset &preset,
+    const std::function<std::optional<protocol::GeneratorRefusal>(const PresetInputs &)> &generate);

@@ -26,6 +26,39 @@ void StageTableModel::setStages(std::vector<protocol::Stage> stages)
     emit stagesChanged();
 }
 
+void StageTableModel::replaceStages(const std::vector<protocol::Stage> &stages)
+{
+    // The rows between the longest common start and the longest common end are the change.
+    const auto start = static_cast<std::size_t>(
+        std::mismatch(m_stages.begin(), m_stages.end(), stages.begin(), stages.end()).first -
+        m_stages.begin());
+    const auto rest = static_cast<std::ptrdiff_t>(std::min(m_stages.size(), stages.size()) - start);
+    const auto end = static_cast<std::size_t>(
+        std::mismatch(m_stages.rbegin(), m_stages.rbegin() + rest, stages.rbegin()).first -
+        m_stages.rbegin());
+    const auto oldMiddle = static_cast<int>(m_stages.size() - start - end);
+    const auto newMiddle = static_cast<int>(stages.size() - start - end);
+    const auto first = static_cast<int>(start);
+    const int kept = std::min(oldMiddle, newMiddle);
+    std::copy_n(stages.begin() + first, kept, m_stages.begin() + first);
+    if (kept > 0) {
+        emit dataChanged(index(first, 0), index(first + kept - 1, ColumnCount - 1));
+    }
+    if (newMiddle > oldMiddle) {
+        beginInsertRows(QModelIndex(), first + kept, first + newMiddle - 1);
+        m_stages.insert(m_stages.begin() + first + kept, stages.begin() + first + kept,
+                        stages.begin() + first + newMiddle);
+        endInsertRows();
+    } else if (oldMiddle > newMiddle) {
+        beginRemoveRows(QModelIndex(), first + kept, first + oldMiddle - 1);
+        m_stages.erase(m_stages.begin() + first + kept, m_stages.begin() + first + oldMiddle);
+        endRemoveRows();
+    }
+    if (oldMiddle > 0 || newMiddle > 0) {
+        emit stagesChanged();
+    }
+}
+
 void StageTableModel::insertStages(int row, std::span<const protocol::Stage> stages)
 {
     if (stages.empty()) {

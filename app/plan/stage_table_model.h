@@ -33,6 +33,9 @@ public:
 
     const std::vector<protocol::Stage> &stages() const { return m_stages; }
     void setStages(std::vector<protocol::Stage> stages);
+    // The same end as setStages, but only the rows that differ change, so that the view keeps
+    // its place and the selection of the rows around them.
+    void replaceStages(const std::vector<protocol::Stage> &stages);
     void insertStages(int row, std::span<const protocol::Stage> stages);
     // The rows, in any order and each at most once, are removed.
     void removeStages(QList<int> rows);

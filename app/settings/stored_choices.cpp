@@ -27,6 +27,21 @@ std::optional<QString> storedText(const QString &key)
     return value.toString();
 }
 
+// A folder that is still there, or nothing.
+std::optional<QString> storedFolder(const QString &key)
+{
+    std::optional<QString> folder = storedText(key);
+    if (folder && QDir::isAbsolutePath(*folder) && QDir(*folder).exists()) {
+        return folder;
+    }
+    return std::nullopt;
+}
+
+QString openDialogKey(const QString &dialog)
+{
+    return QStringLiteral("openDialogs/%1/folder").arg(dialog);
+}
+
 } // namespace
 
 Language language()
@@ -42,10 +57,7 @@ void setLanguage(Language language)
 SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &typeNames)
 {
     SaveDialogChoice choice;
-    const std::optional<QString> folder = storedText(saveDialogKey(dialog, "folder"));
-    if (folder && QDir::isAbsolutePath(*folder) && QDir(*folder).exists()) {
-        choice.folder = *folder;
-    }
+    choice.folder = storedFolder(saveDialogKey(dialog, "folder")).value_or(QString());
     const std::optional<QString> type = storedText(saveDialogKey(dialog, "type"));
     if (type && typeNames.contains(*type)) {
         choice.typeName = *type;
@@ -58,6 +70,16 @@ void setSaveDialogChoice(const QString &dialog, const SaveDialogChoice &choice)
     QSettings settings;
     settings.setValue(saveDialogKey(dialog, "folder"), choice.folder);
     settings.setValue(saveDialogKey(dialog, "type"), choice.typeName);
+}
+
+QString openDialogFolder(const QString &dialog)
+{
+    return storedFolder(openDialogKey(dialog)).value_or(QString());
+}
+
+void setOpenDialogFolder(const QString &dialog, const QString &folder)
+{
+    QSettings().setValue(openDialogKey(dialog), folder);
 }
 
 } // namespace stored_choices

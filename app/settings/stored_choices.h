@@ -25,4 +25,8 @@ struct SaveDialogChoice {
 SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &typeNames);
 void setSaveDialogChoice(const QString &dialog, const SaveDialogChoice &choice);
 
+// The folder an open dialog last opened a file from, only if it still exists; empty otherwise.
+QString openDialogFolder(const QString &dialog);
+void setOpenDialogFolder(const QString &dialog, const QString &folder);
+
 } // namespace stored_choices

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 
 DialogAnswerer::DialogAnswerer()
 {
@@ -19,7 +21,8 @@ bool DialogAnswerer::eventFilter(QObject *watched, QEvent *event)
 {
     auto *dialog = qobject_cast<QDialog *>(watched);
     if (event->type() == QEvent::Show && dialog != nullptr && dialog->isModal() &&
-        !m_answers.isEmpty()) {
+        qobject_cast<QMessageBox *>(dialog) == nullptr &&
+        qobject_cast<QFileDialog *>(dialog) == nullptr && !m_answers.isEmpty()) {
         QMetaObject::invokeMethod(
             dialog, [dialog, answer = m_answers.takeFirst()] { answer(*dialog); },
             Qt::QueuedConnection);
@@ -27,14 +30,20 @@ bool DialogAnswerer::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-DialogAnswerer::Answer numbers(const QStringList &texts)
+DialogAnswerer::Answer numbers(const QStringList &texts, const std::function<void(QDialog &)> &look)
 {
-    return [texts](QDialog &dialog) {
+    return [texts, look](QDialog &dialog) {
         const QList<QLineEdit *> inputs = dialog.findChildren<QLineEdit *>();
         for (qsizetype i = 0; i < inputs.size() && i < texts.size(); ++i) {
             inputs[i]->setText(texts[i]);
         }
         dialog.accept();
+        if (dialog.isVisible()) {
+            if (look) {
+                look(dialog);
+            }
+            dialog.reject();
+        }
     };
 }
 

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QList>
 #include <QObject>
-#include <QString>
 #include <QStringList>
 #include <functional>
 
@@ -27,8 +26,10 @@ private:
     QList<Answer> m_answers;
 };
 
-// Fills the dialog's line edits, in order, with the texts and accepts it.
-DialogAnswerer::Answer numbers(const QStringList &texts);
+// Types the texts into the dialog's lines in order and presses OK; a dialog that stays open,
+// refusing them, is then cancelled, after `look` has seen it.
+DialogAnswerer::Answer numbers(const QStringList &texts,
+                               const std::function<void(QDialog &)> &look = {});
 
-// Picks, in an input dialog's list, the item that contains the text, and accepts it.
+// Picks the preset whose description contains the text (the last, if several do) and presses OK.
 DialogAnswerer::Answer presetContaining(const QString &text);

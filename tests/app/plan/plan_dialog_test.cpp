@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,7 +229,11 @@ void PlanDialogTest::refusedPlanWarnsAndChangesNothing()
     if (!amplitude.isEmpty()) {
         edit(0, StageTableModel::AmplitudeColumn, amplitude);
     }
-    click("generateButton");
+    // Not offered, saying why; asked all the same, the dialog warns.
+    auto *generate = child<QPushButton>(m_dialog, "generateButton");
+    QVERIFY(!generate->isEnabled());
+    QVERIFY2(generate->toolTip().contains(message), qPrintable(generate->toolTip()));
+    m_dialog->generate();
 
     QCOMPARE(m_boxes->boxes().size(), 1);
     QCOMPARE(m_boxes->boxes()[0].title, QStringLiteral("请检查相关数据"));
@@ -527,7 +530,8 @@ void PlanDialogTest::exportWritesPlansPastTheWindowsLimitInTheTimeMode()
 
     // A rate of 0 is refused before any file is asked for.
     rate->setText(QStringLiteral("0"));
-    click("exportTableButton");
+    QVERIFY(!child<QPushButton>(m_dialog, "exportTableButton")->isEnabled());
+    m_dialog->exportTable();
     QCOMPARE(m_files->dialogsShown(), 0);
     QCOMPARE(m_boxes->boxes().size(), 1);
     QVERIFY(m_boxes->boxes()[0].text.contains(QStringLiteral("速率或周期须为大于 0 的数")));

@@ -245,7 +245,7 @@ void PlanOptionsTest::directionAndEndAtZeroReachThePlan()
 
 void PlanOptionsTest::pasteWithAHeaderReadsItsColumns()
 {
-    QAction *paste = child<QTableView>("stageTable")->actions().first();
+    auto *paste = child<QAction>("pasteStagesAction");
 
     QGuiApplication::clipboard()->setText(
         QStringLiteral("幅值\t循环次数\t速率\t峰值停留\r\n5\t1\t\t2\r\n6\t2\t0.5\t\r\n"));

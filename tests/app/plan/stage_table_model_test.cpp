@@ -61,6 +61,10 @@ void StageTableModelTest::keepsTheRulesOfItemModels_data()
     QTest::newRow("move down") << "move" << QStringList{"2", "1", "4", "3"};
     QTest::newRow("edit") << "edit" << QStringList{"1", "2", "9.5", "4"};
     QTest::newRow("refused edit") << "refuse" << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("replace, the middle longer")
+        << "replace longer" << QStringList{"1", "9", "8", "7", "4"};
+    QTest::newRow("replace, the middle shorter") << "replace shorter" << QStringList{"1", "4"};
+    QTest::newRow("replace, all of it") << "replace all" << QStringList{"6"};
 }
 
 void StageTableModelTest::keepsTheRulesOfItemModels()
@@ -80,6 +84,12 @@ void StageTableModelTest::keepsTheRulesOfItemModels()
         QVERIFY(m_model->moveStages({0, 2}, 1));
     } else if (change == QLatin1String("edit")) {
         QVERIFY(m_model->setData(third, QStringLiteral("9.5")));
+    } else if (change == QLatin1String("replace longer")) {
+        m_model->replaceStages({{1, 2}, {9, 1}, {8, 1}, {7, 1}, {4, 3}});
+    } else if (change == QLatin1String("replace shorter")) {
+        m_model->replaceStages({{1, 2}, {4, 3}});
+    } else if (change == QLatin1String("replace all")) {
+        m_model->replaceStages({{6, 1}});
     } else {
         QVERIFY(!m_model->setData(third, QStringLiteral("-1")));
     }

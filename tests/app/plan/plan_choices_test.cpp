@@ -1,0 +1,91 @@
+#include "app/plan/plan_dialog.h"
+#include "app/plan/stage_table_model.h"
+#include "tests/support/file_dialog_answerer.h"
+#include "tests/support/message_box_catcher.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class PlanChoicesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openAndSaveRememberTheirFolders_data();
+    void openAndSaveRememberTheirFolders();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void PlanChoicesTest::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Tessarin"));
+    QCoreApplication::setApplicationName(QStringLiteral("plan_choices_tests"));
+}
+
+void PlanChoicesTest::openAndSaveRememberTheirFolders_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name"); // of the file opened or saved
+    QTest::newRow("open") << "openPlanButton"
+                          << "openDialogs/plan/folder"
+                          << "plan.csv";
+    QTest::newRow("save") << "savePlanButton"
+                          << "saveDialogs/plan/folder"
+                          << "saved.csv";
+}
+
+void PlanChoicesTest::openAndSaveRememberTheirFolders()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("plan.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("幅值,循环次数\r\n8,2\r\n");
+    file.close();
+
+    // A folder that is gone, a list where a text belongs: the home folder instead.
+    struct Step {
+        QVariant stored; // invalid: what the step before left
+        QString answer;  // empty: cancelled
+        QString openedIn;
+    };
+    const Step steps[] = {
+        {QStringLiteral("/no/such/folder"), folder.filePath(name), QDir::homePath()},
+        {QVariant(), QString(), folder.path()},
+        {QStringList{QStringLiteral("a"), QStringLiteral("b")}, QString(), QDir::homePath()},
+    };
+    MessageBoxCatcher boxes;
+    FileDialogAnswerer files;
+    PlanDialog dialog;
+    qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model())->setStages({{8, 2}});
+    for (const Step &step : steps) {
+        if (step.stored.isValid()) {
+            QSettings().setValue(key, step.stored);
+        }
+        QString openedIn;
+        files.lookAt(
+            [&openedIn](const QFileDialog &shown) { openedIn = shown.directory().absolutePath(); });
+        files.answer(step.answer, QString());
+        dialog.findChild<QPushButton *>(button)->click();
+        QCOMPARE(openedIn, step.openedIn);
+    }
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+QTEST_MAIN(PlanChoicesTest)
+#include "plan_choices_test.moc"

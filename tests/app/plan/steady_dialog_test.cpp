@@ -1,0 +1,248 @@
+#include "app/plan/beside_window.h"
+#include "app/plan/plan_dialog.h"
+#include "app/plan/stage_table_model.h"
+#include "tests/support/dialog_answerer.h"
+#include "tests/support/message_box_catcher.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+class SteadyDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void longNumbersKeepTheDialogsSize();
+    void commandsAreOfferedOnlyForPlansTheyTake_data();
+    void commandsAreOfferedOnlyForPlansTheyTake();
+    void timesWrittenAlikeAreWarnedAbout_data();
+    void timesWrittenAlikeAreWarnedAbout();
+    void generatorDialogStaysOpenOnARefusal_data();
+    void generatorDialogStaysOpenOnARefusal();
+    void dialogGoesBesideTheWindow_data();
+    void dialogGoesBesideTheWindow();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        auto *found = m_dialog->findChild<T *>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no object %s", name);
+        }
+        return found;
+    }
+    StageTableModel *stages() const
+    {
+        return qobject_cast<StageTableModel *>(child<QTableView>("stageTable")->model());
+    }
+    void setTime(int mode, const QString &value) const
+    {
+        child<QComboBox>("timeModeBox")->setCurrentIndex(mode);
+        child<QLineEdit>("timeValueEdit")->setText(value);
+    }
+
+    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<DialogAnswerer> m_dialogs;
+    std::unique_ptr<PlanDialog> m_dialog;
+};
+
+void SteadyDialogTest::init()
+{
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_dialogs = std::make_unique<DialogAnswerer>();
+    m_dialog = std::make_unique<PlanDialog>();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void SteadyDialogTest::cleanup()
+{
+    m_dialog.reset();
+    m_dialogs.reset();
+    m_boxes.reset();
+}
+
+void SteadyDialogTest::longNumbersKeepTheDialogsSize()
+{
+    stages()->setStages({{10, 2}});
+    setTime(2, QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    const QSize size = m_dialog->size();
+    const QSize least = m_dialog->minimumSizeHint();
+    QVERIFY(size.width() >= least.width() && size.height() >= least.height());
+
+    // Two cycles of 1e300 seconds last a number of 301 digits.
+    child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("1e300"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_dialog->size(), size);
+    QCOMPARE(m_dialog->minimumSizeHint(), least);
+    auto *summary = child<QLabel>("planSummary");
+    QVERIFY2(summary->text().contains(QStringLiteral("…")), qPrintable(summary->text()));
+    QVERIFY(summary->toolTip().contains(QStringLiteral("历时 2") + QString(300, QLatin1Char('0'))));
+    QVERIFY(summary->geometry().right() < m_dialog->width());
+
+    child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("1"));
+    QVERIFY(!summary->text().contains(QStringLiteral("…")));
+    QVERIFY(summary->toolTip().isEmpty());
+}
+
+void SteadyDialogTest::commandsAreOfferedOnlyForPlansTheyTake_data()
+{
+    QTest::addColumn<qint64>("cycles"); // 0: no stages
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("generateRefusal"); // empty: offered
+    QTest::addColumn<QString>("exportRefusal");
+
+    QTest::newRow("a plan both take") << qint64(2) << "1"
+                                      << ""
+                                      << "";
+    QTest::newRow("no stages") << qint64(0) << "1"
+                               << "请先添加加载级再生成"
+                               << "请先添加加载级再导出";
+    QTest::newRow("over the window's rows") << qint64(8192) << "1"
+                                            << "超过 32767 行的上限，无法生成"
+                                            << "";
+    QTest::newRow("a rate of 0") << qint64(2) << "0"
+                                 << ""
+                                 << "速率或周期须为大于 0 的数";
+    QTest::newRow("over any plan's rows") << qint64(50'000'000) << "1"
+                                          << "超过 32767 行的上限，无法生成"
+                                          << "此加载制度超过 100000000 行的上限，无法导出";
+}
+
+void SteadyDialogTest::commandsAreOfferedOnlyForPlansTheyTake()
+{
+    QFETCH(qint64, cycles);
+    QFETCH(QString, rate);
+    QFETCH(QString, generateRefusal);
+    QFETCH(QString, exportRefusal);
+
+    stages()->setStages(cycles == 0 ? std::vector<protocol::Stage>{}
+                                    : std::vector<protocol::Stage>{{10, cycles}});
+    setTime(1, rate);
+    for (const auto &[name, refusal] : {std::pair{"generateButton", generateRefusal},
+                                        std::pair{"exportTableButton", exportRefusal}}) {
+        auto *button = child<QPushButton>(name);
+        QCOMPARE(button->isEnabled(), refusal.isEmpty());
+        QVERIFY2(refusal.isEmpty() ? button->toolTip().isEmpty()
+                                   : button->toolTip().contains(refusal),
+                 qPrintable(button->toolTip()));
+    }
+}
+
+void SteadyDialogTest::timesWrittenAlikeAreWarnedAbout_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("stage"); // warned about, counted from 1; 0 for none
+
+    QTest::newRow("a period of 1e-9") << 2 << "1e-9" << 1;
+    QTest::newRow("a period of 0.004, a step of 0.001") << 2 << "0.004" << 0;
+    QTest::newRow("a rate of 1e4, 0.0001 s for the 1 of the second stage") << 1 << "1e4" << 2;
+    QTest::newRow("a rate of 1") << 1 << "1" << 0;
+    QTest::newRow("point indices") << 0 << "1e-9" << 0;
+}
+
+void SteadyDialogTest::timesWrittenAlikeAreWarnedAbout()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, value);
+    QFETCH(int, stage);
+
+    stages()->setStages({{100, 1}, {1, 1}});
+    setTime(mode, value);
+    const QString summary = child<QLabel>("planSummary")->text();
+    QCOMPARE(summary.contains(QStringLiteral("的时间步长不到 0.001 秒")), stage > 0);
+    if (stage > 0) {
+        QVERIFY2(summary.contains(QStringLiteral("第%1级的时间步长").arg(stage)),
+                 qPrintable(summary));
+    }
+}
+
+void SteadyDialogTest::generatorDialogStaysOpenOnARefusal_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not a number") << "linearLadderButton" << QStringList{"abc", "100", "2"} << 0
+                                  << "“步长”须为一个数";
+    QTest::newRow("step above the end")
+        << "linearLadderButton" << QStringList{"20", "10", "2"} << 1 << "第一级幅值大于最终幅值";
+    QTest::newRow("no cycles") << "linearLadderButton" << QStringList{"10", "100", "0"} << 2
+                               << "循环次数须为不小于 1 的整数";
+    QTest::newRow("ratio 1") << "geometricLadderButton" << QStringList{"1", "1", "5", "3"} << 1
+                             << "比值须大于 1";
+    QTest::newRow("a first amplitude of 0")
+        << "geometricLadderButton" << QStringList{"0", "2", "5", "3"} << 0
+        << "数值须为大于 0 的有限数";
+}
+
+void SteadyDialogTest::generatorDialogStaysOpenOnARefusal()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, typed);
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+
+    // Seen while the dialog is still open, after the warning.
+    QStringList kept;
+    qsizetype focused = -1;
+    m_dialogs->answer({numbers(typed, [&](QDialog &dialog) {
+        const QList<QLineEdit *> inputs = dialog.findChildren<QLineEdit *>();
+        for (const QLineEdit *input : inputs) {
+            kept.append(input->text());
+        }
+        focused = inputs.indexOf(dialog.focusWidget());
+    })});
+    QTest::mouseClick(child<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
+
+    QVERIFY(m_dialogs->allAnswered());
+    QCOMPARE(kept, typed);
+    QCOMPARE(focused, qsizetype(fault));
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY2(m_boxes->boxes()[0].text.contains(message), qPrintable(m_boxes->boxes()[0].text));
+    QVERIFY(stages()->stages().empty());
+}
+
+void SteadyDialogTest::dialogGoesBesideTheWindow_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("place");
+
+    const QRect screen(0, 0, 1920, 1080);
+    QTest::newRow("room on the right")
+        << QRect(100, 50, 800, 600) << QSize(700, 500) << QPoint(900, 50);
+    QTest::newRow("room on the left only")
+        << QRect(1000, 50, 800, 600) << QSize(700, 500) << QPoint(300, 50);
+    QTest::newRow("no room, more on the right")
+        << QRect(200, 50, 1200, 600) << QSize(700, 500) << QPoint(1220, 50);
+    QTest::newRow("no room, more on the left")
+        << QRect(600, 50, 1200, 600) << QSize(700, 500) << QPoint(0, 50);
+    QTest::newRow("low on the screen")
+        << QRect(0, 900, 800, 600) << QSize(700, 500) << QPoint(800, 580);
+    QTest::newRow("larger than the screen")
+        << QRect(0, 0, 800, 600) << QSize(2000, 1200) << QPoint(0, 0);
+}
+
+void SteadyDialogTest::dialogGoesBesideTheWindow()
+{
+    QFETCH(QRect, window);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, place);
+
+    const QRect screen(0, 0, 1920, 1080);
+    QCOMPARE(besidePosition(window, size, screen), place);
+}
+
+QTEST_MAIN(SteadyDialogTest)
+#include "steady_dialog_test.moc"
