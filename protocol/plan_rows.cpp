@@ -4,6 +4,7 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace protocol {
@@ -50,7 +51,7 @@ bool PlanRows::next(TableRow &row)
         // The return to zero of a plan that ends at zero, timed as the last stage's segment.
         m_clock.addSegment(distance(m_last, 0));
         row.amplitude = m_zero;
-        writeTime(m_mode, m_clock.now(), row.time);
+        writeTime(m_mode, latestTime(), row.time);
         return true;
     }
     const int sign = m_shape.signs[static_cast<std::size_t>(m_point)];
@@ -62,9 +63,15 @@ bool PlanRows::next(TableRow &row)
         m_last = at;
     }
     writePoint(sign, row);
-    writeTime(m_mode, m_clock.now(), row.time);
+    writeTime(m_mode, latestTime(), row.time);
     advance();
     return true;
+}
+
+double PlanRows::latestTime()
+{
+    m_latest = std::max(m_latest, m_clock.now());
+    return m_latest;
 }
 
 void PlanRows::writePoint(int sign, TableRow &row)

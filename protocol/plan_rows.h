@@ -27,6 +27,9 @@ private:
     void enterStage();
     void advance();
     void writePoint(int sign, TableRow &row);
+    // The clock's time, or the last one written if that is later: where a sum this large rounds
+    // a new stage's first short segment away, a time would otherwise go back.
+    double latestTime();
 
     LoadingPlan m_plan;
     TimeMode m_mode;
@@ -49,6 +52,7 @@ private:
     std::string m_zero;
     PeakUnits m_units;
     std::int64_t m_last = 0; // the last point handed out, in units
+    double m_latest = 0;     // the latest time written
 };
 
 } // namespace protocol

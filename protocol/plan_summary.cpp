@@ -38,6 +38,9 @@ std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, in
 {
     PlanClock clock(mode, decimals);
     std::int64_t at = 0;
+    // Each stage's time only grows, so the latest of their ends is the last row's time, as the
+    // rows never go back.
+    double latest = 0;
     for (std::size_t index = 0; index < plan.stages.size(); ++index) {
         const Stage &stage = plan.stages[index];
         const CycleShape shape = cycleShape(stage, plan.zeroOption, plan.firstDirection);
@@ -60,10 +63,14 @@ std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, in
         }
         clock.enterStage(stage, shape.points);
         clock.setStageCounts(totals.segments, *totals.path, totals.holds);
+        const double end = clock.now();
+        if (!std::isfinite(end)) {
+            return std::nullopt;
+        }
+        latest = std::max(latest, end);
         at = totals.last;
     }
-    const double last = clock.now();
-    return std::isfinite(last) ? std::optional(last) : std::nullopt;
+    return latest;
 }
 
 } // namespace
