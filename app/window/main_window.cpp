@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 
 #include "app/export/chart_export.h"
+#include "app/export/chart_svg.h"
 #include "app/export/table_export.h"
 #include "app/plan/plan_dialog.h"
 #include "app/window/about_box.h"
@@ -103,6 +104,13 @@ void MainWindow::createMenus()
     file->addAction(m_exportTableAction);
     file->addAction(m_copyChartAction);
     file->addAction(m_saveChartAction);
+    if (const QString reason = svgChartUnavailableReason(); !reason.isEmpty()) {
+        // Greyed out with its reason, rather than a format silently missing from the dialog.
+        QAction *svg = file->addAction(QStringLiteral("保存为 SVG 矢量图…"));
+        svg->setEnabled(false);
+        svg->setToolTip(reason);
+        file->setToolTipsVisible(true);
+    }
     file->addSeparator();
     file->addAction(m_exitAction);
 

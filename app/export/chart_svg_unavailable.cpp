@@ -1,0 +1,12 @@
+#include "app/export/chart_svg.h"
+
+ChartBytes svgChartBytes(const DrawingSurface & /*surface*/,
+                         const protocol::GeneratedProtocol & /*generated*/)
+{
+    return {{}, svgChartUnavailableReason()};
+}
+
+QString svgChartUnavailableReason()
+{
+    return QStringLiteral("此版本构建时没有 Qt SVG 模块，图表只能保存为 PNG 图片");
+}
