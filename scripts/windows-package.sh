@@ -98,6 +98,34 @@ export WINEPREFIX="$PWD/$build/wine-prefix"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   scripts/windows-window-check.sh "$program" "$build/window-check"
 
+# The installer, run silently under Wine: the program, its Start-menu entries and its uninstaller
+# must be where Windows looks for them, and the uninstaller must take them away again.
+echo "windows-package: installing and uninstalling under Wine"
+wineserver=/usr/lib/wine/wineserver64
+drive_c="$WINEPREFIX/drive_c"
+installed="$drive_c/Program Files/Tessarin"
+start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin"
+installed_files=("$installed/bin/tessarin.exe" "$installed/bin/tessarin-cli.exe"
+  "$installed/bin/platforms/qwindows.dll" "$installed/Uninstall.exe"
+  "$start_menu/Tessarin.lnk" "$start_menu/Uninstall.lnk")
+xvfb-run -a cmake/wine-run.sh "$installer" /S
+"$wineserver" -w
+for file in "${installed_files[@]}"; do
+  [ -f "$file" ] || {
+    echo "windows-package: the installer did not make $file" >&2
+    exit 1
+  }
+done
+# The uninstaller runs a copy of itself and returns at once; the copy has ended when Wine has.
+xvfb-run -a cmake/wine-run.sh "$installed/Uninstall.exe" /S
+"$wineserver" -w
+for file in "${installed_files[@]}"; do
+  [ ! -e "$file" ] || {
+    echo "windows-package: the uninstaller left $file" >&2
+    exit 1
+  }
+done
+
 echo "windows-package: done"
 echo "  ZIP:        $zip ($(du -k "$zip" | cut -f1) KiB)"
 echo "  installer:  $installer ($(du -k "$installer" | cut -f1) KiB)"
