@@ -2,14 +2,18 @@
 
 #include "cli/cli_messages.h"
 #include "cli/command_line.h"
+#include "cli/error_terminal.h"
 #include "cli/opensees_files.h"
+#include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
 #include "protocol/ladder_rows.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/protocol_counts.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,25 +47,34 @@ ExitStatus planRefusal(protocol::PlanRefusal refusal, std::ostream &err)
     return reportNoProtocol(err, "按这些数据无法生成加载制度。", kPlanTooLongAdvice);
 }
 
+// The rows, and how many there are, known before any is made.
+struct RowsToWrite {
+    std::unique_ptr<protocol::RowSource> source;
+    std::int64_t count;
+};
+
 // The rows of the request, or the status once their refusal is reported. A plan's stages, which
 // may number a million, are moved into its rows rather than copied.
-std::variant<std::unique_ptr<protocol::RowSource>, ExitStatus> rowsOf(CliRequest &request,
-                                                                      std::ostream &err)
+std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &err)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, kMaxCommandLineRows)) {
             return ladderRefusal(*refusal, err);
         }
-        return std::make_unique<protocol::LadderRows>(*inputs, kMaxCommandLineRows);
+        // One row for each time.
+        return RowsToWrite{std::make_unique<protocol::LadderRows>(*inputs, kMaxCommandLineRows),
+                           static_cast<std::int64_t>(protocol::countsFor(*inputs).timeRows)};
     }
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-    if (const auto refusal = protocol::summarizePlan(plan, request.timeMode).refusal) {
-        return planRefusal(*refusal, err);
+    const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
+    if (summary.refusal) {
+        return planRefusal(*summary.refusal, err);
     }
-    return std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode);
+    return RowsToWrite{std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode),
+                       summary.rows};
 }
 
-ExitStatus writeToStandardOutput(protocol::RowSource &rows, const protocol::TableOptions &table,
+ExitStatus writeToStandardOutput(ProgressLine &rows, const protocol::TableOptions &table,
                                  std::ostream &err)
 {
     StandardOutput output;
@@ -73,11 +86,12 @@ ExitStatus writeToStandardOutput(protocol::RowSource &rows, const protocol::Tabl
     if (output.readerClosed()) {
         return ExitStatus::Written;
     }
+    rows.endLine();
     err << kProgram << ": 无法写到标准输出：" << output.failure() << "\n";
     return ExitStatus::NotWritten;
 }
 
-ExitStatus writeToFile(protocol::RowSource &rows, const protocol::TableOptions &table,
+ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
                        const std::string &path, std::ostream &err)
 {
     protocol::AtomicFile file(path);
@@ -88,15 +102,17 @@ ExitStatus writeToFile(protocol::RowSource &rows, const protocol::TableOptions &
     if (written) {
         return ExitStatus::Written;
     }
+    rows.endLine();
     err << kProgram << ": 无法写入文件 " << path << "：" << file.failure() << "\n";
     return ExitStatus::NotWritten;
 }
 
-ExitStatus writeOpenSeesFiles(protocol::RowSource &rows, const std::string &name, std::ostream &out,
+ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::ostream &out,
                               std::ostream &err)
 {
     OpenSeesFiles files(name);
     if (!files.write(rows)) {
+        rows.endLine();
         err << kProgram << ": 无法写入文件 " << files.failedPath() << "：" << files.failure()
             << "\n";
         return ExitStatus::NotWritten;
@@ -118,7 +134,8 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;
     }
-    protocol::RowSource &rows = *std::get<std::unique_ptr<protocol::RowSource>>(made);
+    const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
+    ProgressLine rows(*toWrite.source, toWrite.count, err, standardErrorIsTerminal());
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err);
     }

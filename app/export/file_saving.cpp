@@ -68,17 +68,26 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &cont
     return commitOrWarn(parent, path, file, written);
 }
 
-bool saveFileOrWarn(QWidget *parent, const QString &path, const NextPiece &nextPiece)
+bool saveFileOrWarn(QWidget *parent, const QString &path, std::int64_t totalRows,
+                    const NextPiece &nextPiece, const ProgressTiming &timing)
 {
     QSaveFile file(path);
     bool written = openUnlessFolder(path, file);
-    {
+    if (written) {
         // Contents this large may take a while.
         const WaitCursor waiting;
-        std::string piece;
-        while (written && nextPiece(piece)) {
-            written = writeAll(file, piece.data(), static_cast<qint64>(piece.size()));
-            piece.clear();
+        const auto writePieces = [&](RowProgress &progress) {
+            std::string piece;
+            std::int64_t rows = 0;
+            while (written && !progress.cancelled() && nextPiece(piece, rows)) {
+                written = writeAll(file, piece.data(), static_cast<qint64>(piece.size()));
+                piece.clear();
+                progress.setRowsWritten(rows);
+            }
+        };
+        if (!writeWithProgress(parent, totalRows, timing, writePieces)) {
+            file.cancelWriting();
+            return false;
         }
     }
     return commitOrWarn(parent, path, file, written);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/export/writing_progress.h"
+
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,10 +17,14 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &cont
 // The warning that a file was not saved, naming it and saying why.
 void warnNotSaved(QWidget *parent, const QString &path, const QString &reason);
 
-// Fills the empty piece with the next part of a file's contents, or returns false when there is
-// no more.
-using NextPiece = std::function<bool(std::string &piece)>;
+// Fills the empty piece with what comes next of a file's contents and adds the rows it holds to
+// `rows`, or returns false when there is no more.
+using NextPiece = std::function<bool(std::string &piece, std::int64_t &rows)>;
 
-// As above, for contents handed over a piece at a time, so that a large file is never whole in
-// memory; the cursor shows the wait while they are written.
-bool saveFileOrWarn(QWidget *parent, const QString &path, const NextPiece &nextPiece);
+// As above, for the totalRows rows of contents handed over a piece at a time, so that a large
+// file is never whole in memory. The pieces are asked for on a worker thread, with the progress
+// shown as timing says, and what they are made from must not change until this returns; the
+// window takes no input meanwhile. The cursor shows the wait. Cancelled, it leaves no file, any
+// existing one as it was, warns of nothing and returns false.
+bool saveFileOrWarn(QWidget *parent, const QString &path, std::int64_t totalRows,
+                    const NextPiece &nextPiece, const ProgressTiming &timing = {});

@@ -31,6 +31,12 @@ const QList<FileType<protocol::TableOptions>> &tableFileTypes()
     return types;
 }
 
+// The window's rows: one for each time.
+std::int64_t rowCount(const protocol::GeneratedProtocol &generated)
+{
+    return static_cast<std::int64_t>(generated.times().size());
+}
+
 std::string tableText(const protocol::GeneratedProtocol &generated,
                       const protocol::TableOptions &options)
 {
@@ -48,41 +54,42 @@ void copyTable(const protocol::GeneratedProtocol &generated)
 void exportTable(QWidget *parent, const protocol::GeneratedProtocol &generated)
 {
     protocol::SeriesRows rows(generated.times(), generated.amplitudes());
-    exportTableRows(parent, rows);
+    exportTableRows(parent, rows, rowCount(generated));
 }
 
 bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOptions &options,
                    const protocol::GeneratedProtocol &generated)
 {
     protocol::SeriesRows rows(generated.times(), generated.amplitudes());
-    return saveTableRows(parent, path, options, rows);
+    return saveTableRows(parent, path, options, rows, rowCount(generated));
 }
 
-void exportTableRows(QWidget *parent, protocol::RowSource &rows)
+void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows)
 {
     if (const auto target = askWhereToSave(parent, QStringLiteral("导出表格"),
                                            QStringLiteral("加载制度.csv"), tableFileTypes())) {
-        saveTableRows(parent, target->path, target->choice, rows);
+        saveTableRows(parent, target->path, target->choice, rows, totalRows);
     }
 }
 
 bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
-                   protocol::RowSource &rows)
+                   protocol::RowSource &rows, std::int64_t totalRows, const ProgressTiming &timing)
 {
     // Large enough that writing costs little per row, small enough not to matter in memory.
     constexpr std::size_t kPieceBytes = 1 << 20;
     const protocol::TableWriter writer(options);
     bool started = false;
     protocol::TableRow row;
-    const auto nextPiece = [&](std::string &piece) {
+    const auto nextPiece = [&](std::string &piece, std::int64_t &rowsInPieces) {
         if (!started) {
             writer.appendStart(piece);
             started = true;
         }
         while (piece.size() < kPieceBytes && rows.next(row)) {
             writer.appendRow(row, piece);
+            ++rowsInPieces;
         }
         return !piece.empty();
     };
-    return saveFileOrWarn(parent, path, nextPiece);
+    return saveFileOrWarn(parent, path, totalRows, nextPiece, timing);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/export/writing_progress.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/table_writer.h"
 
 #include <QString>
+#include <cstdint>
 
 class QWidget;
 
@@ -18,8 +20,11 @@ void exportTable(QWidget *parent, const protocol::GeneratedProtocol &generated);
 bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOptions &options,
                    const protocol::GeneratedProtocol &generated);
 
-// The same for a table of any rows, asked for and written a piece at a time, so that memory does
-// not grow with the number of rows.
-void exportTableRows(QWidget *parent, protocol::RowSource &rows);
+// The same for a table of totalRows rows of any kind, asked for and written a piece at a time, so
+// that memory does not grow with the number of rows. The rows are read on a worker thread until
+// the call returns, and neither they nor what they read may be touched meanwhile: the window
+// takes no input until then, so the caller only has to keep them alive.
+void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows);
 bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
-                   protocol::RowSource &rows);
+                   protocol::RowSource &rows, std::int64_t totalRows,
+                   const ProgressTiming &timing = {});

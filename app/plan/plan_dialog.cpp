@@ -295,7 +295,7 @@ void PlanDialog::exportTable()
         return;
     }
     protocol::PlanRows rows(current, mode);
-    exportTableRows(this, rows);
+    exportTableRows(this, rows, summary.rows);
 }
 
 int PlanDialog::insertionRow() const

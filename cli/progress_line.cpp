@@ -1,0 +1,69 @@
+#include "cli/progress_line.h"
+
+#include "cli/cli_messages.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kQuietRun = 1s;
+constexpr auto kRedrawEvery = 100ms;
+// The clock is read only this often, so that it costs nothing beside the writing.
+constexpr std::int64_t kRowsBetweenLooks = 4096;
+
+} // namespace
+
+ProgressLine::ProgressLine(protocol::RowSource &rows, std::int64_t totalRows, std::ostream &err,
+                           bool shown)
+    : m_rows(rows)
+    , m_totalRows(totalRows)
+    , m_err(err)
+    , m_shown(shown)
+    , m_nextDraw(Clock::now() + kQuietRun)
+{}
+
+ProgressLine::~ProgressLine()
+{
+    endLine();
+}
+
+bool ProgressLine::next(protocol::TableRow &row)
+{
+    if (!m_rows.next(row)) {
+        if (m_drawn) {
+            draw();
+        }
+        endLine();
+        return false;
+    }
+    if (++m_rowsPassed % kRowsBetweenLooks == 0 && m_shown) {
+        lookAtTheClock();
+    }
+    return true;
+}
+
+void ProgressLine::endLine()
+{
+    if (m_drawn) {
+        m_err << "\n" << std::flush;
+    }
+    m_drawn = false;
+    m_shown = false;
+}
+
+void ProgressLine::lookAtTheClock()
+{
+    const Clock::time_point now = Clock::now();
+    if (now >= m_nextDraw) {
+        draw();
+        m_nextDraw = now + kRedrawEvery;
+    }
+}
+
+void ProgressLine::draw()
+{
+    const std::int64_t percent = m_totalRows > 0 ? m_rowsPassed * 100 / m_totalRows : 100;
+    m_err << "\r" << kProgram << ": 已写入 " << m_rowsPassed << " / " << m_totalRows << " 行（"
+          << percent << "%）" << std::flush;
+    m_drawn = true;
+}
