@@ -45,14 +45,17 @@ mkdir -p "$cache"
 if [ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
   base_source="$(scripts/debian-source.sh "qt6-base=$version" "$cache/source")"
   # Only what the window uses: Core, Gui and Widgets, the windows platform plugin and its style,
-  # PNG. The source package lacks wintab's header, so there are no tablet events.
+  # PNG. No OpenGL: INPUT_opengl=no, as configure's -no-opengl, since FEATURE_opengl=OFF alone
+  # leaves dynamic OpenGL on, which the plugin then fails to compile. Direct2D stays: without it
+  # the plugin lacks its DirectWrite font database. The source package lacks wintab's header, so
+  # there are no tablet events.
   build_qt_module qtbase cmake -S "$base_source" -B "$cache/build/qtbase" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_dbus=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_network=OFF \
     -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
+    -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF \
     -DFEATURE_icu=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
     -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
@@ -108,8 +111,11 @@ start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin"
 installed_files=("$installed/bin/tessarin.exe" "$installed/bin/tessarin-cli.exe"
   "$installed/bin/platforms/qwindows.dll" "$installed/Uninstall.exe"
   "$start_menu/Tessarin.lnk" "$start_menu/Uninstall.lnk")
-xvfb-run -a cmake/wine-run.sh "$installer" /S
-"$wineserver" -w
+# Each run ends when Wine has ended, before its X server goes.
+run_under_x() {
+  xvfb-run -a sh -c '"$@" && "$0" -w' "$wineserver" "$@"
+}
+run_under_x cmake/wine-run.sh "$installer" /S
 for file in "${installed_files[@]}"; do
   [ -f "$file" ] || {
     echo "windows-package: the installer did not make $file" >&2
@@ -117,8 +123,7 @@ for file in "${installed_files[@]}"; do
   }
 done
 # The uninstaller runs a copy of itself and returns at once; the copy has ended when Wine has.
-xvfb-run -a cmake/wine-run.sh "$installed/Uninstall.exe" /S
-"$wineserver" -w
+run_under_x cmake/wine-run.sh "$installed/Uninstall.exe" /S
 for file in "${installed_files[@]}"; do
   [ ! -e "$file" ] || {
     echo "windows-package: the uninstaller left $file" >&2

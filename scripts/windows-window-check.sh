@@ -83,4 +83,6 @@ trap - EXIT
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+# Wine's own processes end before the X server does.
+/usr/lib/wine/wineserver64 -w
 echo "windows window check: passed; the screenshot after Generate is $shot"

@@ -26,20 +26,31 @@ endif()
 set(platform_plugin $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
 set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 
+# Where the programs are built (Qt's project setup puts them all in one folder on Windows).
+set(program_folder $<TARGET_FILE_DIR:tessarin>)
 set(runtime_stamp ${CMAKE_CURRENT_BINARY_DIR}/runtime_files.stamp)
 add_custom_command(OUTPUT ${runtime_stamp}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${runtime_files} ${CMAKE_CURRENT_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${runtime_files} .
   COMMAND ${CMAKE_COMMAND} -E make_directory platforms styles
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${platform_plugin} platforms
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${style_plugin} styles
   COMMAND ${CMAKE_COMMAND} -E touch ${runtime_stamp}
   DEPENDS ${runtime_files} ${platform_plugin} ${style_plugin}
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  WORKING_DIRECTORY ${program_folder}
   COMMENT "Copying Qt's and the compiler's DLLs beside the program")
 
 install(FILES ${runtime_files} DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${platform_plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 install(FILES ${style_plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+if(MINGW)
+  # The DLLs are stripped when the programs are (cmake --install --strip, and CPack): Debian's
+  # C++ runtime DLL carries ten times its code in debugging information.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\")
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls} COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 
 # The icon, drawn at build time by the window icon's own code, under the emulator when
 # cross-compiling (whose Wine prefix is the build folder's).
