@@ -1,5 +1,6 @@
 // Starts the program's window and ends the process the moment it has first painted. With an
 // argument, a Generate of that many rows runs first, for peak-memory figures.
+#include "app/window/application_setup.h"
 #include "app/window/main_window.h"
 #include "window_inputs.h"
 
@@ -28,6 +29,7 @@ protected:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    setUpApplication(); // the font and translations the program loads before its window
     MainWindow window;
     if (argc > 1) {
         enterInputsForRows(window, std::stol(argv[1]));

@@ -211,3 +211,50 @@ BENCHMARK(cliPresetToFile)
     ->Iterations(10);
 
 } // namespace
+
+namespace {
+
+// A plan file of 1000 stages of 0.37 k with a negative peak of 0.8 of it, a 0.5 s hold at each
+// peak and a rate of its own, each `cycles` cycles with returns to zero: six rows a cycle.
+std::string writeOptionsPlanFile(long cycles)
+{
+    const std::filesystem::path path =
+        benchFile("tessarin_bench_options_plan_" + std::to_string(cycles) + ".csv");
+    std::ofstream file(path, std::ios::binary);
+    file << "幅值 (mm),循环次数,负向幅值,峰值停留,速率\r\n";
+    for (int level = 1; level <= 1000; ++level) {
+        file << protocol::writeDecimals(0.37 * level, 2) << ',' << cycles << ','
+             << protocol::writeDecimals(0.296 * level, 3) << ",0.5,"
+             << protocol::writeDecimals(0.5 + 0.01 * level, 2) << "\r\n";
+    }
+    return path.string();
+}
+
+// The whole process writing such a plan in rate mode to a file. Arg: cycles per stage (167 gives
+// 1,002,001 rows, 1667 gives 10,002,001).
+void cliOptionsPlanToFile(benchmark::State &state)
+{
+    const std::string output = benchFile("tessarin_bench_options_out.csv").string();
+    const std::vector<std::string> arguments{
+        "--plan", writeOptionsPlanFile(state.range(0)), "--time", "rate:1", "--output", output};
+    long peakKib = 0;
+    for (auto _ : state) {
+        if (!runCli(arguments, peakKib)) {
+            state.SkipWithError("tessarin-cli did not write the file");
+            break;
+        }
+    }
+    state.counters["rows"] = double(1 + 6 * 1000 * state.range(0));
+    state.counters["peak_KiB"] = double(peakKib);
+    std::filesystem::remove(output);
+    std::filesystem::remove(arguments[1]);
+}
+BENCHMARK(cliOptionsPlanToFile)
+    ->ArgName("cycles")
+    ->Arg(167)
+    ->Arg(1667)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "chart/drawing_surface.h"
 
 #include "chart/line_raster.h"
+#include "widgets/focus_frame/focus_frame.h"
 
 #include <QPaintEvent>
 #include <algorithm>
@@ -121,6 +122,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
                         QSizeF(dirty.size()) * ratio);
     QPainter widgetPainter(this);
     widgetPainter.drawImage(dirty, drawing, source);
+    // Over the drawing, which is kept as it is.
+    drawFocusFrame(widgetPainter, *this, interior);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent *event)

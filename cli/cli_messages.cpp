@@ -1,6 +1,7 @@
 #include "cli/cli_messages.h"
 
 #include "cli/cli_request.h"
+#include "protocol/plan_messages.h"
 
 ExitStatus reportUsageError(std::ostream &err, const std::string &problem)
 {
@@ -17,5 +18,5 @@ ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const 
 
 std::string tooManyRowsReason()
 {
-    return "按这些数据生成的加载制度将超过" + std::to_string(kMaxCommandLineRows) + "行的上限。";
+    return protocol::tooManyRowsMessage(kMaxCommandLineRows) + "。";
 }

@@ -7,8 +7,10 @@
 #include "cli/requested_rows.h"
 #include "cli/time_option.h"
 #include "cli/typed_arguments.h"
+#include "protocol/amplitude_unit.h"
 #include "protocol/number_reading.h"
 #include "protocol/plan_presets.h"
+#include "protocol/stage_values.h"
 
 #include <CLI/CLI.hpp>
 #include <set>
@@ -63,6 +65,28 @@ CLI::Validator positiveNumberCheck()
                            ? std::string()
                            : quoted(text) +
                                  "不是大于0的数（写作十进制小数，可带指数，如 2.5 或 1e3）";
+            },
+            ""};
+}
+
+CLI::Validator decimalsCheck()
+{
+    return {[](const std::string &text) {
+                const bool digit =
+                    text.size() == 1 && text[0] >= '0' && text[0] - '0' <= protocol::kMaxDecimals;
+                return text == "auto" || digit
+                           ? std::string()
+                           : quoted(text) + "不是可选的值（auto 或 0 到 " +
+                                 std::to_string(protocol::kMaxDecimals) + " 的整数）";
+            },
+            ""};
+}
+
+CLI::Validator unitCheck()
+{
+    return {[](const std::string &text) {
+                const auto problem = protocol::unitProblem(text);
+                return problem ? quoted(text) + "不可用：" + *problem : std::string();
             },
             ""};
 }
@@ -179,7 +203,13 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments)
             return protocol::findPreset(name) != nullptr;
         }));
     options.addPresetValues();
-    options.add("plan", "FILE", "按加载方案文件的各级幅值和循环次数")->check(fileNameCheck());
+    options
+        .add(
+            "until", "X",
+            "预设的结束幅值：其表格之后按标准继续加载，直到不超过 X 的各级（默认为表格的最后一级）")
+        ->check(positiveNumberCheck());
+    options.add("plan", "FILE", "按加载方案文件的各级幅值、循环次数及可选的各列")
+        ->check(fileNameCheck());
     options
         .add("zero", "是|否|with|without", "峰值之间是否回到 0：是（with）或否（without）", "是")
         ->check(choiceCheck(kZeroChoices));
@@ -187,6 +217,22 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments)
         ->check(
             wordCheck(std::string(kTimeWords) + "，V、T 为大于0的数",
                       [](const std::string &text) { return timeModeFromText(text).has_value(); }));
+    options
+        .add("first-direction", "push|pull", "每个循环先到正向峰值（push）或负向峰值（pull）",
+             "push")
+        ->check(choiceCheck(kDirectionChoices));
+    app.add_flag_callback(
+           "--end-at-zero", [&arguments] { arguments.endAtZero = true; },
+           "不回到 0（--zero 否）时，最后再写一行幅值 0")
+        ->trigger_on_parse();
+    options
+        .add("decimals", "N|auto",
+             "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数（至少 2 位）；"
+             "线性阶梯总是 2 位",
+             "auto")
+        ->check(decimalsCheck());
+    options.add("unit", "TEXT", "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)")
+        ->check(unitCheck());
     options.add("format", "csv|csv-comma-decimal|tsv|opensees", "写出的格式（见下文）", "csv")
         ->check(choiceCheck(kFormatChoices));
     // Set as they are parsed, so the last of the two wins.
@@ -222,6 +268,9 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     request.outputPath = arguments.text("output");
     if (format) {
         protocol::TableOptions table = protocol::defaultTableOptions(*format);
+        const auto *plan = std::get_if<protocol::LoadingPlan>(&request.rows);
+        table.captions = protocol::tableCaptions(
+            request.timeMode, plan != nullptr ? plan->unit : arguments.text("unit"));
         table.header = arguments.header.value_or(table.header);
         // A byte order mark belongs at the start of a file, not in the middle of a pipe.
         table.byteOrderMark = table.byteOrderMark && !request.outputPath.empty();

@@ -22,12 +22,15 @@ std::string paddedTo(std::string text, std::size_t width)
 
 std::string presetList()
 {
-    std::string list = "预设（--preset NAME，其后给出所列的数值）：\n";
+    std::string list = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
+                       "的各级，默认止于标准表格的最后一级）：\n";
     const std::string indent(kPresetIndent, ' ');
     for (const protocol::Preset &preset : protocol::presets()) {
         list += paddedTo("  " + std::string(preset.name), kPresetIndent);
         list += std::string(preset.chineseTitle) + " / " + std::string(preset.englishTitle) + "\n";
         list += indent + std::string(preset.standard) + ", " + std::string(preset.clause) + "\n";
+        list += indent + std::string(preset.referenceNote) + "\n";
+        list += indent + "--until 之后：" + std::string(preset.continuationNote) + "\n";
         for (const protocol::PresetValue &value : preset.values) {
             list += indent + paddedTo("--" + std::string(value.key) + " X", kValueColumn);
             list += std::string(value.title) + "\n";
@@ -55,10 +58,20 @@ std::string helpFooter()
            "循环\n"
            "  几何级数阶梯        --ladder geometric --first A0 --ratio R [--final A] [--cycles "
            "N]：\n"
-           "                      幅值 A0、A0×R、A0×R²、… 低于 A，最后一级为 A；N 为整数\n"
+           "                      幅值 A0、A0×R、A0×R²、… 低于 A；A 与其下一级之比小于 √R 时\n"
+           "                      取代该级，否则接在其后；N 为整数\n"
            "  预设                --preset NAME 及其数值，见下文\n"
            "  加载方案文件        --plan FILE：CSV，表头“幅值,循环次数”（或 amplitude,cycles），"
            "其后每行一级\n"
+           "                      表头可写单位“幅值 (mm)”，其后可有“负向幅值”“峰值停留”“速率”列"
+           "（negative amplitude、hold、rate），空格表示不用；\n"
+           "                      “,”“;”或制表符分隔；UTF-8（可带 BOM）、带 BOM 的 UTF-16 或 GB18030\n"
+           "负向幅值为 0 时为单向循环 0、+a、0；峰值停留（秒）只用于以秒计的时间，峰值在 t 与 t+停留"
+           "各写一行；\n各级的速率在 --time rate 时取代 V。--first-direction pull 先到负向峰值；"
+           "--end-at-zero 在 --zero 否 时最后写一行 0。\n"
+           "幅值的小数位数：--decimals auto（默认）为保留每级幅值前 6 位有效数字的最少位数，"
+           "至少 2 位、至多 9 位；线性阶梯总是 2 位。\n"
+           "表头：以秒计时为“时间 (s)”，给出 --unit 时为“幅值 (单位)”。\n"
            "--zero 对每种来源都适用。加载方案文件有误或无法读取时以状态 1 结束，"
            "消息指出出错的行或系统给出的原因。\n"
            "\n时间列（--time " +
@@ -88,6 +101,9 @@ std::string helpFooter()
            "      幅值 1、1.4、1.96、… 直到 40 的几何级数阶梯，每级 2 次循环\n"
            "  tessarin-cli --preset aisc341 --reference 3000 --format tsv\n"
            "      层高 3000 的 AISC 341 加载历程\n"
+           "  tessarin-cli --preset aisc341 --reference 1 --until 0.07 --unit rad --format tsv "
+           "--header\n"
+           "      以弧度计的层间位移角，0.04 rad 之后每级加 0.01 rad，直到 0.07 rad\n"
            "  tessarin-cli --plan 方案.csv --zero 否 --output 加载制度.csv\n"
            "      按加载方案文件的各级幅值和循环次数写出\n"
            "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"

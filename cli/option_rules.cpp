@@ -12,7 +12,8 @@ constexpr unsigned bit(Origin origin)
 
 constexpr unsigned kLadders = bit(Origin::LinearLadder) | bit(Origin::GeometricLadder);
 
-// The value options of the ladders: the origins that take each, and those that need it given.
+// The value options that only some origins take: the origins that take each, and those that need
+// it given.
 struct LadderOption {
     std::string_view key;
     unsigned takenBy;
@@ -25,6 +26,7 @@ constexpr std::array kLadderOptions{
     LadderOption{"final", kLadders, 0},
     LadderOption{"first", bit(Origin::GeometricLadder), bit(Origin::GeometricLadder)},
     LadderOption{"ratio", bit(Origin::GeometricLadder), bit(Origin::GeometricLadder)},
+    LadderOption{"until", bit(Origin::Preset), 0},
 };
 
 // The options that choose the origin, in the order a conflict names them.
@@ -112,6 +114,10 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
             return originName(chosen) + "缺少选项 " + optionName(key) +
                    (value != nullptr ? "（" + std::string(value->title) + "）" : "");
         }
+    }
+    if (chosen.origin == Origin::LinearLadder && arguments.has("decimals")) {
+        return "选项 --decimals 不用于" + originName(chosen) +
+               "：线性阶梯保留窗口的两位小数，与窗口导出的表格逐字节相同";
     }
     if (openSees && !arguments.has("output")) {
         return "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/choice.h"
+#include "protocol/loading_plan.h"
 #include "protocol/loading_protocol.h"
 #include "protocol/table_writer.h"
 
@@ -21,6 +22,9 @@ constexpr std::array<Choice<std::optional<protocol::TableFormat>>, 4> kFormatCho
      {"csv-comma-decimal", protocol::TableFormat::CsvCommaDecimal},
      {"tsv", protocol::TableFormat::Tsv},
      {"opensees", std::nullopt}}};
+
+constexpr std::array<Choice<protocol::FirstDirection>, 2> kDirectionChoices{
+    {{"push", protocol::FirstDirection::Push}, {"pull", protocol::FirstDirection::Pull}}};
 
 // Where the rows come from; --ladder, --preset and --plan each choose one, the linear ladder being
 // the default.

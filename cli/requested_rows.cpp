@@ -1,9 +1,9 @@
 #include "cli/requested_rows.h"
 
 #include "cli/cli_messages.h"
-#include "protocol/number_writing.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_generators.h"
+#include "protocol/plan_messages.h"
 #include "protocol/utf8_path.h"
 
 #include <algorithm>
@@ -19,31 +19,6 @@ namespace {
 
 using protocol::GeneratorRefusal;
 
-std::string refusalReason(GeneratorRefusal refusal)
-{
-    switch (refusal) {
-    case GeneratorRefusal::NotPositiveFinite:
-        return "数值须为大于0的有限数";
-    case GeneratorRefusal::AmplitudeTooLarge:
-        return "幅值将超过上限 " + protocol::writeWhole(protocol::kMaxPlanAmplitude);
-    case GeneratorRefusal::RatioNotAboveOne:
-        return "公比须大于 1";
-    case GeneratorRefusal::FirstAboveFinal:
-        return "第一级幅值大于最终幅值";
-    case GeneratorRefusal::NoMultiples:
-        return "倍数须不小于 1";
-    case GeneratorRefusal::NotWhole:
-        return "倍数须为整数";
-    case GeneratorRefusal::WrongValueCount:
-        return "数值的个数不对";
-    case GeneratorRefusal::TooFewCycles:
-        return "循环次数须不小于 1";
-    case GeneratorRefusal::TooManyRows:
-        break;
-    }
-    return tooManyRowsReason();
-}
-
 // A plan over the bound is no protocol, as for every origin; any other refusal is about the
 // values, which the message repeats as typed.
 ExitStatus reportRefusal(GeneratorRefusal refusal, const TypedArguments &arguments,
@@ -54,27 +29,30 @@ ExitStatus reportRefusal(GeneratorRefusal refusal, const TypedArguments &argumen
     }
     std::string values;
     for (const std::string_view key : originKeys(chosen)) {
+        if (arguments.text(key).empty()) {
+            continue;
+        }
         values += values.empty() ? "" : " ";
         values += arguments.asTyped(key);
     }
-    return reportUsageError(err, originName(chosen, values) + "：" + refusalReason(refusal));
+    return reportUsageError(err, originName(chosen, values) + "：" +
+                                     protocol::generatorRefusalMessage(refusal));
 }
 
-// The ladders of a plan take whole cycles; past the bound any count is refused for its rows.
+// The ladders of a plan take whole cycles.
 std::variant<std::int64_t, ExitStatus> wholeCycles(const TypedArguments &arguments, Origin origin,
                                                    std::ostream &err)
 {
     const double cycles = arguments.number("cycles");
     if (cycles != std::floor(cycles)) {
         const char *why = origin == Origin::LinearLadder
-                              ? "以秒计时（--time rate、period）或写 OpenSees "
-                                "文件时，线性阶梯按整数次循环展开"
+                              ? "以秒计时（--time rate、period）、写 OpenSees 文件或改变首向、"
+                                "回零时，线性阶梯按整数次循环展开"
                               : "几何级数阶梯每级的循环次数为整数";
         return reportUsageError(err, "选项 --cycles 的值“" + arguments.text("cycles") +
                                          "”须为整数：" + why);
     }
-    return static_cast<std::int64_t>(
-        std::min(cycles, static_cast<double>(protocol::kMaxPlanRows) + 1));
+    return protocol::generatorCycles(cycles);
 }
 
 std::optional<GeneratorRefusal> appendPresetStages(protocol::LoadingPlan &plan,
@@ -85,7 +63,9 @@ std::optional<GeneratorRefusal> appendPresetStages(protocol::LoadingPlan &plan,
     std::transform(
         preset.values.begin(), preset.values.end(), std::back_inserter(values),
         [&arguments](const protocol::PresetValue &value) { return arguments.number(value.key); });
-    return protocol::appendPreset(plan, preset, values);
+    const std::optional<double> until =
+        arguments.has("until") ? std::optional(arguments.number("until")) : std::nullopt;
+    return protocol::appendPreset(plan, preset, values, until);
 }
 
 std::optional<GeneratorRefusal> appendLadder(protocol::LoadingPlan &plan,
@@ -100,6 +80,22 @@ std::optional<GeneratorRefusal> appendLadder(protocol::LoadingPlan &plan,
                                            arguments.number("ratio"), finalAmplitude, cycles);
 }
 
+// How the plan's cycles are run and written, as the options give it.
+void setRunning(protocol::LoadingPlan &plan, const TypedArguments &arguments, Origin origin)
+{
+    plan.firstDirection = *choiceValue(kDirectionChoices, arguments.text("first-direction"));
+    plan.endAtZero = arguments.endAtZero;
+    const std::string &decimals = arguments.text("decimals");
+    if (origin == Origin::LinearLadder) {
+        plan.decimals = 2;
+    } else if (decimals != "auto") {
+        plan.decimals = std::stoi(decimals);
+    }
+    if (arguments.has("unit")) {
+        plan.unit = arguments.text("unit");
+    }
+}
+
 } // namespace
 
 std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &arguments,
@@ -108,11 +104,12 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
 {
     const protocol::ZeroOption zero = choiceValue(kZeroChoices, arguments.text("zero"))
                                           .value_or(protocol::ZeroOption::Unrecognised);
-    if (chosen.origin == Origin::LinearLadder && countedTable) {
+    const bool asTheWindow = arguments.text("first-direction") == "push" && !arguments.endAtZero;
+    if (chosen.origin == Origin::LinearLadder && countedTable && asTheWindow) {
         return protocol::ProtocolInputs{arguments.number("cycles"), arguments.number("step"),
                                         arguments.number("final"), zero};
     }
-    protocol::LoadingPlan plan{{}, zero};
+    protocol::LoadingPlan plan({}, zero);
     std::optional<GeneratorRefusal> refusal;
     if (chosen.origin == Origin::PlanFile) {
         auto reading = protocol::readPlanFile(protocol::pathFromUtf8(arguments.text("plan")));
@@ -121,7 +118,9 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
                 err, "加载方案文件（" + arguments.asTyped("plan") + "）：" + problem->message,
                 "请改正加载方案文件后再生成！");
         }
-        plan.stages = std::move(std::get<std::vector<protocol::Stage>>(reading));
+        auto &content = std::get<protocol::PlanFileContent>(reading);
+        plan.stages = std::move(content.stages);
+        plan.unit = std::move(content.unit);
     } else if (chosen.origin == Origin::Preset) {
         refusal = appendPresetStages(plan, arguments, *chosen.preset);
     } else {
@@ -134,5 +133,6 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     if (refusal) {
         return reportRefusal(*refusal, arguments, chosen, err);
     }
+    setRunning(plan, arguments, chosen.origin);
     return plan;
 }

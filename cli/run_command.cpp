@@ -9,6 +9,7 @@
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
 #include "protocol/ladder_rows.h"
+#include "protocol/plan_messages.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/protocol_counts.h"
@@ -34,17 +35,17 @@ ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err)
     return reportNoProtocol(err, tooManyRowsReason(), kLadderAdvice);
 }
 
-ExitStatus planRefusal(protocol::PlanRefusal refusal, std::ostream &err)
+ExitStatus planRefusal(const protocol::PlanSummary &summary, std::ostream &err)
 {
-    if (refusal == protocol::PlanRefusal::TimeNotFinite) {
-        return reportNoProtocol(err, "按这些数据生成的加载制度时间过长，无法计算。",
-                                "请增大速率或减小周期后再生成！");
+    const std::string reason = protocol::planRefusalMessage(summary, kMaxCommandLineRows) + "。";
+    switch (*summary.refusal) {
+    case protocol::PlanRefusal::TimeNotFinite:
+        return reportNoProtocol(err, reason, "请增大速率或减小周期后再生成！");
+    case protocol::PlanRefusal::TooManyRows:
+        return reportNoProtocol(err, reason, kPlanTooLongAdvice);
+    default:
+        return reportNoProtocol(err, reason, "请改正后再生成！");
     }
-    if (refusal == protocol::PlanRefusal::TooManyRows) {
-        return reportNoProtocol(err, tooManyRowsReason(), kPlanTooLongAdvice);
-    }
-    // The command line checks every value a plan is made of before it gets here.
-    return reportNoProtocol(err, "按这些数据无法生成加载制度。", kPlanTooLongAdvice);
 }
 
 // The rows, and how many there are, known before any is made.
@@ -68,7 +69,7 @@ std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);
     const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
     if (summary.refusal) {
-        return planRefusal(*summary.refusal, err);
+        return planRefusal(summary, err);
     }
     return RowsToWrite{std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode),
                        summary.rows};

@@ -13,6 +13,7 @@ struct TypedArguments {
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string, std::less<>> given;
     std::optional<bool> header; // the format's default unless --header or --no-header is given
+    bool endAtZero = false;     // --end-at-zero
 
     bool has(std::string_view key) const { return given.contains(key); }
     const std::string &text(std::string_view key) const;

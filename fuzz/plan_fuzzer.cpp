@@ -6,13 +6,18 @@
 // numbers and never goes back in time.
 //
 // Input: one control byte (bit 0: the rest is a plan file rather than raw stages; bits 1-2: the
-// zero option; bits 3-4: the time mode), a line holding the rate or period, then the rest.
+// zero option; bits 3-4: the time mode; bit 5: pulling first; bit 6: ending at zero; bit 7:
+// decimals chosen rather than automatic), a line holding the rate or period (and the decimals
+// after a space), then the rest: a plan file in any encoding, or raw stages with their optional
+// negative amplitudes, holds and rates.
 #include "protocol/number_reading.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/stage_values.h"
 #include "row_promises.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
@@ -56,8 +61,8 @@ protocol::TimeMode timeModeOf(unsigned control, double value)
     }
 }
 
-// Returns the file's stages, or none when the file has an error.
-std::optional<std::vector<protocol::Stage>> stagesOfFile(std::string_view text)
+// Returns the file's content, or none when the file has an error.
+std::optional<protocol::PlanFileContent> contentOfFile(std::string_view text)
 {
     const auto reading = protocol::readPlanText(text);
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
@@ -65,15 +70,18 @@ std::optional<std::vector<protocol::Stage>> stagesOfFile(std::string_view text)
         require(error->line > 0 ? error->message.starts_with(prefix) : !error->message.empty());
         return std::nullopt;
     }
-    const auto &stages = std::get<std::vector<protocol::Stage>>(reading);
-    for (const protocol::Stage &stage : stages) {
+    const auto &content = std::get<protocol::PlanFileContent>(reading);
+    for (const protocol::Stage &stage : content.stages) {
         require(!protocol::stageRefusal(stage));
     }
-    const auto again =
-        protocol::readPlanText(protocol::planFileText({stages, protocol::ZeroOption::WithZero}));
-    require(std::holds_alternative<std::vector<protocol::Stage>>(again));
-    require(std::get<std::vector<protocol::Stage>>(again) == stages);
-    return stages;
+    require(!protocol::unitProblem(content.unit));
+    protocol::LoadingPlan written(content.stages, protocol::ZeroOption::WithZero);
+    written.unit = content.unit;
+    const auto again = protocol::readPlanText(protocol::planFileText(written));
+    require(std::holds_alternative<protocol::PlanFileContent>(again));
+    require(std::get<protocol::PlanFileContent>(again).stages == content.stages);
+    require(std::get<protocol::PlanFileContent>(again).unit == content.unit);
+    return content;
 }
 
 std::vector<protocol::Stage> rawStages(FuzzedDataProvider &provider)
@@ -86,7 +94,14 @@ std::vector<protocol::Stage> rawStages(FuzzedDataProvider &provider)
         const auto cycles = provider.ConsumeBool()
                                 ? provider.ConsumeIntegralInRange<std::int64_t>(-1, 20)
                                 : provider.ConsumeIntegral<std::int64_t>();
-        stages.push_back({amplitude, cycles});
+        protocol::Stage stage(amplitude, cycles);
+        for (std::optional<double> *value :
+             {&stage.negativeAmplitude, &stage.holdSeconds, &stage.rate}) {
+            if (provider.ConsumeBool()) {
+                *value = provider.ConsumeIntegralInRange(-10, 100'000) / 1000.0;
+            }
+        }
+        stages.push_back(stage);
     }
     return stages;
 }
@@ -112,7 +127,8 @@ void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode 
     require(inSeconds == summary.durationSeconds.has_value());
     protocol::PlanRows rows(plan, mode);
     protocol::TableRow row;
-    require(countPlainRowsInOrder(rows, inSeconds ? 3 : 0, row) == summary.rows);
+    require(countPlainRowsInOrder(rows, inSeconds ? 3 : 0,
+                                  static_cast<std::size_t>(summary.decimals), row) == summary.rows);
     const double duration = inSeconds ? *summary.durationSeconds : double(summary.rows - 1);
     require(row.time == protocol::writeTime(mode, duration));
 }
@@ -127,17 +143,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const unsigned control = data[0];
     std::string_view rest(reinterpret_cast<const char *>(data) + 1, size - 1);
     const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
-    const double timeValue = protocol::parseLeadingNumber(rest.substr(0, lineEnd));
+    const std::string_view line = rest.substr(0, lineEnd);
+    const double timeValue = protocol::parseLeadingNumber(line.substr(0, line.find(' ')));
     rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
 
     protocol::LoadingPlan plan;
     plan.zeroOption = zeroOptionOf(control);
+    plan.firstDirection =
+        (control & 32) != 0 ? protocol::FirstDirection::Pull : protocol::FirstDirection::Push;
+    plan.endAtZero = (control & 64) != 0;
+    if ((control & 128) != 0 && line.find(' ') != std::string_view::npos) {
+        // Any number, kept within what an int holds, so that the summary judges its range.
+        const double decimals = protocol::parseLeadingNumber(line.substr(line.find(' ') + 1));
+        plan.decimals = std::fabs(decimals) < 100 ? static_cast<int>(decimals) : 100;
+    }
     if ((control & 1) != 0) {
-        auto stages = stagesOfFile(rest);
-        if (!stages) {
+        auto content = contentOfFile(rest);
+        if (!content) {
             return 0;
         }
-        plan.stages = std::move(*stages);
+        plan.stages = std::move(content->stages);
+        plan.unit = std::move(content->unit);
     } else {
         FuzzedDataProvider provider(reinterpret_cast<const uint8_t *>(rest.data()), rest.size());
         plan.stages = rawStages(provider);

@@ -74,7 +74,7 @@ bool rowsAreTheLists(protocol::RowSource &rows, const std::vector<std::string> &
 }
 
 std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDecimals,
-                                   protocol::TableRow &last)
+                                   std::size_t amplitudeDecimals, protocol::TableRow &last)
 {
     std::int64_t count = 0;
     double lastTime = 0;
@@ -82,7 +82,7 @@ std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDe
         double time = 0;
         const char *end = last.time.data() + last.time.size();
         if (!isPlainNumber(last.time, timeDecimals, false) ||
-            !isPlainNumber(last.amplitude, 2, true) ||
+            !isPlainNumber(last.amplitude, amplitudeDecimals, true) ||
             std::from_chars(last.time.data(), end, time).ptr != end || time < lastTime) {
             return -1;
         }

@@ -21,10 +21,10 @@ bool allWholeTexts(const std::vector<std::string> &texts);
 bool allTwoDecimalTexts(const std::vector<std::string> &texts);
 
 // Every row's time is a plain number with `timeDecimals` decimals that does not go back, and every
-// amplitude is pattern "0.00". Gives how many rows there are, or -1 at the first that breaks this;
-// `last` holds the last row read.
+// amplitude a plain number with `amplitudeDecimals` decimals. Gives how many rows there are, or -1
+// at the first that breaks this; `last` holds the last row read.
 std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDecimals,
-                                   protocol::TableRow &last);
+                                   std::size_t amplitudeDecimals, protocol::TableRow &last);
 
 // The rows are the lists as the window shows them: one per time, with the amplitude of the same
 // index or an empty one past the end of the amplitudes.

@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-constexpr std::array<double, 4> kPowersOfTen{1, 10, 100, 1000};
+constexpr std::array<double, 10> kPowersOfTen{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-// Below this the 15-digit form of a value has digits past the third decimal, and a value scaled
-// by 1000 is a whole number exact in a double.
-constexpr double kQuickBound = 1e11;
+// Below this a scaled value's 15-digit form has digits past its last place, and its whole part is
+// exact in a double.
+constexpr double kQuickBound = 1e14;
 
 // The magnitude rounded to `decimals` places, as a whole count of the last place, when the binary
 // value alone decides it: rounding the 15-digit form then gives the same count. That form lies
@@ -26,11 +26,11 @@ constexpr double kQuickBound = 1e11;
 // the double nearest the half itself is that half in 15 digits, and rounds up.
 std::optional<std::int64_t> quickScaled(double magnitude, int decimals)
 {
-    if (!(magnitude < kQuickBound)) {
-        return std::nullopt;
-    }
     const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
     const double scaled = magnitude * scale;
+    if (!(scaled < kQuickBound)) {
+        return std::nullopt;
+    }
     const double whole = std::floor(scaled);
     const double pastHalf = scaled - whole - 0.5;
     constexpr double kFifteenDigitSpread = 1e-14;
@@ -49,7 +49,7 @@ void assignScaled(std::int64_t count, int decimals, bool negative, std::string &
 {
     // Room before the digits for a sign and the zeros of a count below one, after them for the
     // point.
-    constexpr std::ptrdiff_t kRoomBefore = 8;
+    constexpr std::ptrdiff_t kRoomBefore = 12;
     std::array<char, 40> buffer{};
     char *start = buffer.data() + kRoomBefore;
     char *end = std::to_chars(start, buffer.data() + buffer.size() - 1, count).ptr;
@@ -191,6 +191,16 @@ std::string writeTwoDecimals(double value)
     return writtenFixed(value, 2);
 }
 
+void writeDecimals(double value, int decimals, std::string &text)
+{
+    writeFixed(value, decimals, text);
+}
+
+std::string writeDecimals(double value, int decimals)
+{
+    return writtenFixed(value, decimals);
+}
+
 void writeThreeDecimals(double value, std::string &text)
 {
     writeFixed(value, 3, text);
@@ -201,17 +211,41 @@ std::string writeThreeDecimals(double value)
     return writtenFixed(value, 3);
 }
 
-std::int64_t hundredthsAsWritten(double value)
+std::int64_t unitsAsWritten(double value, int decimals)
 {
-    if (const auto count = quickScaled(std::fabs(value), 2)) {
+    if (const auto count = quickScaled(std::fabs(value), decimals)) {
         return value < 0 ? -*count : *count;
     }
-    const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), 2);
-    std::int64_t hundredths = 0;
-    for (int place = rounded.integerDigits - 1; place >= -2; --place) {
-        hundredths = hundredths * 10 + (digitAt(rounded, place) - '0');
+    const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), decimals);
+    std::int64_t units = 0;
+    for (int place = rounded.integerDigits - 1; place >= -decimals; --place) {
+        units = units * 10 + (digitAt(rounded, place) - '0');
     }
-    return value < 0 ? -hundredths : hundredths;
+    return value < 0 ? -units : units;
+}
+
+std::int64_t hundredthsAsWritten(double value)
+{
+    return unitsAsWritten(value, 2);
+}
+
+double withFifteenDigits(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::general, kSignificantDigits);
+    double rounded = value;
+    std::from_chars(buffer.data(), written.ptr, rounded);
+    return rounded;
+}
+
+std::string writeShortest(double value)
+{
+    // Room for any double in fixed notation.
+    std::array<char, 400> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed);
+    return {buffer.data(), written.ptr};
 }
 
 } // namespace protocol

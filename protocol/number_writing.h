@@ -18,12 +18,25 @@ void writeWhole(double value, std::string &text);
 // rounds to zero is written without a sign.
 std::string writeTwoDecimals(double value);
 
+// Pattern "0" followed by `decimals` decimals (0 to 9), as writeTwoDecimals otherwise: the
+// amplitudes of plans.
+std::string writeDecimals(double value, int decimals);
+void writeDecimals(double value, int decimals, std::string &text);
+
 // Pattern "0.000", for seconds: as writeTwoDecimals with three decimals.
 std::string writeThreeDecimals(double value);
 void writeThreeDecimals(double value, std::string &text);
 
-// The value writeTwoDecimals writes, as a whole number of hundredths ("-1.25" is -125). The
-// magnitude must be below 1e16 so that the count fits.
+// The value writeDecimals writes, as a whole number of its last place ("-1.25" with 2 decimals is
+// -125). The scaled magnitude must be below 1e18 so that the count fits.
+std::int64_t unitsAsWritten(double value, int decimals);
 std::int64_t hundredthsAsWritten(double value);
+
+// The double nearest the value's 15-significant-digit form: a level worked out from a factor or a
+// ratio without the last bits the arithmetic leaves (0.7 x 3 is 2.1, not 2.0999999999999996).
+double withFifteenDigits(double value);
+
+// The value in fixed notation with the fewest digits that read back to the same double.
+std::string writeShortest(double value);
 
 } // namespace protocol

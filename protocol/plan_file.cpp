@@ -1,12 +1,16 @@
 #include "protocol/plan_file.h"
 
+#include "protocol/amplitude_unit.h"
+#include "protocol/number_writing.h"
+#include "protocol/plan_columns.h"
 #include "protocol/plan_file_reader.h"
 #include "protocol/platform/file_system.h"
+#include "protocol/text_encoding.h"
 #include "protocol/utf8_path.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,43 +21,45 @@ namespace protocol {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kHeader = "幅值,循环次数\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 PlanFileError wholeFileError(std::string message)
 {
     return {0, std::move(message)};
 }
 
-// The header line decides: ";" when it has one, "," otherwise.
+// The header line decides: a tab when it has one, else ";" when it has one, else ",".
 char delimiterOf(std::string_view body)
 {
     const std::string_view header = body.substr(0, body.find_first_of("\r\n"));
+    if (header.find('\t') != std::string_view::npos) {
+        return '\t';
+    }
     return header.find(';') != std::string_view::npos ? ';' : ',';
 }
 
-// The amplitude in fixed notation with as few digits as read back to the same value, and the
-// cycles. The buffer holds any double written in full.
-void appendStage(std::string &text, const Stage &stage)
+// The optional columns some stage of the plan uses, in their usual order.
+std::vector<PlanColumn> usedColumns(const LoadingPlan &plan)
 {
-    std::array<char, 400> buffer{};
-    char *end = buffer.data() + buffer.size();
-    char *at = std::to_chars(buffer.data(), end, stage.amplitude, std::chars_format::fixed).ptr;
-    *at++ = ',';
-    at = std::to_chars(at, end, stage.cycles).ptr;
-    text.append(buffer.data(), at);
-    text += "\r\n";
+    std::vector<PlanColumn> used;
+    for (const PlanColumn column : kOptionalColumns) {
+        if (std::any_of(plan.stages.begin(), plan.stages.end(), [column](const Stage &stage) {
+                return optionalValue(stage, column).has_value();
+            })) {
+            used.push_back(column);
+        }
+    }
+    return used;
 }
 
 } // namespace
 
-PlanFileReading readPlanText(std::string_view text)
+PlanFileReading readPlanText(std::string_view bytes)
 {
-    if (text.size() > kMaxPlanFileBytes) {
+    if (bytes.size() > kMaxPlanFileBytes) {
         return wholeFileError("文件超过 16 MB，不是加载方案文件");
     }
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    const std::string text = decodedText(bytes);
     return PlanFileReader(delimiterOf(text)).read(text);
 }
 
@@ -86,10 +92,27 @@ PlanFileReading readPlanFile(const std::filesystem::path &path)
 
 std::string planFileText(const LoadingPlan &plan)
 {
+    const std::vector<PlanColumn> optional = usedColumns(plan);
     std::string text(kByteOrderMark);
-    text += kHeader;
+    text += withUnit(chineseColumnName(PlanColumn::Amplitude), plan.unit);
+    text += ',';
+    text += chineseColumnName(PlanColumn::Cycles);
+    for (const PlanColumn column : optional) {
+        text += ',';
+        text += chineseColumnName(column);
+    }
+    text += kLineEnd;
     for (const Stage &stage : plan.stages) {
-        appendStage(text, stage);
+        text += writeShortest(stage.amplitude);
+        text += ',';
+        text += std::to_string(stage.cycles);
+        for (const PlanColumn column : optional) {
+            text += ',';
+            if (const auto &value = optionalValue(stage, column)) {
+                text += writeShortest(*value);
+            }
+        }
+        text += kLineEnd;
     }
     return text;
 }

@@ -12,10 +12,13 @@
 namespace protocol {
 
 // A plan file is CSV that a spreadsheet can edit: the header 幅值,循环次数 (or amplitude,cycles in
-// any case), then one stage per line, amplitude and cycles. Cells are separated by "," or by ";",
-// as the header line shows; a ";" file may use "," as its decimal mark. UTF-8, with or without a
-// byte order mark. Trailing empty lines and trailing empty cells are ignored. The zero option and
-// the time mode are not part of the file.
+// any case), the amplitude's unit in brackets if it has one (幅值 (mm)), then optionally the
+// columns 负向幅值, 峰值停留 and 速率 (negative amplitude, hold, rate) in any order; then one stage
+// per line, a blank cell leaving that value out. Cells are separated by ",", ";" or a tab, as the
+// header line shows; a ";" file may use "," as its decimal mark, and blanks around a number are
+// ignored. UTF-8 with or without a byte order mark, UTF-16 after its byte order mark, or GB18030
+// (see decodedText). Trailing empty lines and trailing empty cells are ignored. The zero option,
+// the time mode, the first direction, ending at zero and the decimals are not part of the file.
 
 // The first problem found: the 1-based line it is on (0 when it concerns the whole file), and a
 // message for the user, in Chinese, that names the line.
@@ -24,19 +27,26 @@ struct PlanFileError {
     std::string message;
 };
 
-// The stages of a good file, or the file's first problem.
-using PlanFileReading = std::variant<std::vector<Stage>, PlanFileError>;
+// What a good file holds.
+struct PlanFileContent {
+    std::vector<Stage> stages;
+    std::string unit;
+};
+
+using PlanFileReading = std::variant<PlanFileContent, PlanFileError>;
 
 // Files larger than this are refused unread: a million stages fit in far less.
 inline constexpr std::size_t kMaxPlanFileBytes = std::size_t{16} << 20;
 
-PlanFileReading readPlanText(std::string_view text);
+PlanFileReading readPlanText(std::string_view bytes);
 
 // A file that cannot be read gives the system's reason.
 PlanFileReading readPlanFile(const std::filesystem::path &path);
 
-// The text of the plan's file: a byte order mark, the Chinese header, "," between cells and CR LF
-// after every line. Amplitudes are written in full, so a file read back gives the same stages.
+// The text of the plan's file: a byte order mark, the Chinese header with the unit and with only
+// the optional columns some stage uses, "," between cells and CR LF after every line. Numbers are
+// written with the fewest digits that read back to the same value, so a file read back gives the
+// same stages.
 std::string planFileText(const LoadingPlan &plan);
 
 } // namespace protocol

@@ -1,7 +1,9 @@
 #include "protocol/plan_file_reader.h"
 
 #include "protocol/number_reading.h"
+#include "protocol/plan_messages.h"
 #include "protocol/stage_values.h"
+#include "protocol/text_encoding.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,84 +17,33 @@ constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
 // cost a quadratic amount of copying. The step starts small, as plans have short cells, and is
 // raised to the buffer's size after every chunk, so that a long cell's buffer doubles instead.
 constexpr std::size_t kFirstCellGrowthBytes = 256;
-constexpr std::size_t kQuotedBytes = 24;
 
-bool inRange(int c, int low, int high)
+const std::string kHeaderExpected = "缺少表头，第一行应为“幅值,循环次数”";
+
+bool isBlank(char c)
 {
-    return c >= low && c <= high;
+    return c == ' ' || c == '\t';
 }
 
-// The length of the character a byte starts, and the range the character's second byte must be
-// in; a length of 0 for a byte that starts none. After RFC 3629's table.
-struct Lead {
-    std::size_t length;
-    int low;
-    int high;
-};
-
-Lead leadOf(int c)
+std::string_view withoutBlanks(std::string_view cell)
 {
-    if (c < 0x80) {
-        return {1, 0, 0};
+    while (!cell.empty() && isBlank(cell.front())) {
+        cell.remove_prefix(1);
     }
-    if (inRange(c, 0xC2, 0xDF)) {
-        return {2, 0x80, 0xBF};
+    while (!cell.empty() && isBlank(cell.back())) {
+        cell.remove_suffix(1);
     }
-    if (inRange(c, 0xE0, 0xEF)) {
-        return {3, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF};
-    }
-    if (inRange(c, 0xF0, 0xF4)) {
-        return {4, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF};
-    }
-    return {0, 0, 0};
+    return cell;
 }
 
-// UTF-8 and no NUL byte. The C library's iconv is no check: it passes code points above U+10FFFF.
-bool isText(std::string_view text)
+std::string optionalNames()
 {
-    const auto byte = [text](std::size_t at) {
-        return static_cast<unsigned char>(text[at]);
-    };
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const Lead lead = leadOf(byte(at));
-        if (byte(at) == 0 || lead.length == 0 || at + lead.length > text.size()) {
-            return false;
-        }
-        if (lead.length > 1 && !inRange(byte(at + 1), lead.low, lead.high)) {
-            return false;
-        }
-        for (std::size_t next = at + 2; next < at + lead.length; ++next) {
-            if (!inRange(byte(next), 0x80, 0xBF)) {
-                return false;
-            }
-        }
-        at += lead.length;
+    std::string names;
+    for (const PlanColumn column : kOptionalColumns) {
+        names += names.empty() ? "" : "、";
+        names += chineseColumnName(column);
     }
-    return true;
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-        };
-        return lower(x) == lower(y);
-    });
-}
-
-// A cell as a message quotes it: at most kQuotedBytes, cut between characters.
-std::string inQuotes(std::string_view cell)
-{
-    if (cell.size() <= kQuotedBytes) {
-        return "“" + std::string(cell) + "”";
-    }
-    std::size_t cut = kQuotedBytes;
-    while (cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return "“" + std::string(cell.substr(0, cut)) + "…”";
+    return names;
 }
 
 int noBlanks(unsigned char)
@@ -133,12 +84,12 @@ PlanFileReading PlanFileReader::read(std::string_view body)
     }
     if (!m_error && !m_headerSeen) {
         m_line = 1;
-        fail("缺少表头，第一行应为“幅值,循环次数”");
+        fail(kHeaderExpected);
     }
     if (m_error) {
         return *m_error;
     }
-    return std::move(m_stages);
+    return std::move(m_content);
 }
 
 void PlanFileReader::onCell(void *text, std::size_t size, void *reader)
@@ -175,8 +126,8 @@ void PlanFileReader::takeRecord()
 {
     const auto first = m_cells.begin();
     const auto end = first + static_cast<std::ptrdiff_t>(m_cellCount);
-    if (!std::all_of(first, end, [](const std::string &cell) { return isText(cell); })) {
-        fail("含有 NUL 字节或无效的 UTF-8 编码，不是文本文件");
+    if (!std::all_of(first, end, [](const std::string &cell) { return isUtf8Text(cell); })) {
+        fail("含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件");
         return;
     }
     // Spreadsheets pad short lines with empty cells up to the widest line.
@@ -197,32 +148,61 @@ void PlanFileReader::takeRecord()
 
 void PlanFileReader::takeHeader()
 {
-    const bool chinese = m_cellCount == 2 && m_cells[0] == "幅值" && m_cells[1] == "循环次数";
-    const bool english = m_cellCount == 2 && equalsIgnoringAsciiCase(m_cells[0], "amplitude") &&
-                         equalsIgnoringAsciiCase(m_cells[1], "cycles");
-    if (chinese || english) {
-        m_headerSeen = true;
-    } else if (m_cellCount == 0 || number(m_cells[0])) {
-        fail("缺少表头，第一行应为“幅值,循环次数”");
-    } else {
-        fail("表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”");
+    std::vector<NamedColumn> named;
+    for (std::size_t at = 0; at < m_cellCount; ++at) {
+        auto column = columnNamed(withoutBlanks(m_cells[at]));
+        if (!column) {
+            break;
+        }
+        named.push_back(std::move(*column));
     }
+    const bool starts = named.size() >= 2 && named[0].column == PlanColumn::Amplitude &&
+                        named[1].column == PlanColumn::Cycles;
+    if (!starts) {
+        if (m_cellCount == 0 || number(m_cells[0])) {
+            fail(kHeaderExpected);
+        } else {
+            fail("表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”");
+        }
+        return;
+    }
+    if (named.size() < m_cellCount) {
+        fail("表头第" + std::to_string(named.size() + 1) + "列" +
+             quotedCell(m_cells[named.size()]) + "无法识别，其后可有的列为" + optionalNames());
+        return;
+    }
+    for (std::size_t at = 0; at < named.size(); ++at) {
+        const auto earlier = std::find(m_columns.begin(), m_columns.end(), named[at].column);
+        if (earlier != m_columns.end()) {
+            fail("表头第" + std::to_string(at + 1) + "列" + quotedCell(m_cells[at]) + "重复");
+            return;
+        }
+        m_columns.push_back(named[at].column);
+    }
+    m_content.unit = named[0].unit;
+    if (const auto problem = unitProblem(m_content.unit)) {
+        fail(*problem);
+        return;
+    }
+    m_headerSeen = true;
 }
 
 void PlanFileReader::takeStage()
 {
-    if (m_cellCount != 2) {
-        fail("应有两个单元格：幅值和循环次数");
+    if (m_cellCount < 2 || m_cellCount > m_columns.size()) {
+        fail(m_columns.size() == 2
+                 ? std::string("应有两个单元格：幅值和循环次数")
+                 : "应有 2 到 " + std::to_string(m_columns.size()) + " 个单元格，与表头的列对应");
         return;
     }
     const auto amplitude = number(m_cells[0]);
     if (!amplitude) {
-        fail("幅值" + inQuotes(m_cells[0]) + "不是数字");
+        fail("幅值" + quotedCell(m_cells[0]) + "不是数字");
         return;
     }
     const auto cycles = number(m_cells[1]);
     if (!cycles) {
-        fail("循环次数" + inQuotes(m_cells[1]) + "不是数字");
+        fail("循环次数" + quotedCell(m_cells[1]) + "不是数字");
         return;
     }
     if (const auto problem = amplitudeProblem(*amplitude)) {
@@ -233,11 +213,39 @@ void PlanFileReader::takeStage()
         fail(*problem);
         return;
     }
-    m_stages.push_back({*amplitude, static_cast<std::int64_t>(*cycles)});
+    Stage stage(*amplitude, static_cast<std::int64_t>(*cycles));
+    for (std::size_t at = 2; at < m_cellCount; ++at) {
+        if (!takeOptionalValue(m_columns[at], m_cells[at], stage)) {
+            return;
+        }
+    }
+    m_content.stages.push_back(stage);
+}
+
+bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage)
+{
+    if (withoutBlanks(cell).empty()) {
+        return true;
+    }
+    const auto value = number(cell);
+    if (!value) {
+        fail(std::string(chineseColumnName(column)) + quotedCell(cell) + "不是数字");
+        return false;
+    }
+    const auto problem = column == PlanColumn::NegativeAmplitude ? negativeAmplitudeProblem(*value)
+                         : column == PlanColumn::Hold            ? holdProblem(*value)
+                                                                 : rateProblem(*value);
+    if (problem) {
+        fail(*problem);
+        return false;
+    }
+    optionalValue(stage, column) = value;
+    return true;
 }
 
 std::optional<double> PlanFileReader::number(std::string_view cell) const
 {
+    cell = withoutBlanks(cell);
     if (m_delimiter != ';') {
         return parseWholeNumber(cell);
     }

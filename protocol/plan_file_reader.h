@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/plan_columns.h"
 #include "protocol/plan_file.h"
 
 #include <cstddef>
@@ -11,9 +12,9 @@
 
 namespace protocol {
 
-// Reads the body of a plan file (after any byte order mark) with libcsv, record by record, and
-// stops at the first problem. Lines are counted from the record terminators libcsv reports, CR LF
-// being one line break; a record that spans lines is a problem itself, so the line of the first
+// Reads the text of a plan file (decoded, without a byte order mark) with libcsv, record by record,
+// and stops at the first problem. Lines are counted from the record terminators libcsv reports, CR
+// LF being one line break; a record that spans lines is a problem itself, so the line of the first
 // problem is always right.
 class PlanFileReader
 {
@@ -32,6 +33,7 @@ private:
     void takeRecord();
     void takeHeader();
     void takeStage();
+    bool takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage);
     std::optional<double> number(std::string_view cell) const;
     void fail(std::string problem);
 
@@ -42,8 +44,9 @@ private:
     std::size_t m_line = 1;      // the line the current record starts on
     int m_lastTerminator = 0;
     bool m_headerSeen = false;
-    std::size_t m_emptyLine = 0; // the first empty line since the last stage, 0 for none
-    std::vector<Stage> m_stages;
+    std::size_t m_emptyLine = 0;       // the first empty line since the last stage, 0 for none
+    std::vector<PlanColumn> m_columns; // as the header names them
+    PlanFileContent m_content;
     std::optional<PlanFileError> m_error;
 };
 

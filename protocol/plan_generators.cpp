@@ -1,19 +1,14 @@
 #include "protocol/plan_generators.h"
 
 #include "protocol/number_reading.h"
+#include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace protocol {
 namespace {
-
-// Whether `levels` stages of `cycles` cycles each fit in a plan without returns to zero.
-bool levelsFit(double levels, std::int64_t cycles)
-{
-    const double points = pointsPerCycle(ZeroOption::WithoutZero);
-    return 1 + points * levels * static_cast<double>(cycles) <= static_cast<double>(kMaxPlanRows);
-}
 
 std::optional<GeneratorRefusal> appendLevels(LoadingPlan &plan, double unit, std::int64_t levels,
                                              std::int64_t cycles)
@@ -25,12 +20,26 @@ std::optional<GeneratorRefusal> appendLevels(LoadingPlan &plan, double unit, std
         return GeneratorRefusal::AmplitudeTooLarge;
     }
     for (std::int64_t k = 1; k <= levels; ++k) {
-        plan.stages.push_back({unit * static_cast<double>(k), cycles});
+        plan.stages.push_back({withFifteenDigits(unit * static_cast<double>(k)), cycles});
     }
     return std::nullopt;
 }
 
 } // namespace
+
+std::int64_t generatorCycles(double cycles)
+{
+    if (!(cycles >= 1) || cycles != std::floor(cycles)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(std::min(cycles, static_cast<double>(kMaxPlanRows + 1)));
+}
+
+bool levelsFit(double levels, std::int64_t cycles)
+{
+    const double points = pointsPerCycle(ZeroOption::WithoutZero);
+    return 1 + points * levels * static_cast<double>(cycles) <= static_cast<double>(kMaxPlanRows);
+}
 
 std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, double step,
                                                    double finalAmplitude, std::int64_t cycles)
@@ -93,16 +102,20 @@ std::optional<GeneratorRefusal> appendGeometricLadder(LoadingPlan &plan, double 
     if (!levelsFit(estimate, cycles)) {
         return GeneratorRefusal::TooManyRows;
     }
-    const double keptBelow = finalAmplitude * (1 - kGeometricLandingTolerance);
+    const auto level = [&](std::int64_t k) {
+        return first * std::pow(ratio, static_cast<double>(k));
+    };
     std::int64_t below = 0;
-    while (first * std::pow(ratio, static_cast<double>(below)) < keptBelow) {
+    while (level(below) < finalAmplitude) {
         ++below;
     }
-    if (!levelsFit(static_cast<double>(below + 1), cycles)) {
+    const bool replacesLast = below > 0 && finalAmplitude / level(below - 1) < std::sqrt(ratio);
+    const std::int64_t kept = replacesLast ? below - 1 : below;
+    if (!levelsFit(static_cast<double>(kept + 1), cycles)) {
         return GeneratorRefusal::TooManyRows;
     }
-    for (std::int64_t k = 0; k < below; ++k) {
-        plan.stages.push_back({first * std::pow(ratio, static_cast<double>(k)), cycles});
+    for (std::int64_t k = 0; k < kept; ++k) {
+        plan.stages.push_back({withFifteenDigits(level(k)), cycles});
     }
     plan.stages.push_back({finalAmplitude, cycles});
     return std::nullopt;

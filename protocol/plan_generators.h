@@ -12,6 +12,7 @@ enum class GeneratorRefusal {
     AmplitudeTooLarge, // a level above kMaxPlanAmplitude
     RatioNotAboveOne,
     FirstAboveFinal, // the first level (the step, or the first amplitude) is above the final one
+    UntilBelowFirst, // a preset's end amplitude below its first level
     NoMultiples,     // a last multiple below 1
     NotWhole,        // a last multiple that is not a whole number
     WrongValueCount, // a preset given more or fewer values than it names
@@ -21,6 +22,15 @@ enum class GeneratorRefusal {
 
 // Each generator appends its stages to the plan, `cycles` cycles each, or refuses and leaves the
 // plan as it was. Row counts are judged without returns to zero, the fewest rows a stage can give.
+// Levels worked out from a factor or a ratio keep 15 significant digits (withFifteenDigits).
+
+// Cycles as typed, as the generators take them: a number that is not a whole count of at least
+// one gives 0, and one beyond any plan's rows one more than kMaxPlanRows, so that the generator
+// refuses either in its own words.
+std::int64_t generatorCycles(double cycles);
+
+// Whether `levels` stages of `cycles` cycles each fit in a plan without returns to zero.
+bool levelsFit(double levels, std::int64_t cycles);
 
 // Levels step * k for k = 1, 2, ... while k <= final / step, worked out as the single ladder does,
 // so that the amplitudes come out the same.
@@ -32,14 +42,10 @@ std::optional<GeneratorRefusal> appendMultiplesLadder(LoadingPlan &plan, double 
                                                       std::int64_t lastMultiple,
                                                       std::int64_t cycles);
 
-// How close below the final amplitude a geometric level may come and still be kept: a level
-// within this relative distance of it is only the final amplitude missed by rounding, and is
-// dropped, so the ladder never ends with two nearly equal stages. A level further below is a step
-// of the ladder, however short.
-inline constexpr double kGeometricLandingTolerance = 1e-9;
-
-// Levels first * ratio^k for k = 0, 1, ... below the final amplitude (see the tolerance), then the
-// final amplitude itself.
+// Levels first * ratio^k for k = 0, 1, ... while below the final amplitude; the final amplitude
+// then takes the place of the last of them when it is less than sqrt(ratio) above it, and comes
+// after it otherwise. Neighbouring levels are thus never closer than sqrt(ratio) nor farther apart
+// than ratio * sqrt(ratio).
 std::optional<GeneratorRefusal> appendGeometricLadder(LoadingPlan &plan, double first, double ratio,
                                                       double finalAmplitude, std::int64_t cycles);
 

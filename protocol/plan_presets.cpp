@@ -1,54 +1,50 @@
 #include "protocol/plan_presets.h"
 
 #include "protocol/number_reading.h"
+#include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <numeric>
+#include <vector>
 
 namespace protocol {
 namespace {
 
+// AISC 341-16, K2.4b: storey drift angles in radians, then +0.01 rad per level, 2 cycles each.
 constexpr std::array kAiscStages{
     PresetStage{0.00375, 6}, PresetStage{0.005, 6}, PresetStage{0.0075, 6}, PresetStage{0.01, 4},
     PresetStage{0.015, 2},   PresetStage{0.02, 2},  PresetStage{0.03, 2},   PresetStage{0.04, 2},
 };
+constexpr Continuation kAiscContinuation{0.01, 2};
 constexpr std::array kAiscValues{PresetValue{"reference", "层高 storey height"}};
 
 constexpr std::array kFemaValues{PresetValue{"reference", "目标幅值 target amplitude"},
                                  PresetValue{"first", "首级幅值 first amplitude"}};
+// After the target Δm, +0.3 Δm per level, 2 cycles each.
+constexpr Continuation kFemaContinuation{0.3, 2};
 
-// Each primary cycle is followed by trailing cycles at this share of it.
+// Each primary cycle is followed by trailing cycles at this share of it; past 2.0 Δ the
+// primaries grow by 0.5 Δ, each followed by 2 trailing cycles.
 constexpr double kCureeTrailing = 0.75;
 constexpr std::array kCureeStages{
     PresetStage{0.05, 6}, // initiation cycles
-    // Primary cycles, each with its trailing cycles.
-    PresetStage{0.075, 1},
-    PresetStage{kCureeTrailing * 0.075, 6},
-    PresetStage{0.1, 1},
-    PresetStage{kCureeTrailing * 0.1, 6},
-    PresetStage{0.2, 1},
-    PresetStage{kCureeTrailing * 0.2, 3},
-    PresetStage{0.3, 1},
-    PresetStage{kCureeTrailing * 0.3, 3},
-    PresetStage{0.4, 1},
-    PresetStage{kCureeTrailing * 0.4, 2},
-    PresetStage{0.7, 1},
-    PresetStage{kCureeTrailing * 0.7, 2},
-    PresetStage{1.0, 1},
-    PresetStage{kCureeTrailing * 1.0, 2},
-    PresetStage{1.5, 1},
-    PresetStage{kCureeTrailing * 1.5, 2},
-    PresetStage{2.0, 1},
-    PresetStage{kCureeTrailing * 2.0, 2},
+    PresetStage{0.075, 1, 6}, PresetStage{0.1, 1, 6}, PresetStage{0.2, 1, 3},
+    PresetStage{0.3, 1, 3},   PresetStage{0.4, 1, 2}, PresetStage{0.7, 1, 2},
+    PresetStage{1.0, 1, 2},   PresetStage{1.5, 1, 2}, PresetStage{2.0, 1, 2},
 };
+constexpr Continuation kCureeContinuation{0.5, 1, 2};
 constexpr std::array kCureeValues{PresetValue{"reference", "参考位移 Δ reference deformation Δ"}};
 
+// Shares of Δu, then +20 % of Δu per level, 3 cycles each.
 constexpr std::array kIsoStages{
     PresetStage{0.2, 3}, PresetStage{0.4, 3}, PresetStage{0.6, 3},
     PresetStage{0.8, 3}, PresetStage{1.0, 3},
 };
+constexpr Continuation kIsoContinuation{0.2, 3};
 constexpr std::array kIsoValues{PresetValue{"reference", "极限位移 Δu ultimate displacement Δu"}};
 
 constexpr std::array kJgjValues{PresetValue{"reference", "屈服位移 Δy yield displacement Δy"},
@@ -56,46 +52,152 @@ constexpr std::array kJgjValues{PresetValue{"reference", "屈服位移 Δy yield
 
 constexpr std::array kPresets{
     Preset{"aisc341", "钢结构梁柱节点资格试验", "Steel beam-to-column connection qualification",
-           "AISC 341-16", "Chapter K, K2.4b", kAiscValues, StageTableRule{kAiscStages}},
+           "AISC 341-16", "Chapter K, K2.4b", kAiscValues,
+           StageTableRule{kAiscStages, kAiscContinuation},
+           "层间位移角以弧度计：参考值为层高（或加载点到节点的力臂），参考值为 1 时幅值即为弧度",
+           "0.04 rad 之后每级加 0.01 rad，每级 2 次循环"},
     Preset{"fema461", "准静态循环加载", "Quasi-static cyclic loading", "FEMA 461", "Section 2.9",
-           kFemaValues, GeometricRule{1.4, 2}},
+           kFemaValues, GeometricRule{1.4, 2, kFemaContinuation},
+           "参考值为目标幅值 Δm（预计出现严重损伤的变形），首级幅值 Δ0 为最小的一级",
+           "Δm 之后每级加 0.3 Δm，每级 2 次循环"},
     Preset{"curee", "木剪力墙 CUREE 普通地震动加载",
            "Wood shear walls, CUREE ordinary ground motion", "ASTM E2126", "Method C", kCureeValues,
-           StageTableRule{kCureeStages}},
-    Preset{"iso16670", "木剪力墙 ISO 16670 加载", "Wood shear walls, ISO 16670 procedure",
-           "ASTM E2126", "Method B", kIsoValues, StageTableRule{kIsoStages}},
+           StageTableRule{kCureeStages, kCureeContinuation, kCureeTrailing},
+           "参考位移 Δ 为参考变形，通常取单调加载试验极限变形能力的 0.6 倍",
+           "2.0 Δ 之后主循环每级加 0.5 Δ，每个主循环后接 2 次 75 % 的尾随循环"},
+    Preset{"iso16670", "木结构机械连接节点加载（亦用于墙体，ASTM E2126 方法 B）",
+           "Timber joints with mechanical fasteners; also walls through ASTM E2126 Method B",
+           "ISO 16670", "ASTM E2126, Method B", kIsoValues,
+           StageTableRule{kIsoStages, kIsoContinuation}, "极限位移 Δu 由单调加载试验得出",
+           "100 % 之后每级加 Δu 的 20 %，每级 3 次循环"},
     Preset{"jgj101", "建筑抗震试验 拟静力位移控制加载",
            "Seismic testing of buildings, quasi-static displacement-controlled phase",
-           "JGJ/T 101-2015", "§4.3", kJgjValues, MultiplesRule{3}},
+           "JGJ/T 101-2015", "§4.3", kJgjValues, MultiplesRule{3},
+           "屈服位移 Δy 由试验的力控制阶段得出", "按 Δy 的倍数逐级加载，直到最大倍数"},
 };
 
-std::optional<GeneratorRefusal> appendTable(LoadingPlan &plan, const StageTableRule &rule,
-                                            double reference)
+// One level of a preset and the trailing cycles after it.
+struct Level {
+    double amplitude;
+    std::int64_t cycles;
+    std::int64_t trailingCycles;
+};
+
+// The levels past a preset's fixed ones: from + k x step for k = 1, 2, ...
+struct Extension {
+    double from;
+    double step;
+    Continuation continuation;
+};
+
+bool atOrBelow(double level, double bound)
 {
-    if (!isPositiveFinite(reference)) {
-        return GeneratorRefusal::NotPositiveFinite;
+    return level <= bound * (1 + kLevelTolerance);
+}
+
+// Appends the levels up to and including `bound`, the fixed ones and then the extension's.
+std::optional<GeneratorRefusal> appendUpTo(LoadingPlan &plan, std::span<const Level> levels,
+                                           const Extension &extension, double trailingShare,
+                                           double bound)
+{
+    if (!atOrBelow(levels.front().amplitude, bound)) {
+        return GeneratorRefusal::UntilBelowFirst;
     }
-    const bool fits =
-        std::all_of(rule.stages.begin(), rule.stages.end(), [&](const PresetStage &s) {
-            return s.factor * reference <= kMaxPlanAmplitude;
-        });
-    if (!fits) {
+    const double extra =
+        bound > levels.back().amplitude
+            ? std::floor((bound * (1 + kLevelTolerance) - extension.from) / extension.step)
+            : 0;
+    const Continuation &more = extension.continuation;
+    const double cycles =
+        std::accumulate(levels.begin(), levels.end(),
+                        extra * static_cast<double>(more.cycles + more.trailingCycles),
+                        [](double sum, const Level &level) {
+                            return sum + static_cast<double>(level.cycles + level.trailingCycles);
+                        });
+    if (!levelsFit(cycles, 1)) {
+        return GeneratorRefusal::TooManyRows;
+    }
+    if (std::min(bound, extension.from + extra * extension.step) > kMaxPlanAmplitude) {
         return GeneratorRefusal::AmplitudeTooLarge;
     }
-    for (const PresetStage &stage : rule.stages) {
-        plan.stages.push_back({stage.factor * reference, stage.cycles});
+    const auto append = [&](double amplitude, std::int64_t levelCycles, std::int64_t trailing) {
+        plan.stages.push_back({withFifteenDigits(amplitude), levelCycles});
+        if (trailing > 0) {
+            plan.stages.push_back({withFifteenDigits(trailingShare * amplitude), trailing});
+        }
+    };
+    for (const Level &level : levels) {
+        if (atOrBelow(level.amplitude, bound)) {
+            append(level.amplitude, level.cycles, level.trailingCycles);
+        }
+    }
+    const auto extraLevels = static_cast<std::int64_t>(extra);
+    for (std::int64_t k = 1; k <= extraLevels; ++k) {
+        append(extension.from + static_cast<double>(k) * extension.step, more.cycles,
+               more.trailingCycles);
     }
     return std::nullopt;
 }
 
+std::optional<GeneratorRefusal> appendTable(LoadingPlan &plan, const StageTableRule &rule,
+                                            double reference, std::optional<double> until)
+{
+    std::vector<Level> levels;
+    std::transform(rule.stages.begin(), rule.stages.end(), std::back_inserter(levels),
+                   [reference](const PresetStage &stage) {
+                       return Level{stage.factor * reference, stage.cycles, stage.trailingCycles};
+                   });
+    const Extension extension{levels.back().amplitude, rule.continuation.step * reference,
+                              rule.continuation};
+    return appendUpTo(plan, levels, extension, rule.trailingShare,
+                      until.value_or(levels.back().amplitude));
+}
+
+std::optional<GeneratorRefusal> appendBackFromTarget(LoadingPlan &plan, const GeometricRule &rule,
+                                                     double target, double first,
+                                                     std::optional<double> until)
+{
+    if (!isPositiveFinite(first)) {
+        return GeneratorRefusal::NotPositiveFinite;
+    }
+    if (first > target) {
+        return GeneratorRefusal::FirstAboveFinal;
+    }
+    // Refused for its rows long before the logarithm counts wrong by one.
+    const double estimate = std::log(target / first) / std::log(rule.ratio);
+    if (!levelsFit(estimate, rule.cycles)) {
+        return GeneratorRefusal::TooManyRows;
+    }
+    const auto level = [&](std::int64_t stepsBelow) {
+        return target / std::pow(rule.ratio, static_cast<double>(stepsBelow));
+    };
+    std::int64_t steps = 0;
+    while (level(steps + 1) >= first * (1 - kLevelTolerance)) {
+        ++steps;
+    }
+    std::vector<Level> levels;
+    for (std::int64_t below = steps; below >= 0; --below) {
+        levels.push_back({level(below), rule.cycles, 0});
+    }
+    const Extension extension{target, rule.continuation.step * target, rule.continuation};
+    return appendUpTo(plan, levels, extension, 0, until.value_or(target));
+}
+
 std::optional<GeneratorRefusal> appendMultiples(LoadingPlan &plan, const MultiplesRule &rule,
-                                                double unit, double lastMultiple)
+                                                double unit, double lastMultiple,
+                                                std::optional<double> until)
 {
     if (!std::isfinite(lastMultiple)) {
         return GeneratorRefusal::NotPositiveFinite;
     }
     if (lastMultiple != std::floor(lastMultiple)) {
         return GeneratorRefusal::NotWhole;
+    }
+    if (until && isPositiveFinite(unit) && lastMultiple >= 1) {
+        if (!atOrBelow(unit, *until)) {
+            return GeneratorRefusal::UntilBelowFirst;
+        }
+        lastMultiple = std::min(lastMultiple, std::floor(*until * (1 + kLevelTolerance) / unit));
     }
     // Past this the ladder is refused for its rows anyway, and the count still fits 64 bits.
     if (lastMultiple > static_cast<double>(kMaxPlanRows)) {
@@ -119,19 +221,25 @@ const Preset *findPreset(std::string_view name)
 }
 
 std::optional<GeneratorRefusal> appendPreset(LoadingPlan &plan, const Preset &preset,
-                                             std::span<const double> values)
+                                             std::span<const double> values,
+                                             std::optional<double> until)
 {
     if (values.size() != preset.values.size()) {
         return GeneratorRefusal::WrongValueCount;
     }
+    if (!isPositiveFinite(values[0]) || (until && !isPositiveFinite(*until))) {
+        return GeneratorRefusal::NotPositiveFinite;
+    }
     if (const auto *table = std::get_if<StageTableRule>(&preset.rule)) {
-        return appendTable(plan, *table, values[0]);
+        return appendTable(plan, *table, values[0], until);
     }
     if (const auto *geometric = std::get_if<GeometricRule>(&preset.rule)) {
-        return appendGeometricLadder(plan, values[1], geometric->ratio, values[0],
-                                     geometric->cycles);
+        if (values[0] > kMaxPlanAmplitude) {
+            return GeneratorRefusal::AmplitudeTooLarge;
+        }
+        return appendBackFromTarget(plan, *geometric, values[0], values[1], until);
     }
-    return appendMultiples(plan, std::get<MultiplesRule>(preset.rule), values[0], values[1]);
+    return appendMultiples(plan, std::get<MultiplesRule>(preset.rule), values[0], values[1], until);
 }
 
 } // namespace protocol

@@ -17,21 +17,36 @@ struct PresetValue {
     std::string_view title; // Chinese, then English
 };
 
-// One stage of a fixed table: factor x the reference value, for `cycles` cycles.
+// One level of a fixed table: factor x the reference value, for `cycles` cycles, then
+// `trailingCycles` cycles at the rule's trailing share of it.
 struct PresetStage {
     double factor;
     std::int64_t cycles;
+    std::int64_t trailingCycles = 0;
 };
 
-// The stages of the table, in order.
+// How the standard goes on past its table, up to an end amplitude: levels `step` x the reference
+// apart, `cycles` cycles each, each followed by `trailingCycles` at the trailing share.
+struct Continuation {
+    double step;
+    std::int64_t cycles;
+    std::int64_t trailingCycles = 0;
+};
+
+// The levels of the table, in order, then its continuation.
 struct StageTableRule {
     std::span<const PresetStage> stages;
+    Continuation continuation;
+    double trailingShare = 0;
 };
 
-// A geometric ladder from the second value up to the reference, landing on it.
+// A geometric ladder built back from the reference, the target: reference / ratio^k for
+// k = n, ..., 1, 0 from the first level at or above the second value, so that every step is the
+// ratio and the target is a level; then the continuation.
 struct GeometricRule {
     double ratio;
     std::int64_t cycles;
+    Continuation continuation;
 };
 
 // The reference x k for k = 1, 2, ... up to the second value, a whole number.
@@ -50,6 +65,8 @@ struct Preset {
     std::string_view clause;
     std::span<const PresetValue> values; // the reference value first
     PresetRule rule;
+    std::string_view referenceNote;    // what the reference value is, in Chinese
+    std::string_view continuationNote; // how the levels go on past the table, in Chinese
 };
 
 std::span<const Preset> presets();
@@ -57,9 +74,16 @@ std::span<const Preset> presets();
 // The preset with this short name, or none.
 const Preset *findPreset(std::string_view name);
 
-// Appends the preset's stages for the values, one for each of preset.values and in that order, or
-// refuses and leaves the plan as it was.
+// Within this share above it, a level counts as at an end amplitude: a level worked out as
+// (0.04 + 2 x 0.01) x 3000 is the 180 asked for.
+inline constexpr double kLevelTolerance = 1e-9;
+
+// Appends the preset's stages for the values, one for each of preset.values and in that order,
+// with the levels up to and including `until` (the standard's continuation past its table, when
+// `until` lies beyond it), or up to the table's last level without one. Refuses, leaving the
+// plan as it was, an `until` below the first level.
 std::optional<GeneratorRefusal> appendPreset(LoadingPlan &plan, const Preset &preset,
-                                             std::span<const double> values);
+                                             std::span<const double> values,
+                                             std::optional<double> until = std::nullopt);
 
 } // namespace protocol

@@ -1,5 +1,6 @@
 #include "protocol/plan_rows.h"
 
+#include "protocol/amplitude_decimals.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
 
@@ -7,16 +8,6 @@
 
 namespace protocol {
 namespace {
-
-// +1 for a positive peak, -1 for a negative one, 0 for a return to zero: the cycle's first point is
-// the positive peak and its middle one the negative peak.
-int signOfPoint(int point, int points)
-{
-    if (point == 0) {
-        return 1;
-    }
-    return point == points / 2 ? -1 : 0;
-}
 
 std::int64_t distance(std::int64_t from, std::int64_t to)
 {
@@ -28,12 +19,15 @@ std::int64_t distance(std::int64_t from, std::int64_t to)
 PlanRows::PlanRows(LoadingPlan plan, const TimeMode &mode)
     : m_plan(std::move(plan))
     , m_mode(mode)
-    , m_points(pointsPerCycle(m_plan.zeroOption))
+    , m_clock(mode, 0)
 {
     const PlanSummary summary = summarizePlan(m_plan, m_mode);
     if (summary.refusal) {
         return;
     }
+    m_decimals = summary.decimals;
+    m_clock = PlanClock(mode, m_decimals);
+    m_zero = writeDecimals(0, m_decimals);
     m_rowsLeft = summary.rows;
     if (!m_plan.stages.empty()) {
         enterStage();
@@ -49,38 +43,56 @@ bool PlanRows::next(TableRow &row)
     if (!m_started) {
         m_started = true;
         writeTime(m_mode, 0, row.time);
-        row.amplitude = "0.00";
+        row.amplitude = m_zero;
         return true;
     }
-    const int sign = signOfPoint(m_point, m_points);
-    const std::int64_t hundredths = sign * m_hundredths;
-    m_pathHundredths += distance(m_lastHundredths, hundredths);
-    m_lastHundredths = hundredths;
-    ++m_segments;
-
-    if (sign > 0) {
-        row.amplitude = m_positive;
-    } else if (sign < 0) {
-        row.amplitude = m_negative;
-    } else {
-        row.amplitude = "0.00";
+    if (m_stage == m_plan.stages.size()) {
+        // The return to zero of a plan that ends at zero, timed as the last stage's segment.
+        m_clock.addSegment(distance(m_last, 0));
+        row.amplitude = m_zero;
+        writeTime(m_mode, m_clock.now(), row.time);
+        return true;
     }
-    writeTime(m_mode, timeOfPoint(m_mode, m_segments, m_pathHundredths, m_points), row.time);
+    const int sign = m_shape.signs[static_cast<std::size_t>(m_point)];
+    if (m_holding) {
+        m_clock.addHold();
+    } else {
+        const std::int64_t at = m_units.of(sign);
+        m_clock.addSegment(distance(m_last, at));
+        m_last = at;
+    }
+    writePoint(sign, row);
+    writeTime(m_mode, m_clock.now(), row.time);
     advance();
     return true;
 }
 
+void PlanRows::writePoint(int sign, TableRow &row)
+{
+    row.amplitude = sign > 0 ? m_positive : sign < 0 ? m_negative : m_zero;
+}
+
 void PlanRows::enterStage()
 {
-    const double amplitude = m_plan.stages[m_stage].amplitude;
-    m_positive = writeTwoDecimals(amplitude);
-    m_negative = writeTwoDecimals(-amplitude);
-    m_hundredths = hundredthsAsWritten(amplitude);
+    const Stage &stage = m_plan.stages[m_stage];
+    m_shape = cycleShape(stage, m_plan.zeroOption, m_plan.firstDirection);
+    m_holds = holds(stage);
+    writeDecimals(stage.amplitude, m_decimals, m_positive);
+    writeDecimals(-stage.negative(), m_decimals, m_negative);
+    m_units = {unitsAsWritten(stage.amplitude, m_decimals),
+               unitsAsWritten(stage.negative(), m_decimals)};
+    m_clock.enterStage(stage, m_shape.points);
 }
 
 void PlanRows::advance()
 {
-    if (++m_point < m_points) {
+    const bool peak = m_shape.signs[static_cast<std::size_t>(m_point)] != 0;
+    if (m_holds && peak && !m_holding) {
+        m_holding = true;
+        return;
+    }
+    m_holding = false;
+    if (++m_point < m_shape.points) {
         return;
     }
     m_point = 0;
@@ -88,8 +100,13 @@ void PlanRows::advance()
         return;
     }
     m_cycle = 0;
-    if (++m_stage < m_plan.stages.size()) {
+    // The clock keeps the last stage open for the return to zero that may follow it.
+    if (m_stage + 1 < m_plan.stages.size()) {
+        m_clock.leaveStage();
+        ++m_stage;
         enterStage();
+    } else {
+        ++m_stage;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "protocol/cycle_shape.h"
 #include "protocol/loading_plan.h"
+#include "protocol/plan_clock.h"
 #include "protocol/table_rows.h"
 #include "protocol/time_mode.h"
 
@@ -9,10 +11,11 @@
 
 namespace protocol {
 
-// The rows of a plan, one at a time: the start row (time 0, amplitude "0.00"), then each stage's
-// cycles, a, 0, -a, 0 with a return to zero and a, -a without. Amplitudes are written "0.00", times
-// as writeTime gives them. Memory does not grow with the number of rows. A plan that
-// summarizePlan refuses gives no rows at all.
+// The rows of a plan, one at a time: the start row (time 0, amplitude 0), then each stage's
+// cycles as cycleShape gives them, a held peak written a second time after its hold, and a last
+// 0 for a plan that ends at zero. Amplitudes are written with the plan's decimals
+// (planDecimals), times as writeTime gives them. Memory does not grow with the number of rows. A
+// plan that summarizePlan refuses gives no rows at all.
 class PlanRows : public RowSource
 {
 public:
@@ -23,10 +26,12 @@ public:
 private:
     void enterStage();
     void advance();
+    void writePoint(int sign, TableRow &row);
 
     LoadingPlan m_plan;
     TimeMode m_mode;
-    int m_points = 0;
+    int m_decimals = 0;
+    PlanClock m_clock;
     std::int64_t m_rowsLeft = 0;
     bool m_started = false;
 
@@ -34,16 +39,16 @@ private:
     std::size_t m_stage = 0;
     std::int64_t m_cycle = 0;
     int m_point = 0;
+    bool m_holding = false; // the next row is the second of a held peak
 
-    // The current stage's amplitude as written.
+    // The current stage: its cycle, its peaks as written and in units of the last decimal.
+    CycleShape m_shape;
+    bool m_holds = false;
     std::string m_positive;
     std::string m_negative;
-    std::int64_t m_hundredths = 0;
-
-    // Exact counts up to the last point handed out, from which its time is worked out.
-    std::int64_t m_segments = 0;
-    std::int64_t m_pathHundredths = 0;
-    std::int64_t m_lastHundredths = 0;
+    std::string m_zero;
+    PeakUnits m_units;
+    std::int64_t m_last = 0; // the last point handed out, in units
 };
 
 } // namespace protocol

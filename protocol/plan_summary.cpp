@@ -1,11 +1,14 @@
 #include "protocol/plan_summary.h"
 
+#include "protocol/amplitude_decimals.h"
+#include "protocol/cycle_shape.h"
 #include "protocol/number_writing.h"
+#include "protocol/plan_clock.h"
+#include "protocol/stage_values.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace protocol {
 namespace {
@@ -18,19 +21,47 @@ std::int64_t cappedSum(std::int64_t a, std::int64_t b)
     return b > kLargest - a ? kLargest : a + b;
 }
 
-// The amplitude the expansion travels: 4 a per cycle, except that without a return to zero the
-// last stage stops at -a, a short of the next cycle's end. Only for plans within kMaxPlanRows.
-std::int64_t pathHundredths(const LoadingPlan &plan)
+// a x b for counts that are not negative, stopping at kLargest.
+std::int64_t cappedProduct(std::int64_t a, std::int64_t b)
 {
-    std::int64_t path =
-        std::accumulate(plan.stages.begin(), plan.stages.end(), std::int64_t{0},
-                        [](std::int64_t sum, const Stage &stage) {
-                            return sum + 4 * hundredthsAsWritten(stage.amplitude) * stage.cycles;
-                        });
-    if (plan.zeroOption == ZeroOption::WithoutZero && !plan.stages.empty()) {
-        path -= hundredthsAsWritten(plan.stages.back().amplitude);
+    return b != 0 && a > kLargest / b ? kLargest : a * b;
+}
+
+bool inRange(const std::optional<double> &value, double low, double high)
+{
+    return !value || (*value >= low && *value <= high);
+}
+
+// The last time of a plan within kMaxPlanRows rows, holds included, or none when it cannot be
+// worked out.
+std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, int decimals)
+{
+    PlanClock clock(mode, decimals);
+    std::int64_t at = 0;
+    for (std::size_t index = 0; index < plan.stages.size(); ++index) {
+        const Stage &stage = plan.stages[index];
+        const CycleShape shape = cycleShape(stage, plan.zeroOption, plan.firstDirection);
+        const PeakUnits peaks{unitsAsWritten(stage.amplitude, decimals),
+                              unitsAsWritten(stage.negative(), decimals)};
+        StageTotals totals = stageTotals(shape, peaks, stage.cycles, at);
+        if (!totals.path) {
+            return std::nullopt;
+        }
+        if (index + 1 == plan.stages.size() && plan.endAtZero && totals.last != 0) {
+            // The return to zero is the last stage's last segment.
+            ++totals.segments;
+            *totals.path += totals.last > 0 ? totals.last : -totals.last;
+        }
+        // The last stage stays open, as it does for the rows, so that both work its time alike.
+        if (index > 0) {
+            clock.leaveStage();
+        }
+        clock.enterStage(stage, shape.points);
+        clock.setStageCounts(totals.segments, *totals.path, totals.holds);
+        at = totals.last;
     }
-    return path;
+    const double last = clock.now();
+    return std::isfinite(last) ? std::optional(last) : std::nullopt;
 }
 
 } // namespace
@@ -43,27 +74,56 @@ std::optional<PlanRefusal> stageRefusal(const Stage &stage)
     if (stage.cycles < 1) {
         return PlanRefusal::TooFewCycles;
     }
+    if (!inRange(stage.negativeAmplitude, 0, kMaxPlanAmplitude)) {
+        return PlanRefusal::NegativeAmplitudeOutOfRange;
+    }
+    if (!inRange(stage.holdSeconds, 0, std::numeric_limits<double>::max())) {
+        return PlanRefusal::HoldOutOfRange;
+    }
+    if (stage.rate && !(*stage.rate > 0 && std::isfinite(*stage.rate))) {
+        return PlanRefusal::StageRateOutOfRange;
+    }
     return std::nullopt;
 }
 
 PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::int64_t rowLimit)
 {
     PlanSummary summary;
-    const int points = pointsPerCycle(plan.zeroOption);
-    if (points == 0) {
+    if (pointsPerCycle(plan.zeroOption) == 0) {
         summary.refusal = PlanRefusal::UnrecognisedZeroOption;
         return summary;
     }
-    for (const Stage &stage : plan.stages) {
-        if (const auto refusal = stageRefusal(stage)) {
+    if (plan.decimals && !(*plan.decimals >= 0 && *plan.decimals <= kMaxDecimals)) {
+        summary.refusal = PlanRefusal::DecimalsOutOfRange;
+        return summary;
+    }
+    if (unitProblem(plan.unit)) {
+        summary.refusal = PlanRefusal::UnitNotAllowed;
+        return summary;
+    }
+    const bool countsPoints = mode.base == TimeMode::Base::PointIndex;
+    std::int64_t rows = 1;
+    int lastSign = 0;
+    for (std::size_t index = 0; index < plan.stages.size(); ++index) {
+        const Stage &stage = plan.stages[index];
+        auto refusal = stageRefusal(stage);
+        if (!refusal && countsPoints && holds(stage)) {
+            refusal = PlanRefusal::HoldWithoutSeconds;
+        }
+        if (refusal) {
             summary.refusal = refusal;
+            summary.refusedStage = index;
             return summary;
         }
+        const CycleShape shape = cycleShape(stage, plan.zeroOption, plan.firstDirection);
         summary.cycles = cappedSum(summary.cycles, stage.cycles);
-        summary.peakAmplitude = std::max(summary.peakAmplitude, stage.amplitude);
+        rows = cappedSum(rows, cappedProduct(stage.cycles, shape.rows()));
+        summary.peakAmplitude =
+            std::max({summary.peakAmplitude, stage.amplitude, stage.negative()});
+        lastSign = shape.signs[static_cast<std::size_t>(shape.points - 1)];
     }
-    summary.rows =
-        summary.cycles > (kLargest - 1) / points ? kLargest : 1 + points * summary.cycles;
+    summary.decimals = planDecimals(plan);
+    summary.rows = plan.endAtZero && lastSign != 0 ? cappedSum(rows, 1) : rows;
 
     if (summary.rows > std::min(rowLimit, kMaxPlanRows)) {
         summary.refusal = PlanRefusal::TooManyRows;
@@ -72,15 +132,13 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
         summary.refusal = summary.refusal.value_or(PlanRefusal::InvalidTimeMode);
         return summary;
     }
-    if (mode.base == TimeMode::Base::PointIndex || summary.rows > kMaxPlanRows) {
+    if (countsPoints || summary.rows > kMaxPlanRows) {
         return summary;
     }
-    const double last = timeOfPoint(mode, summary.rows - 1, pathHundredths(plan), points);
-    if (!std::isfinite(last)) {
+    summary.durationSeconds = lastTime(plan, mode, summary.decimals);
+    if (!summary.durationSeconds) {
         summary.refusal = summary.refusal.value_or(PlanRefusal::TimeNotFinite);
-        return summary;
     }
-    summary.durationSeconds = last;
     return summary;
 }
 

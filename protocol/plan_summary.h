@@ -3,6 +3,7 @@
 #include "protocol/loading_plan.h"
 #include "protocol/time_mode.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -17,27 +18,36 @@ inline constexpr double kMaxPlanAmplitude = 1e8;
 
 enum class PlanRefusal {
     UnrecognisedZeroOption,
+    DecimalsOutOfRange,  // chosen decimals outside 0 to kMaxDecimals
+    UnitNotAllowed,      // a unit that unitProblem refuses
     AmplitudeOutOfRange, // a stage's amplitude is not a finite number in (0, kMaxPlanAmplitude]
     TooFewCycles,        // a stage has fewer than one cycle
-    TooManyRows,         // more rows than the limit asked for
-    InvalidTimeMode,     // a rate or period that is not a finite number above 0
-    TimeNotFinite,       // the last time is too large for a double
+    NegativeAmplitudeOutOfRange, // a negative amplitude not in [0, kMaxPlanAmplitude]
+    HoldOutOfRange,              // a hold that is not a finite number of seconds, 0 or more
+    StageRateOutOfRange,         // a stage's rate that is not a finite number above 0
+    HoldWithoutSeconds,          // a hold while the time counts points
+    TooManyRows,                 // more rows than the limit asked for
+    InvalidTimeMode,             // a rate or period that is not a finite number above 0
+    TimeNotFinite,               // the last time is too large to work out
 };
 
-// Why a stage cannot be part of a plan, if it cannot.
+// Why a stage cannot be part of a plan, if it cannot, whatever the time mode.
 std::optional<PlanRefusal> stageRefusal(const Stage &stage);
 
 // A plan's figures, worked out from its stages alone, and why it cannot be expanded, if it cannot.
 struct PlanSummary {
-    // The first failing check in this order: zero option, each stage, rows, time mode, last time.
+    // The first failing check in this order: zero option, decimals, unit, each stage, rows, time
+    // mode, last time.
     std::optional<PlanRefusal> refusal;
+    std::size_t refusedStage = 0; // for a refusal of a stage, its index
+    int decimals = 0;             // of the amplitudes, once the decimals pass
     // Set whenever the zero option and the stages pass; counts too large for 64 bits read as the
     // largest 64-bit value.
     std::int64_t rows = 0; // the start row included
     std::int64_t cycles = 0;
-    double peakAmplitude = 0; // 0 with no stages
-    // The last row's time, for the seconds modes, once everything but the caller's row limit
-    // passes (a plan over kMaxPlanRows has none).
+    double peakAmplitude = 0; // the largest positive or negative peak; 0 with no stages
+    // The last row's time, holds included, for the seconds modes, once everything but the
+    // caller's row limit passes (a plan over kMaxPlanRows has none).
     std::optional<double> durationSeconds;
 };
 

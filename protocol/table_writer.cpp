@@ -7,8 +7,6 @@ namespace protocol {
 namespace {
 
 constexpr const char *kByteOrderMark = "\xEF\xBB\xBF";
-constexpr const char *kTimeCaption = "时间";
-constexpr const char *kAmplitudeCaption = "幅值";
 constexpr std::string_view kLineEnd = "\r\n";
 
 char separatorFor(TableFormat format)
@@ -43,9 +41,9 @@ void TableWriter::appendStart(std::string &buffer) const
         buffer += kByteOrderMark;
     }
     if (m_options.header) {
-        buffer += kTimeCaption;
+        buffer += m_options.captions.time;
         buffer += m_separator;
-        buffer += kAmplitudeCaption;
+        buffer += m_options.captions.amplitude;
         buffer += kLineEnd;
     }
 }

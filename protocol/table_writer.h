@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/amplitude_unit.h"
 #include "protocol/table_rows.h"
 
 #include <string>
@@ -15,8 +16,16 @@ enum class TableFormat {
 
 struct TableOptions {
     TableFormat format = TableFormat::Csv;
-    bool header = true;         // a first row naming the columns, 时间 and 幅值
+    bool header = true;         // a first row naming the columns
     bool byteOrderMark = false; // a UTF-8 byte order mark first; never written for Tsv
+    TableCaptions captions;     // 时间 and 幅值 unless told otherwise
+
+    TableOptions() = default;
+    TableOptions(TableFormat format_, bool header_, bool byteOrderMark_)
+        : format(format_)
+        , header(header_)
+        , byteOrderMark(byteOrderMark_)
+    {}
 };
 
 // What a file in the format gets unless told otherwise: a header for the CSV formats, none for

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build            # compiler and build
   qt6-base-dev qt6-svg-dev         # Qt 6 Widgets, and SVG for the chart export
+  qt6-translations-l10n            # Qt's own dialogs, buttons and menus in Chinese
+  qt6-l10n-tools qt6-tools-dev     # lupdate and lrelease, and their CMake functions
   libcli11-dev libcsv-dev          # the command line's arguments, plan files in CSV
   desktop-file-utils               # validating the desktop entry
   dpkg-dev groff-base              # the package's library dependencies, checking the manual page

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 
@@ -34,13 +35,16 @@ void saveChartImage(QWidget *parent, const DrawingSurface &surface,
                     const protocol::GeneratedProtocol &generated)
 {
     QList<FileType<ChartFileFormat>> types{
-        {QStringLiteral("PNG 图片 (*.png)"), QStringLiteral("png"), ChartFileFormat::Png}};
+        {QStringLiteral("png"), QCoreApplication::translate("ChartExport", "PNG 图片 (*.png)"),
+         QStringLiteral("png"), ChartFileFormat::Png}};
     if (svgChartUnavailableReason().isEmpty()) {
-        types.append(
-            {QStringLiteral("SVG 矢量图 (*.svg)"), QStringLiteral("svg"), ChartFileFormat::Svg});
+        types.append({QStringLiteral("svg"),
+                      QCoreApplication::translate("ChartExport", "SVG 矢量图 (*.svg)"),
+                      QStringLiteral("svg"), ChartFileFormat::Svg});
     }
-    if (const auto target = askWhereToSave(parent, QStringLiteral("保存图表"),
-                                           QStringLiteral("加载制度.png"), types)) {
+    if (const auto target = askWhereToSave(
+            parent, QStringLiteral("chart"), QCoreApplication::translate("ChartExport", "保存图表"),
+            QCoreApplication::translate("ChartExport", "加载制度.png"), types)) {
         saveChartFile(parent, target->path, target->choice, surface, generated);
     }
 }

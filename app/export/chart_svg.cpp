@@ -5,6 +5,7 @@
 #include "chart/protocol_chart.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -19,10 +20,10 @@ ChartBytes svgChartBytes(const DrawingSurface &surface,
     generator.setSize(size);
     generator.setResolution(surface.logicalDpiX()); // so the image's physical size is the screen's
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("加载制度"));
+    generator.setTitle(QCoreApplication::translate("ChartExport", "加载制度"));
     QPainter painter;
     if (!painter.begin(&generator)) {
-        svg.failure = QStringLiteral("无法绘制 SVG 图像");
+        svg.failure = QCoreApplication::translate("ChartExport", "无法绘制 SVG 图像");
         return svg;
     }
     painter.fillRect(QRect(QPoint(0, 0), size), surface.palette().color(surface.backgroundRole()));
@@ -30,7 +31,7 @@ ChartBytes svgChartBytes(const DrawingSurface &surface,
     PainterCanvas canvas(painter, size, surface.palette().color(surface.foregroundRole()));
     drawProtocolChart(canvas, generated);
     if (!painter.end() || svg.bytes.isEmpty()) {
-        svg.failure = QStringLiteral("无法绘制 SVG 图像");
+        svg.failure = QCoreApplication::translate("ChartExport", "无法绘制 SVG 图像");
     }
     return svg;
 }

@@ -18,5 +18,5 @@ struct ChartBytes {
 ChartBytes svgChartBytes(const DrawingSurface &surface,
                          const protocol::GeneratedProtocol &generated);
 
-// Why this build cannot save the chart as SVG, or nothing when it can.
+// Why this build cannot save the chart as SVG, in the language in use, or nothing when it can.
 QString svgChartUnavailableReason();

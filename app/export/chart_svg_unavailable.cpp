@@ -1,5 +1,7 @@
 #include "app/export/chart_svg.h"
 
+#include <QCoreApplication>
+
 ChartBytes svgChartBytes(const DrawingSurface & /*surface*/,
                          const protocol::GeneratedProtocol & /*generated*/)
 {
@@ -8,5 +10,6 @@ ChartBytes svgChartBytes(const DrawingSurface & /*surface*/,
 
 QString svgChartUnavailableReason()
 {
-    return QStringLiteral("此版本构建时没有 Qt SVG 模块，图表只能保存为 PNG 图片");
+    return QCoreApplication::translate("ChartExport",
+                                       "此版本构建时没有 Qt SVG 模块，图表只能保存为 PNG 图片");
 }

@@ -2,6 +2,7 @@
 
 #include "app/export/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,7 +14,7 @@ QString failureReason(const QString &path, QSaveFile &file)
 {
     // QSaveFile would only report that it cannot open a temporary file next to a folder.
     if (QFileInfo(path).isDir()) {
-        return QStringLiteral("这是一个文件夹");
+        return QCoreApplication::translate("FileSaving", "这是一个文件夹");
     }
     return file.errorString();
 }
@@ -55,9 +56,9 @@ bool commitOrWarn(QWidget *parent, const QString &path, QSaveFile &file, bool wr
 
 void warnNotSaved(QWidget *parent, const QString &path, const QString &reason)
 {
-    QMessageBox::warning(
-        parent, QStringLiteral("保存失败"),
-        QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason));
+    QMessageBox::warning(parent, QCoreApplication::translate("FileSaving", "保存失败"),
+                         QCoreApplication::translate("FileSaving", "无法保存文件“%1”：%2")
+                             .arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &contents)

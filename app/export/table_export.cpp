@@ -5,6 +5,7 @@
 #include "protocol/series_rows.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
@@ -16,19 +17,23 @@ protocol::TableOptions tsvWithHeader()
     return options;
 }
 
-const QList<FileType<protocol::TableOptions>> &tableFileTypes()
+// Built when asked for, so that the filters are in the language of the moment.
+QList<FileType<protocol::TableOptions>> tableFileTypes()
 {
     using protocol::TableFormat;
-    static const QList<FileType<protocol::TableOptions>> types{
-        {QStringLiteral("CSV，Excel (*.csv)"), QStringLiteral("csv"),
-         protocol::defaultTableOptions(TableFormat::Csv)},
-        {QStringLiteral("CSV，Excel 逗号作小数点 (*.csv)"), QStringLiteral("csv"),
-         protocol::defaultTableOptions(TableFormat::CsvCommaDecimal)},
-        {QStringLiteral("TSV，制表符分隔的纯数字 (*.tsv *.txt)"), QStringLiteral("tsv"),
-         protocol::defaultTableOptions(TableFormat::Tsv)},
-        {QStringLiteral("TSV，带表头 (*.tsv *.txt)"), QStringLiteral("tsv"), tsvWithHeader()},
+    return {
+        {QStringLiteral("csv"), QCoreApplication::translate("TableExport", "CSV，Excel (*.csv)"),
+         QStringLiteral("csv"), protocol::defaultTableOptions(TableFormat::Csv)},
+        {QStringLiteral("csv-comma-decimal"),
+         QCoreApplication::translate("TableExport", "CSV，Excel 逗号作小数点 (*.csv)"),
+         QStringLiteral("csv"), protocol::defaultTableOptions(TableFormat::CsvCommaDecimal)},
+        {QStringLiteral("tsv"),
+         QCoreApplication::translate("TableExport", "TSV，制表符分隔的纯数字 (*.tsv *.txt)"),
+         QStringLiteral("tsv"), protocol::defaultTableOptions(TableFormat::Tsv)},
+        {QStringLiteral("tsv-header"),
+         QCoreApplication::translate("TableExport", "TSV，带表头 (*.tsv *.txt)"),
+         QStringLiteral("tsv"), tsvWithHeader()},
     };
-    return types;
 }
 
 // The window's rows: one for each time.
@@ -66,8 +71,9 @@ bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOp
 
 void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows)
 {
-    if (const auto target = askWhereToSave(parent, QStringLiteral("导出表格"),
-                                           QStringLiteral("加载制度.csv"), tableFileTypes())) {
+    if (const auto target = askWhereToSave(
+            parent, QStringLiteral("table"), QCoreApplication::translate("TableExport", "导出表格"),
+            QCoreApplication::translate("TableExport", "加载制度.csv"), tableFileTypes())) {
         saveTableRows(parent, target->path, target->choice, rows, totalRows);
     }
 }

@@ -12,9 +12,11 @@
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/plan_file.h"
+#include "protocol/plan_messages.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/window_columns.h"
 #include "widgets/twips/twips.h"
 
 #include <QAction>
@@ -45,18 +47,6 @@ const QString kPlanFileFilter = QStringLiteral("加载制度文件 (*.csv)");
 
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
-
-// Cycles as a generator takes them. A number that is not a whole count of at least one gives 0,
-// and one beyond any plan's rows gives one more than kMaxPlanRows, so that the generator refuses
-// it in its own words.
-std::int64_t generatorCycles(double cycles)
-{
-    if (!(cycles >= 1) || cycles != std::floor(cycles)) {
-        return 0;
-    }
-    return static_cast<std::int64_t>(
-        std::min(cycles, static_cast<double>(protocol::kMaxPlanRows + 1)));
-}
 
 QString fromView(std::string_view text)
 {
@@ -254,9 +244,10 @@ void PlanDialog::refresh()
     showSummary(current);
     m_preview->clear();
     if (!current.stages.empty()) {
+        const protocol::LoadingPlan shown = windowPlan(current);
         const protocol::PlanSummary summary = protocol::summarizePlan(
-            current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
-        drawProtocolChart(*m_preview, planSeries(current, summary));
+            shown, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
+        drawProtocolChart(*m_preview, planSeries(shown, summary));
     }
 }
 
@@ -273,12 +264,18 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 
 void PlanDialog::generate()
 {
-    const protocol::LoadingPlan current = plan();
+    const protocol::LoadingPlan current = windowPlan(plan());
     const protocol::PlanSummary summary = protocol::summarizePlan(
         current, protocol::TimeMode::pointIndex(), protocol::kMaxProtocolRows);
     if (const auto problem = commandRefusalText(
             QStringLiteral("生成"), summary, current.stages.size(), protocol::kMaxProtocolRows)) {
         QMessageBox::warning(this, kCheckTitle, *problem);
+        return;
+    }
+    if (const auto clash = protocol::windowColumnsClash(current)) {
+        QMessageBox::warning(this, kCheckTitle,
+                             QString::fromStdString(protocol::windowColumnsMessage(*clash)) +
+                                 QStringLiteral("。"));
         return;
     }
     emit generated(planSeries(current, summary));
@@ -398,7 +395,7 @@ void PlanDialog::addLinearLadder()
     }
     protocol::LoadingPlan ladder;
     const auto refusal = protocol::appendLinearLadder(ladder, (*values)[0], (*values)[1],
-                                                      generatorCycles((*values)[2]));
+                                                      protocol::generatorCycles((*values)[2]));
     appendGenerated(ladder, refusal);
 }
 
@@ -416,7 +413,7 @@ void PlanDialog::addGeometricLadder()
     }
     protocol::LoadingPlan ladder;
     const auto refusal = protocol::appendGeometricLadder(
-        ladder, (*values)[0], (*values)[1], (*values)[2], generatorCycles((*values)[3]));
+        ladder, (*values)[0], (*values)[1], (*values)[2], protocol::generatorCycles((*values)[3]));
     appendGenerated(ladder, refusal);
 }
 
@@ -473,7 +470,7 @@ void PlanDialog::openPlan()
                              QString::fromStdString(error->message));
         return;
     }
-    m_stages->setStages(std::get<std::vector<protocol::Stage>>(std::move(reading)));
+    m_stages->setStages(std::get<protocol::PlanFileContent>(std::move(reading)).stages);
 }
 
 void PlanDialog::savePlan()

@@ -2,6 +2,15 @@
 
 #include "protocol/plan_rows.h"
 
+protocol::LoadingPlan windowPlan(protocol::LoadingPlan plan)
+{
+    plan.decimals = 2;
+    for (protocol::Stage &stage : plan.stages) {
+        stage.holdSeconds.reset();
+    }
+    return plan;
+}
+
 protocol::GeneratedProtocol planSeries(const protocol::LoadingPlan &plan,
                                        const protocol::PlanSummary &summary)
 {

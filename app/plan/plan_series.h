@@ -4,8 +4,12 @@
 #include "protocol/loading_plan.h"
 #include "protocol/plan_summary.h"
 
-// The plan's rows as the window's protocol, the times as point indices, scaled to the plan's
-// peak, given the plan's summary in point indices at the window's kMaxProtocolRows. A plan the
+// The plan as the window's columns take it: amplitudes with the columns' two decimals, and no
+// holds, as the columns count points, not seconds.
+protocol::LoadingPlan windowPlan(protocol::LoadingPlan plan);
+
+// The rows of a windowPlan as the window's protocol, the times as point indices, scaled to the
+// plan's peak, given its summary in point indices at the window's kMaxProtocolRows. A plan the
 // summary refuses gives no rows.
 protocol::GeneratedProtocol planSeries(const protocol::LoadingPlan &plan,
                                        const protocol::PlanSummary &summary);

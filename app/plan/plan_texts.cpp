@@ -2,13 +2,9 @@
 
 #include "protocol/loading_protocol.h"
 #include "protocol/number_writing.h"
+#include "protocol/plan_messages.h"
 
 namespace {
-
-QString whole(double value)
-{
-    return QString::fromStdString(protocol::writeWhole(value));
-}
 
 QString rowsText(const protocol::PlanSummary &summary)
 {
@@ -40,49 +36,14 @@ QString figures(const protocol::PlanSummary &summary, std::size_t stages)
 
 QString generatorRefusalText(protocol::GeneratorRefusal refusal)
 {
-    using protocol::GeneratorRefusal;
-    switch (refusal) {
-    case GeneratorRefusal::NotPositiveFinite:
-        return QStringLiteral("步长、幅值和比值须为大于 0 的数。");
-    case GeneratorRefusal::AmplitudeTooLarge:
-        return QStringLiteral("幅值超过上限 %1。").arg(whole(protocol::kMaxPlanAmplitude));
-    case GeneratorRefusal::RatioNotAboveOne:
-        return QStringLiteral("比值须大于 1。");
-    case GeneratorRefusal::FirstAboveFinal:
-        return QStringLiteral("第一级（步长或首级幅值）不能大于结束幅值。");
-    case GeneratorRefusal::NoMultiples:
-        return QStringLiteral("最大倍数须不小于 1。");
-    case GeneratorRefusal::NotWhole:
-        return QStringLiteral("最大倍数须为整数。");
-    case GeneratorRefusal::WrongValueCount:
-        return QStringLiteral("给出的数值个数与预设所需的不符。");
-    case GeneratorRefusal::TooFewCycles:
-        return QStringLiteral("循环次数须为不小于 1 的整数。");
-    case GeneratorRefusal::TooManyRows:
-        return QStringLiteral("新增的加载级将超过 %1 行的上限。").arg(protocol::kMaxPlanRows);
-    }
-    return {};
+    return QString::fromStdString(protocol::generatorRefusalMessage(refusal)) +
+           QStringLiteral("。");
 }
 
-QString planRefusalText(protocol::PlanRefusal refusal, std::int64_t rowLimit)
+QString planRefusalText(const protocol::PlanSummary &summary, std::int64_t rowLimit)
 {
-    using protocol::PlanRefusal;
-    switch (refusal) {
-    case PlanRefusal::UnrecognisedZeroOption:
-        return QStringLiteral("“中间值是否包含0”须为“是”或“否”。");
-    case PlanRefusal::AmplitudeOutOfRange:
-        return QStringLiteral("有加载级的幅值不在 0 到 %1 之间。")
-            .arg(whole(protocol::kMaxPlanAmplitude));
-    case PlanRefusal::TooFewCycles:
-        return QStringLiteral("有加载级的循环次数小于 1。");
-    case PlanRefusal::TooManyRows:
-        return QStringLiteral("加载制度超过 %1 行的上限。").arg(rowLimit);
-    case PlanRefusal::InvalidTimeMode:
-        return QStringLiteral("速率或周期须为大于 0 的数。");
-    case PlanRefusal::TimeNotFinite:
-        return QStringLiteral("时间过大，无法计算。");
-    }
-    return {};
+    return QString::fromStdString(protocol::planRefusalMessage(summary, rowLimit)) +
+           QStringLiteral("。");
 }
 
 std::optional<QString> commandRefusalText(const QString &command,
@@ -98,7 +59,7 @@ std::optional<QString> commandRefusalText(const QString &command,
             .arg(rowsText(summary), QString::number(rowLimit), command);
     }
     if (summary.refusal) {
-        return planRefusalText(*summary.refusal, rowLimit);
+        return planRefusalText(summary, rowLimit);
     }
     return std::nullopt;
 }
@@ -110,8 +71,7 @@ QString planSummaryText(const protocol::PlanSummary &summary, std::size_t stages
     }
     QString text = figures(summary, stages);
     if (summary.refusal) {
-        text += QStringLiteral("\n无法展开：") +
-                planRefusalText(*summary.refusal, protocol::kMaxPlanRows);
+        text += QStringLiteral("\n无法展开：") + planRefusalText(summary, protocol::kMaxPlanRows);
     } else if (summary.rows > protocol::kMaxProtocolRows) {
         text += QStringLiteral("\n超过窗口 %1 行的上限：可以导出表格，但不能生成，也不显示预览。")
                     .arg(protocol::kMaxProtocolRows);

@@ -11,8 +11,8 @@
 
 QString generatorRefusalText(protocol::GeneratorRefusal refusal);
 
-// rowLimit is the limit the plan was summarized against.
-QString planRefusalText(protocol::PlanRefusal refusal, std::int64_t rowLimit);
+// Why `summary` refuses its plan; rowLimit is the limit the plan was summarized against.
+QString planRefusalText(const protocol::PlanSummary &summary, std::int64_t rowLimit);
 
 // Why a command (生成, 导出) cannot take the plan, if it cannot: it has no stages, or `summary`,
 // summarizePlan's at the command's row limit, refuses it.

@@ -1,6 +1,7 @@
 #include "app/plan/stage_cells.h"
 
 #include "protocol/number_reading.h"
+#include "protocol/plan_messages.h"
 #include "protocol/stage_values.h"
 
 #include <array>
@@ -9,15 +10,11 @@
 
 namespace {
 
-// Longer texts are cut in messages, so that a stray paste does not fill the screen.
-constexpr qsizetype kQuotedLength = 24;
-
 QString inQuotes(QStringView text)
 {
-    const QString shown = text.size() <= kQuotedLength
-                              ? text.toString()
-                              : text.left(kQuotedLength).toString() + QStringLiteral("…");
-    return QStringLiteral("“%1”").arg(shown);
+    const QByteArray utf8 = text.toUtf8();
+    return QString::fromStdString(
+        protocol::quotedCell({utf8.constData(), static_cast<std::size_t>(utf8.size())}));
 }
 
 } // namespace

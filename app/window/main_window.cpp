@@ -7,6 +7,7 @@
 #include "app/window/about_box.h"
 #include "app/window/generate_command.h"
 #include "app/window/protocol_document.h"
+#include "app/window/translations.h"
 #include "app/window/window_font.h"
 #include "app/window/window_icon.h"
 #include "app/window/window_messages.h"
@@ -17,6 +18,7 @@
 #include "widgets/twips/twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -44,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     createControls();
     createActions();
     createMenus();
+    setTexts();
     orderTabStops();
     connect(m_generate, &QPushButton::clicked, this, &MainWindow::generate);
     connect(m_clear, &QPushButton::clicked, this, &MainWindow::clear);
@@ -63,10 +66,9 @@ const protocol::GeneratedProtocol &MainWindow::protocol() const
     return m_document->protocol();
 }
 
-QAction *MainWindow::createAction(const char *name, const QString &caption,
-                                  const QKeySequence &shortcut)
+QAction *MainWindow::createAction(const char *name, const QKeySequence &shortcut)
 {
-    auto *action = new QAction(caption, this);
+    auto *action = new QAction(this);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
@@ -74,58 +76,100 @@ QAction *MainWindow::createAction(const char *name, const QString &caption,
 
 void MainWindow::createActions()
 {
-    m_copyTableAction = createAction("copyTableAction", QStringLiteral("复制表格(&C)"),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_copyTableAction =
+        createAction("copyTableAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(m_copyTableAction, &QAction::triggered, this, &MainWindow::copyTable);
-    m_exportTableAction =
-        createAction("exportTableAction", QStringLiteral("导出表格(&E)…"), QKeySequence::Save);
+    m_exportTableAction = createAction("exportTableAction", QKeySequence::Save);
     connect(m_exportTableAction, &QAction::triggered, this, &MainWindow::exportTable);
-    m_copyChartAction = createAction("copyChartAction", QStringLiteral("复制图表(&P)"));
+    m_copyChartAction = createAction("copyChartAction");
     connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
-    m_saveChartAction = createAction("saveChartAction", QStringLiteral("保存图表(&S)…"));
+    m_saveChartAction = createAction("saveChartAction");
     connect(m_saveChartAction, &QAction::triggered, this, &MainWindow::saveChart);
-    m_exitAction = createAction("exitAction", QStringLiteral("退出(&X)"), QKeySequence::Quit);
+    if (!svgChartUnavailableReason().isEmpty()) {
+        // Greyed out with its reason, rather than a format silently missing from the dialog.
+        m_saveSvgUnavailableAction = createAction("saveSvgUnavailableAction");
+        m_saveSvgUnavailableAction->setEnabled(false);
+    }
+    m_exitAction = createAction("exitAction", QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
-    m_planAction = createAction("planAction", QStringLiteral("多级加载制度(&M)…"));
+    m_planAction = createAction("planAction");
     connect(m_planAction, &QAction::triggered, this, &MainWindow::showPlanDialog);
 
-    m_instructionsAction =
-        createAction("instructionsAction", QStringLiteral("说明(&H)"), QKeySequence::HelpContents);
+    m_instructionsAction = createAction("instructionsAction", QKeySequence::HelpContents);
     connect(m_instructionsAction, &QAction::triggered, this, &MainWindow::showInstructions);
-    m_aboutAction = createAction("aboutAction", QStringLiteral("关于 Tessarin(&A)"));
+    m_aboutAction = createAction("aboutAction");
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+
+    // Each language is named in its own words, so that it can be found in the other.
+    m_languages = new QActionGroup(this);
+    m_chineseAction = createAction("chineseAction");
+    m_chineseAction->setText(QStringLiteral("中文"));
+    m_englishAction = createAction("englishAction");
+    m_englishAction->setText(QStringLiteral("English"));
+    for (QAction *action : {m_chineseAction, m_englishAction}) {
+        action->setCheckable(true);
+        m_languages->addAction(action);
+    }
+    const bool english = languageInUse() == stored_choices::Language::English;
+    (english ? m_englishAction : m_chineseAction)->setChecked(true);
+    connect(m_chineseAction, &QAction::triggered, this,
+            [this] { chooseLanguage(stored_choices::Language::Chinese); });
+    connect(m_englishAction, &QAction::triggered, this,
+            [this] { chooseLanguage(stored_choices::Language::English); });
 }
 
 void MainWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    file->addAction(m_copyTableAction);
-    file->addAction(m_exportTableAction);
-    file->addAction(m_copyChartAction);
-    file->addAction(m_saveChartAction);
-    if (const QString reason = svgChartUnavailableReason(); !reason.isEmpty()) {
-        // Greyed out with its reason, rather than a format silently missing from the dialog.
-        QAction *svg = file->addAction(QStringLiteral("保存为 SVG 矢量图…"));
-        svg->setEnabled(false);
-        svg->setToolTip(reason);
-        file->setToolTipsVisible(true);
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->addAction(m_copyTableAction);
+    m_fileMenu->addAction(m_exportTableAction);
+    m_fileMenu->addAction(m_copyChartAction);
+    m_fileMenu->addAction(m_saveChartAction);
+    if (m_saveSvgUnavailableAction != nullptr) {
+        m_fileMenu->addAction(m_saveSvgUnavailableAction);
+        m_fileMenu->setToolTipsVisible(true);
     }
-    file->addSeparator();
-    file->addAction(m_exitAction);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_exitAction);
 
-    QMenu *plans = menuBar()->addMenu(QStringLiteral("协议(&P)"));
-    plans->addAction(m_planAction);
+    m_plansMenu = menuBar()->addMenu(QString());
+    m_plansMenu->addAction(m_planAction);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    help->addAction(m_instructionsAction);
-    help->addAction(m_aboutAction);
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->addAction(m_instructionsAction);
+    m_languageMenu = m_helpMenu->addMenu(QString());
+    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    m_languageMenu->setToolTipsVisible(true);
+    m_languageMenu->addAction(m_chineseAction);
+    m_languageMenu->addAction(m_englishAction);
+    m_helpMenu->addAction(m_aboutAction);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::chooseLanguage(stored_choices::Language language)
+{
+    stored_choices::setLanguage(language);
+    useLanguage(language);
+}
+
+QString MainWindow::zeroOptionText() const
+{
+    const int listed = m_zeroOption->findText(m_zeroOption->currentText());
+    return listed < 0 ? m_zeroOption->currentText() : m_zeroOption->itemData(listed).toString();
 }
 
 void MainWindow::generate()
 {
     const InputTexts inputs{m_cycleCount->text(), m_step->text(), m_finalAmplitude->text(),
-                            m_zeroOption->currentText()};
+                            zeroOptionText()};
     if (std::optional<protocol::GeneratedProtocol> generated = generateFromInputs(this, inputs)) {
         showProtocol(std::move(*generated));
     }

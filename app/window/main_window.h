@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/stored_choices.h"
 #include "protocol/generated_protocol.h"
 
 #include <QKeySequence>
@@ -11,9 +12,11 @@ class PlanDialog;
 class ProtocolDocument;
 class ProtocolList;
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class StatusBar;
 
@@ -36,18 +39,27 @@ public:
     void clear();
     void showInstructions();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     // The twenty controls at their places, in window_controls.cpp.
     void createControls();
-    QLabel *addLabel(const QString &caption, const QString &toolTip);
+    QLabel *addLabel();
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void orderTabStops();
     void centreOnScreen();
 
-    QAction *createAction(const char *name, const QString &caption,
-                          const QKeySequence &shortcut = QKeySequence());
+    QAction *createAction(const char *name, const QKeySequence &shortcut = QKeySequence());
     void createActions();
     void createMenus();
+    // Every caption, tooltip and menu text in the language in use, in window_texts.cpp.
+    void setTexts();
+    void nameControls();
+    void chooseLanguage(stored_choices::Language language);
+    // The zero option as the generator reads it: a listed choice in its Chinese word whatever the
+    // language shown, a typed text as it is.
+    QString zeroOptionText() const;
 
     // Brings the columns, the chart and the menu commands up to date with the protocol.
     void showDocument();
@@ -63,6 +75,12 @@ private:
     ProtocolDocument *m_document = nullptr;
 
     QWidget *m_controlArea = nullptr;
+    QLabel *m_cycleCountLabel = nullptr;
+    QLabel *m_stepLabel = nullptr;
+    QLabel *m_finalAmplitudeLabel = nullptr;
+    QLabel *m_zeroOptionLabel = nullptr;
+    QLabel *m_timesLabel = nullptr;
+    QLabel *m_amplitudesLabel = nullptr;
     QLineEdit *m_cycleCount = nullptr;
     QLineEdit *m_step = nullptr;
     QLineEdit *m_finalAmplitude = nullptr;
@@ -84,8 +102,16 @@ private:
     QAction *m_exportTableAction = nullptr;
     QAction *m_copyChartAction = nullptr;
     QAction *m_saveChartAction = nullptr;
+    QAction *m_saveSvgUnavailableAction = nullptr; // only in a build without Qt SVG
     QAction *m_exitAction = nullptr;
     QAction *m_planAction = nullptr;
     QAction *m_instructionsAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    QAction *m_chineseAction = nullptr;
+    QAction *m_englishAction = nullptr;
+    QActionGroup *m_languages = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_plansMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "app/window/protocol_list.h"
 
+#include "widgets/focus_frame/focus_frame.h"
+
+#include <QPainter>
+
 ProtocolList::ProtocolList(const ProtocolDocument &document, SeriesModel::Series series,
                            QWidget *parent)
     : QListView(parent)
@@ -19,4 +23,11 @@ int ProtocolList::count() const
 QString ProtocolList::itemText(int row) const
 {
     return m_model->data(m_model->index(row)).toString();
+}
+
+void ProtocolList::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    QPainter painter(viewport());
+    drawFocusFrame(painter, *this, viewport()->rect());
 }

@@ -1,4 +1,3 @@
-#include "app/window/credits.h"
 #include "app/window/main_window.h"
 #include "app/window/protocol_list.h"
 #include "chart/drawing_surface.h"
@@ -14,56 +13,56 @@
 #include <QScreen>
 #include <limits>
 
-namespace {
-
-QString partyLine(const char *name, const char *site)
-{
-    return QString::fromUtf8(name) + QLatin1Char(' ') + QString::fromUtf8(site);
-}
-
-} // namespace
-
 void MainWindow::createControls()
 {
-    placeInTwips(addLabel(QStringLiteral("循环次数"), QStringLiteral("循环次数")), "Label1", 360,
-                 360, 1815, 495);
+    // The texts are set apart, in every language, by setTexts().
+    m_cycleCountLabel = addLabel();
+    placeInTwips(m_cycleCountLabel, "Label1", 360, 360, 1815, 495);
     m_cycleCount = new QLineEdit(QStringLiteral("2"), m_controlArea);
     placeInTwips(m_cycleCount, "Text2", 2400, 360, 1200, 360);
+    // Each label points to its input, for screen readers.
+    m_cycleCountLabel->setBuddy(m_cycleCount);
 
-    placeInTwips(addLabel(QStringLiteral("步长"), QStringLiteral("幅值增加步长")), "Label2", 360,
-                 1200, 1935, 495);
+    m_stepLabel = addLabel();
+    placeInTwips(m_stepLabel, "Label2", 360, 1200, 1935, 495);
     m_step = new QLineEdit(QStringLiteral("10"), m_controlArea);
     placeInTwips(m_step, "Text1", 2400, 1200, 1200, 360);
+    m_stepLabel->setBuddy(m_step);
 
-    placeInTwips(addLabel(QStringLiteral("结束幅值"), QStringLiteral("结束的幅值大小")), "Label6",
-                 360, 1920, 2055, 495);
+    m_finalAmplitudeLabel = addLabel();
+    placeInTwips(m_finalAmplitudeLabel, "Label6", 360, 1920, 2055, 495);
     m_finalAmplitude = new QLineEdit(QStringLiteral("100"), m_controlArea);
     placeInTwips(m_finalAmplitude, "Text5", 2400, 1920, 1200, 360);
+    m_finalAmplitudeLabel->setBuddy(m_finalAmplitude);
 
-    placeInTwips(addLabel(QStringLiteral("中间值是否包含0"), QStringLiteral("幅值过渡中是否包含0")),
-                 "Label3", 360, 2760, 2055, 495);
+    m_zeroOptionLabel = addLabel();
+    placeInTwips(m_zeroOptionLabel, "Label3", 360, 2760, 2055, 495);
     m_zeroOption = new QComboBox(m_controlArea);
     m_zeroOption->setEditable(true);
     m_zeroOption->setInsertPolicy(QComboBox::NoInsert);
-    m_zeroOption->addItems({QStringLiteral("是"), QStringLiteral("否")});
-    m_zeroOption->setEditText(QStringLiteral("是"));
+    // Each choice carries the word the generator reads, whatever the language shown.
+    m_zeroOption->addItem(QString(), QStringLiteral("是"));
+    m_zeroOption->addItem(QString(), QStringLiteral("否"));
     placeInTwips(m_zeroOption, "Combo1", 2400, 2760, 1200, 360);
+    m_zeroOptionLabel->setBuddy(m_zeroOption);
 
     for (QLineEdit *input : {m_cycleCount, m_step, m_finalAmplitude}) {
         input->setMaxLength(std::numeric_limits<int>::max());
     }
 
-    m_generate = new QPushButton(QStringLiteral("生成"), m_controlArea);
+    m_generate = new QPushButton(m_controlArea);
     placeInTwips(m_generate, "Command1", 360, 3720, 1500, 650);
-    m_clear = new QPushButton(QStringLiteral("清空"), m_controlArea);
+    m_clear = new QPushButton(m_controlArea);
     placeInTwips(m_clear, "Command2", 2280, 3720, 1500, 650);
-    m_instructions = new QPushButton(QStringLiteral("说明"), m_controlArea);
+    m_instructions = new QPushButton(m_controlArea);
     placeInTwips(m_instructions, "Command4", 360, 4680, 1500, 650);
-    m_exit = new QPushButton(QStringLiteral("退出"), m_controlArea);
+    m_exit = new QPushButton(m_controlArea);
     placeInTwips(m_exit, "Command3", 2280, 4680, 1500, 650);
 
-    placeInTwips(addLabel(QStringLiteral("时间"), QString()), "Label4", 4320, 360, 1575, 375);
-    placeInTwips(addLabel(QStringLiteral("幅值"), QString()), "Label5", 6480, 360, 1695, 375);
+    m_timesLabel = addLabel();
+    placeInTwips(m_timesLabel, "Label4", 4320, 360, 1575, 375);
+    m_amplitudesLabel = addLabel();
+    placeInTwips(m_amplitudesLabel, "Label5", 6480, 360, 1695, 375);
 
     // The columns are created after the lists so that they lie above them.
     m_times = new ProtocolList(*m_document, SeriesModel::Series::Times, m_controlArea);
@@ -79,15 +78,14 @@ void MainWindow::createControls()
     placeInTwips(m_chart, "Picture1", 4200, 2760, 3975, 2895);
 
     m_statusBar = new StatusBar(m_controlArea);
-    m_statusBar->addPanel(partyLine(credits::kPublisherName, credits::kPublisherSite), 9102);
-    m_statusBar->addPanel(partyLine(credits::kAuthorName, credits::kAuthorSite), 5821);
+    m_statusBar->addPanel(9102);
+    m_statusBar->addPanel(5821);
     placeInTwips(m_statusBar, "StatusBar1", 0, 5775, 8505, 375);
 }
 
-QLabel *MainWindow::addLabel(const QString &caption, const QString &toolTip)
+QLabel *MainWindow::addLabel()
 {
-    auto *label = new QLabel(caption, m_controlArea);
-    label->setToolTip(toolTip);
+    auto *label = new QLabel(m_controlArea);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     return label;

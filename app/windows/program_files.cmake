@@ -52,6 +52,15 @@ if(MINGW)
     endif()")
 endif()
 
+# Qt's own words in Chinese (its buttons, file dialogs and context menus), which the program reads
+# from Qt's translations folder: beside bin/ for a Qt found beside the program. A Qt cross-built
+# here has none of its own; the files are the same on every system, so the host Qt's are taken.
+find_file(TESSARIN_QT_CHINESE qtbase_zh_CN.qm REQUIRED
+  PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
+    ${QT_HOST_PATH}/${QT6_HOST_INFO_TRANSLATIONSDIR}
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+install(FILES ${TESSARIN_QT_CHINESE} DESTINATION translations)
+
 # The icon, drawn at build time by the window icon's own code, under the emulator when
 # cross-compiling (whose Wine prefix is the build folder's).
 add_executable(ico_file windows/ico_file.cpp)

@@ -24,5 +24,7 @@ depends=$(dpkg-deb -f "$package" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the dependencies lack Qt Widgets: $depends"
 # The chart's vector export draws through Qt SVG.
 grep -q 'libqt6svg6' <<<"$depends" || fail "the dependencies lack Qt SVG: $depends"
+# Qt's standard dialogs and buttons speak Chinese through Qt's own translations.
+grep -q 'qt6-translations-l10n' <<<"$depends" || fail "the dependencies lack Qt's translations: $depends"
 [ -n "$(dpkg-deb -f "$package" Maintainer)" ] || fail "the package has no maintainer"
 echo "package test: passed ($(basename "$package"); Depends: $depends)"

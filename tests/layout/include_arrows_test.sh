@@ -7,20 +7,23 @@ cd "$1"
 # What each part may include besides itself, lowest parts first.
 declare -A allowed=(
   [protocol]=""
-  [chart]="protocol"
+  [widgets/focus_frame]=""
+  [chart]="protocol widgets/focus_frame"
   [widgets/twips]=""
   [widgets/status_bar]="widgets/twips"
   [widgets/column_box]=""
-  [app/export]="chart protocol"
-  [app/plan]="app/export chart protocol widgets/twips"
-  [app/window]="app/plan app/export chart protocol widgets/twips widgets/status_bar widgets/column_box"
+  [app/settings]=""
+  [app/export]="app/settings chart protocol"
+  [app/plan]="app/settings app/export chart protocol widgets/twips"
+  [app/window]="app/settings app/plan app/export chart protocol widgets/twips widgets/status_bar widgets/column_box widgets/focus_frame"
   [app]="app/window"
   [cli]="protocol"
 )
 
 part_of() {
   local path=$1 part
-  for part in widgets/twips widgets/status_bar widgets/column_box app/export app/plan app/window; do
+  for part in widgets/twips widgets/status_bar widgets/column_box widgets/focus_frame app/settings \
+    app/export app/plan app/window; do
     if [[ $path == "$part"/* ]]; then echo "$part"; return; fi
   done
   echo "${path%%/*}"

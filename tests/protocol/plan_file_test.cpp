@@ -1,4 +1,5 @@
 #include "protocol/plan_file.h"
+#include "protocol/plan_generators.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 namespace {
 
+using protocol::PlanFileContent;
 using protocol::PlanFileError;
 using protocol::readPlanText;
 using protocol::Stage;
@@ -22,7 +24,8 @@ const std::string kBom = "\xEF\xBB\xBF";
 const std::string kHeader = "幅值,循环次数\r\n";
 const std::string kMissingHeader = "缺少表头，第一行应为“幅值,循环次数”";
 const std::string kUnknownHeader = "表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”";
-const std::string kNotText = "含有 NUL 字节或无效的 UTF-8 编码，不是文本文件";
+const std::string kNotText =
+    "含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件";
 const std::string kBadCycles = "循环次数须为 1 到 100000000 之间的整数";
 
 struct GoodFile {
@@ -38,9 +41,9 @@ class GoodPlanFiles : public testing::TestWithParam<GoodFile>
 TEST_P(GoodPlanFiles, GiveTheirStages)
 {
     const auto reading = readPlanText(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<Stages>(reading))
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading))
         << std::get<PlanFileError>(reading).message;
-    EXPECT_EQ(std::get<Stages>(reading), GetParam().stages);
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, GetParam().stages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader + "2.5E1,3.0\r\n1e-05,2\r\n",
                  {{25, 3}, {1e-05, 2}}},
         GoodFile{"CarriageReturnsAlone", "幅值,循环次数\r1,1\r2,2\r", {{1, 1}, {2, 2}}},
-        GoodFile{"HeaderAlone", kBom + kHeader, {}}),
+        GoodFile{"HeaderAlone", kBom + kHeader, {}},
+        GoodFile{"BlanksAroundNumbers", kHeader + " 1.5 ,\t2\r\n", {{1.5, 2}}}),
     [](const testing::TestParamInfo<GoodFile> &param) { return std::string(param.param.name); });
 
 struct BadFile {
@@ -92,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NumbersWithoutHeader", kBom + "1.5,2\r\n", 1, kMissingHeader},
         BadFile{"EmptyFirstLine", "\r\n" + kHeader + "1,1\r\n", 1, kMissingHeader},
         BadFile{"UnknownHeader", "amp,cyc\r\n1,2\r\n", 1, kUnknownHeader},
-        BadFile{"HeaderWithAThirdColumn", "幅值,循环次数,备注\r\n", 1, kUnknownHeader},
+        BadFile{"HeaderWithAThirdColumn", "幅值,循环次数,备注\r\n", 1,
+                "表头第3列“备注”无法识别，其后可有的列为负向幅值、峰值停留、速率"},
         BadFile{"AmplitudeNotANumber", kHeader + "1,1\r\nabc,2\r\n", 3, "幅值“abc”不是数字"},
-        BadFile{"BlankAroundANumber", kHeader + "1.5 ,2\r\n", 2, "幅值“1.5 ”不是数字"},
         BadFile{"CommaDecimalInACommaFile", kHeader + "\"1,5\",2\r\n", 2, "幅值“1,5”不是数字"},
         BadFile{"CyclesNotANumber", kHeader + "1,two\r\n", 2, "循环次数“two”不是数字"},
         BadFile{"LongCellQuotedShort", kHeader + std::string(30, '9') + "x,1\r\n", 2,
@@ -147,8 +151,8 @@ TEST(PlanFileLimits, OverSixteenMegabytesIsRefusedUnread)
         text += stage;
     }
     const auto atTheLimit = readPlanText(text);
-    ASSERT_TRUE(std::holds_alternative<Stages>(atTheLimit));
-    EXPECT_GT(std::get<Stages>(atTheLimit).size(), 3'000'000U);
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(atTheLimit));
+    EXPECT_GT(std::get<PlanFileContent>(atTheLimit).stages.size(), 3'000'000U);
 
     text += stage;
     const auto over = readPlanText(text);
@@ -175,8 +179,8 @@ TEST(PlanFileText, ReadsBackToTheSameStages)
         plan.stages.push_back({amplitude(random), cycles(random)});
     }
     const auto reading = readPlanText(protocol::planFileText(plan));
-    ASSERT_TRUE(std::holds_alternative<Stages>(reading));
-    EXPECT_EQ(std::get<Stages>(reading), plan.stages);
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading));
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, plan.stages);
 }
 
 class PlanFileOnDisk : public testing::Test
@@ -199,8 +203,8 @@ TEST_F(PlanFileOnDisk, ReadsAWrittenFile)
     const auto path = m_folder / "方案.csv";
     std::ofstream(path, std::ios::binary) << protocol::planFileText(plan);
     const auto reading = protocol::readPlanFile(path);
-    ASSERT_TRUE(std::holds_alternative<Stages>(reading));
-    EXPECT_EQ(std::get<Stages>(reading), plan.stages);
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading));
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, plan.stages);
 }
 
 TEST_F(PlanFileOnDisk, GivesTheSystemsReasonWhenItCannotRead)
@@ -213,6 +217,77 @@ TEST_F(PlanFileOnDisk, GivesTheSystemsReasonWhenItCannotRead)
         EXPECT_EQ(std::get<PlanFileError>(reading).message,
                   "无法读取文件“" + path.string() + "”：" + std::generic_category().message(error));
     }
+}
+
+} // namespace
+
+namespace {
+
+struct ColumnsFile {
+    const char *name;
+    std::string text;
+    std::string firstProblem; // empty for a good file
+};
+
+class PlanFileColumns : public testing::TestWithParam<ColumnsFile>
+{
+};
+
+TEST_P(PlanFileColumns, ReadByHeaderNameOrNameTheProblem)
+{
+    const auto reading = readPlanText(GetParam().text);
+    if (!GetParam().firstProblem.empty()) {
+        ASSERT_TRUE(std::holds_alternative<PlanFileError>(reading));
+        EXPECT_EQ(std::get<PlanFileError>(reading).message, GetParam().firstProblem);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading))
+        << std::get<PlanFileError>(reading).message;
+    const auto &content = std::get<PlanFileContent>(reading);
+    ASSERT_EQ(content.stages.size(), 2U);
+    EXPECT_EQ(content.unit, "mm");
+    EXPECT_EQ(content.stages[0].negativeAmplitude, 0.0);
+    EXPECT_EQ(content.stages[0].holdSeconds, 5.0);
+    EXPECT_FALSE(content.stages[0].rate);
+    EXPECT_FALSE(content.stages[1].negativeAmplitude);
+    EXPECT_FALSE(content.stages[1].holdSeconds);
+    EXPECT_EQ(content.stages[1].rate, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlanFileColumns,
+    testing::Values(
+        ColumnsFile{"ChineseAnyOrder",
+                    "幅值 (mm),循环次数,速率,峰值停留,负向幅值\r\n2,1,,5,0\r\n3,2,0.5\r\n", ""},
+        ColumnsFile{"EnglishTabs",
+                    "amplitude (mm)\tcycles\tNegative Amplitude\thold\trate\r\n2\t1\t0\t5\r\n"
+                    "3\t2\t\t\t0.5\r\n",
+                    ""},
+        ColumnsFile{"RepeatedColumn", "幅值,循环次数,速率,速率\r\n", "第1行：表头第4列“速率”重复"},
+        ColumnsFile{"UnitOnCycles", "幅值,循环次数 (mm)\r\n",
+                    "第1行：表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”"},
+        ColumnsFile{"NegativeBelowZero", "幅值,循环次数,负向幅值\r\n1,1,-1\r\n",
+                    "第2行：负向幅值须不小于 0"},
+        ColumnsFile{"HoldNotANumber", "幅值,循环次数,峰值停留\r\n1,1,x\r\n",
+                    "第2行：峰值停留“x”不是数字"},
+        ColumnsFile{"RateOfZero", "幅值,循环次数,速率\r\n1,1,0\r\n", "第2行：速率须为大于 0 的数"},
+        ColumnsFile{"MoreCellsThanColumns", "幅值,循环次数,速率\r\n1,1,2,3\r\n",
+                    "第2行：应有 2 到 3 个单元格，与表头的列对应"}),
+    [](const testing::TestParamInfo<ColumnsFile> &param) { return std::string(param.param.name); });
+
+TEST(PlanFileText, WritesTheUnitTheUsedColumnsAndNoFloatingPointNoise)
+{
+    // 0.7 x 3 is 2.0999999999999996 in binary; the ladder keeps its level as 2.1.
+    protocol::LoadingPlan plan;
+    ASSERT_FALSE(protocol::appendLinearLadder(plan, 0.7, 2.1, 2));
+    plan.unit = "mm";
+    plan.stages[1].holdSeconds = 2.5;
+    EXPECT_EQ(protocol::planFileText(plan),
+              kBom + "幅值 (mm),循环次数,峰值停留\r\n0.7,2,\r\n1.4,2,2.5\r\n2.1,2,\r\n");
+    const auto reading = readPlanText(protocol::planFileText(plan));
+    ASSERT_TRUE(std::holds_alternative<PlanFileContent>(reading));
+    EXPECT_EQ(std::get<PlanFileContent>(reading).stages, plan.stages);
+    EXPECT_EQ(std::get<PlanFileContent>(reading).unit, "mm");
 }
 
 } // namespace

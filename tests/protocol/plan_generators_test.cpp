@@ -74,7 +74,9 @@ TEST(LinearLadder, ExpandsToTheSingleLaddersRowsForWholeInputs)
             points * cycles * finalAmplitude / step != points * cycles * levels) {
             continue;
         }
+        // The single ladder's two decimals.
         LoadingPlan plan{{}, option};
+        plan.decimals = 2;
         ASSERT_FALSE(protocol::appendLinearLadder(plan, step, finalAmplitude, cycles));
         ASSERT_EQ(expandedRows(plan, TimeMode::pointIndex()),
                   singleLadderRows({double(cycles), step, finalAmplitude, option}))
@@ -119,40 +121,75 @@ TEST_P(GeometricLadder, LandsOnTheFinalAmplitude)
     EXPECT_EQ(plan.stages.back().amplitude, g.finalAmplitude);
 }
 
-// 8 (1 + 2e-9) leaves 8 further below than the tolerance; 8 (1 + 5e-10) does not.
 const double kJustAboveEight = 8 * (1 + 2e-9);
-const double kNearlyEight = 8 * (1 + 5e-10);
 
 INSTANTIATE_TEST_SUITE_P(
     Ladders, GeometricLadder,
-    testing::Values(Geometric{"OnTheLadder", 1, 2, 8, {{1, 2}, {2, 2}, {4, 2}, {8, 2}}},
-                    Geometric{"OffTheLadder", 1, 2, 10, {{1, 2}, {2, 2}, {4, 2}, {8, 2}, {10, 2}}},
-                    // 0.3 x 3^2 comes out just below 2.7: that level is 2.7 missed by rounding.
-                    Geometric{"RoundingMissDropped", 0.3, 3, 2.7, {{0.3, 2}, {0.9, 2}, {2.7, 2}}},
-                    Geometric{"ShortLastStepKept",
-                              1,
-                              2,
-                              kJustAboveEight,
-                              {{1, 2}, {2, 2}, {4, 2}, {8, 2}, {kJustAboveEight, 2}}},
-                    Geometric{"WithinToleranceDropped",
-                              1,
-                              2,
-                              kNearlyEight,
-                              {{1, 2}, {2, 2}, {4, 2}, {kNearlyEight, 2}}},
-                    Geometric{"FirstIsFinal", 5, 1.4, 5, {{5, 2}}},
-                    Geometric{"RatioOnePointFour",
-                              1,
-                              1.4,
-                              10,
-                              {{1, 2},
-                               {1.4, 2},
-                               {1.96, 2},
-                               {2.744, 2},
-                               {3.8416, 2},
-                               {5.37824, 2},
-                               {7.529536, 2},
-                               {10, 2}}}),
+    testing::Values(
+        Geometric{"OnTheLadder", 1, 2, 8, {{1, 2}, {2, 2}, {4, 2}, {8, 2}}},
+        // 10 is less than sqrt(2) above 8, and takes its place.
+        Geometric{"OffTheLadderNearALevel", 1, 2, 10, {{1, 2}, {2, 2}, {4, 2}, {10, 2}}},
+        Geometric{"OffTheLadderPastTheRoot", 1, 2, 12, {{1, 2}, {2, 2}, {4, 2}, {8, 2}, {12, 2}}},
+        // 0.3 x 3^2 comes out just below 2.7: that level is 2.7 missed by rounding.
+        Geometric{"RoundingMissDropped", 0.3, 3, 2.7, {{0.3, 2}, {0.9, 2}, {2.7, 2}}},
+        Geometric{"JustAboveALevel",
+                  1,
+                  2,
+                  kJustAboveEight,
+                  {{1, 2}, {2, 2}, {4, 2}, {kJustAboveEight, 2}}},
+        // 21 replaces 20.66: no two levels 2 % apart.
+        Geometric{"TwentyOneByOnePointFour",
+                  1,
+                  1.4,
+                  21,
+                  {{1, 2},
+                   {1.4, 2},
+                   {1.96, 2},
+                   {2.744, 2},
+                   {3.8416, 2},
+                   {5.37824, 2},
+                   {7.529536, 2},
+                   {10.5413504, 2},
+                   {14.75789056, 2},
+                   {21, 2}}},
+        Geometric{"FirstIsFinal", 5, 1.4, 5, {{5, 2}}},
+        Geometric{"RatioOnePointFour",
+                  1,
+                  1.4,
+                  10,
+                  {{1, 2},
+                   {1.4, 2},
+                   {1.96, 2},
+                   {2.744, 2},
+                   {3.8416, 2},
+                   {5.37824, 2},
+                   {7.529536, 2},
+                   {10, 2}}}),
     [](const testing::TestParamInfo<Geometric> &param) { return std::string(param.param.name); });
+
+TEST(GeometricLadder, NeighboursAreNeverCloserThanTheRootNorFartherThanRatioTimesRoot)
+{
+    std::mt19937_64 random(41);
+    std::uniform_real_distribution<double> logFirst(-4, 1);
+    std::uniform_real_distribution<double> ratioAbove(1.05, 3);
+    std::uniform_real_distribution<double> span(0, 12);
+    for (int trial = 0; trial < 5000; ++trial) {
+        const double first = std::pow(10.0, logFirst(random));
+        const double ratio = ratioAbove(random);
+        const double finalAmplitude = first * std::pow(ratio, span(random));
+        LoadingPlan plan;
+        ASSERT_FALSE(protocol::appendGeometricLadder(plan, first, ratio, finalAmplitude, 1));
+        EXPECT_EQ(plan.stages.back().amplitude, finalAmplitude);
+        // Levels keep 15 significant digits, so the bounds hold to that.
+        const double slack = 1e-12;
+        for (std::size_t i = 1; i < plan.stages.size(); ++i) {
+            const double step = plan.stages[i].amplitude / plan.stages[i - 1].amplitude;
+            EXPECT_GE(step, std::sqrt(ratio) * (1 - slack)) << first << " " << ratio << " " << i;
+            EXPECT_LE(step, ratio * std::sqrt(ratio) * (1 + slack))
+                << first << " " << ratio << " " << i;
+        }
+    }
+}
 
 TEST(GeometricLadder, TheRoundingCaseIsReal)
 {

@@ -66,17 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"60.00", 2},
                     {"90.00", 2},
                     {"120.00", 2}}},
-        // Target 10, first 1: 1.4 times each step until the target.
+        // Target 10, first 1: built back from the target by 1.4, from the first level at or
+        // above 1.
         PresetCase{"fema461",
                    {10, 1},
-                   {{"1.00", 2},
-                    {"1.40", 2},
-                    {"1.96", 2},
-                    {"2.74", 2},
-                    {"3.84", 2},
-                    {"5.38", 2},
-                    {"7.53", 2},
-                    {"10.00", 2}}},
+                   {{"1.32810", 2},
+                    {"1.85934", 2},
+                    {"2.60308", 2},
+                    {"3.64431", 2},
+                    {"5.10204", 2},
+                    {"7.14286", 2},
+                    {"10.00000", 2}}},
         // Reference deformation 40 mm.
         PresetCase{"curee",
                    {40},

@@ -15,7 +15,13 @@ using protocol::ZeroOption;
 
 const LoadingPlan kTwoStagesWithZero{{{1.5, 1}, {2.25, 2}}, ZeroOption::WithZero};
 const LoadingPlan kTwoStagesWithoutZero{{{1.5, 1}, {2.25, 2}}, ZeroOption::WithoutZero};
-const LoadingPlan kOddThousandths{{{0.125, 1}}, ZeroOption::WithZero};
+LoadingPlan withDecimals(LoadingPlan plan, int decimals)
+{
+    plan.decimals = decimals;
+    return plan;
+}
+
+const LoadingPlan kOddThousandths = withDecimals({{{0.125, 1}}, ZeroOption::WithZero}, 2);
 const LoadingPlan kTensWithZero{{{10, 1}, {20, 1}}, ZeroOption::WithZero};
 const LoadingPlan kNoCycles{{{1, 0}}, ZeroOption::WithZero};
 const LoadingPlan kUnrecognisedOption{{{1, 1}}, ZeroOption::Unrecognised};
@@ -78,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"25.500", "-2.25"},
                    {"34.500", "2.25"},
                    {"43.500", "-2.25"}}},
-        // The rate moves the amplitudes as written: 0.125 is 0.13.
+        // The rate moves the amplitudes as written: 0.125 with two decimals is 0.13.
         Expansion{"RateUsesWrittenAmplitudes",
                   kOddThousandths,
                   TimeMode::constantRate(1),

@@ -29,7 +29,14 @@ bool FileDialogAnswerer::eventFilter(QObject *watched, QEvent *event)
             const QString filter = m_nameFilter;
             QMetaObject::invokeMethod(
                 dialog,
-                [dialog, path, filter] {
+                [dialog, path, filter, look = m_look] {
+                    if (look) {
+                        look(*dialog);
+                    }
+                    if (path.isEmpty()) {
+                        dialog->reject();
+                        return;
+                    }
                     dialog->selectNameFilter(filter);
                     dialog->selectFile(path);
                     QMetaObject::invokeMethod(dialog, &QDialog::accept);

@@ -13,7 +13,8 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
-        bool onlyOk; // a single OK button and nothing else
+        bool onlyOk;         // a single OK button and nothing else
+        QStringList buttons; // the buttons' captions, as shown
     };
 
     MessageBoxCatcher();

@@ -19,7 +19,8 @@ class QMimeData;
 // lines on screen, so that a long column is set at once; it shows, scrolls, selects and copies
 // as a plain text editor of its size does. The first edit (a typed key, a paste, a drop or an
 // input method's commit) hands the text, caret, selection and scroll position to such an editor,
-// which takes the box's place until the next setText().
+// which takes the box's place until the next setText(). Screen readers read its text, caret and
+// selection as column_accessible.h exposes them.
 class ColumnBox : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -47,6 +48,15 @@ public:
     bool isEditing() const { return m_editor != nullptr; }
     // The scroll bar of what shows the text: the box's own, or its editor's once it edits.
     QScrollBar *verticalScrollBar() const;
+
+    // Offsets into text(), for assistive technology; a cursor at either character of a line
+    // break stands at the end of its line.
+    void setTextCursor(qsizetype anchor, qsizetype position);
+    // Where the character at an offset shows, in the box's coordinates.
+    QRect characterRect(qsizetype offset) const;
+    qsizetype offsetAt(QPoint point) const;
+    // Scrolls, if need be, so that the character at an offset shows.
+    void showOffset(qsizetype offset);
 
 public slots:
     void selectAll();
@@ -103,6 +113,7 @@ private:
     void scrollWhileSelecting();
     void showCaret();
     void stopCaret();
+    static bool canInsert(const QMimeData *data);
     QMimeData *selectionMimeData() const;
     void copyToSelectionClipboard() const;
     QMenu *createContextMenu();

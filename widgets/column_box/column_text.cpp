@@ -1,5 +1,7 @@
 #include "widgets/column_box/column_text.h"
 
+#include "widgets/column_box/column_search.h"
+
 #include <algorithm>
 
 namespace {
@@ -70,4 +72,15 @@ QString ColumnText::textBetween(qsizetype from, qsizetype to) const
 {
     const qsizetype start = offsetOf(std::min(from, to));
     return m_text.mid(start, offsetOf(std::max(from, to)) - start);
+}
+
+qsizetype ColumnText::positionAt(qsizetype offset) const
+{
+    const qsizetype from = std::max<qsizetype>(offset, 0);
+    // Line i starts at offset lineStart(i) + i, so the lines that start at or before an offset
+    // come first.
+    const qsizetype starting =
+        countMeeting(lineCount(), [this, from](qsizetype i) { return lineStart(i) + i <= from; });
+    const qsizetype lineIndex = starting - 1;
+    return std::min(from - lineIndex, lineStart(lineIndex) + lineLength(lineIndex));
 }

@@ -25,6 +25,9 @@ public:
     }
     // Where a position lies in crLfText().
     qsizetype offsetOf(qsizetype position) const { return position + lineAt(position); }
+    // The position at an offset into crLfText(); both characters of a line break give the end
+    // of their line.
+    qsizetype positionAt(qsizetype offset) const;
     // The text from one position to another (in either order), line breaks as CR LF.
     QString textBetween(qsizetype from, qsizetype to) const;
 

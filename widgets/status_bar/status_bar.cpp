@@ -1,9 +1,9 @@
 #include "widgets/status_bar/status_bar.h"
 
+#include "widgets/status_bar/status_panel.h"
 #include "widgets/twips/twips.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 
 namespace {
 
@@ -25,13 +25,16 @@ StatusBar::StatusBar(QWidget *parent)
     layout->addStretch();
 }
 
-void StatusBar::addPanel(const QString &text, int widthHimetric)
+void StatusBar::addPanel(int widthHimetric)
 {
-    auto *panel = new QLabel(text, this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setToolTip(text);
-    panel->setTextFormat(Qt::PlainText);
+    auto *panel = new StatusPanel(this);
     panel->setFixedWidth(twipsToPixels(himetricToTwips(widthHimetric), logicalDpiX()));
     auto *row = static_cast<QHBoxLayout *>(layout());
     row->insertWidget(row->count() - 1, panel);
+    m_panels.append(panel);
+}
+
+void StatusBar::setPanelText(qsizetype panel, const QString &text)
+{
+    m_panels.at(panel)->setPanelText(text);
 }

@@ -158,7 +158,7 @@ void ExportCommandsTest::menuBarOffersTheCommands()
                  {QStringLiteral(
                       "文件(&F):复制表格(&C)|导出表格(&E)…|复制图表(&P)|保存图表(&S)…|-|退出(&X)"),
                   QStringLiteral("协议(&P):多级加载制度(&M)…"),
-                  QStringLiteral("帮助(&H):说明(&H)|关于 Tessarin(&A)")}));
+                  QStringLiteral("帮助(&H):说明(&H)|语言 Language(&L)|关于 Tessarin(&A)")}));
     QCOMPARE(control<QAction>("copyTableAction")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(control<QAction>("exportTableAction")->shortcut(), QKeySequence(QKeySequence::Save));

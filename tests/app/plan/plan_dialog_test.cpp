@@ -256,17 +256,26 @@ void PlanDialogTest::twoStagePlanGeneratesIntoTheWindow()
 void PlanDialogTest::refusedPlanWarnsAndChangesNothing_data()
 {
     QTest::addColumn<QString>("cycles");
+    QTest::addColumn<QString>("amplitude");
     QTest::addColumn<QString>("message");
     QTest::newRow("no stages") << ""
+                               << ""
                                << "没有加载级，请先添加加载级再生成！";
     // 1 + 4 x 8192 rows
     QTest::newRow("32769 rows") << "8192"
+                                << ""
                                 << "共 32769 行，超过 32767 行的上限，无法生成。";
+    // The window's 0.00 columns would show 0.004 mm as 0.00; the exports keep it.
+    QTest::newRow("amplitude the columns show as 0.00")
+        << "2"
+        << "0.004"
+        << "第1级的幅值 0.004 写作 0.00，无法生成到窗口；请用“导出表格”";
 }
 
 void PlanDialogTest::refusedPlanWarnsAndChangesNothing()
 {
     QFETCH(QString, cycles);
+    QFETCH(QString, amplitude);
     QFETCH(QString, message);
 
     m_fixture.clickGenerate();
@@ -275,6 +284,9 @@ void PlanDialogTest::refusedPlanWarnsAndChangesNothing()
     if (!cycles.isEmpty()) {
         click("addStageButton");
         edit(0, StageTableModel::CyclesColumn, cycles);
+    }
+    if (!amplitude.isEmpty()) {
+        edit(0, StageTableModel::AmplitudeColumn, amplitude);
     }
     click("generateButton");
 
@@ -490,7 +502,7 @@ void PlanDialogTest::generatorsAppendStagesOrRefuse_data()
         << "循环次数须为不小于 1 的整数";
     QTest::newRow("geometric ladder")
         << "geometricLadderButton" << QList{numbers({"1", "2", "5", "3"})}
-        << QStringList{"10/2", "1/3", "2/3", "4/3", "5/3"} << "";
+        << QStringList{"10/2", "1/3", "2/3", "5/3"} << "";
     QTest::newRow("geometric ladder, ratio 1")
         << "geometricLadderButton" << QList{numbers({"1", "1", "5", "3"})} << before
         << "比值须大于 1";

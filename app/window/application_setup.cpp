@@ -1,0 +1,12 @@
+#include "app/window/application_setup.h"
+
+#include "app/window/translations.h"
+#include "app/window/window_font.h"
+
+#include <QApplication>
+
+void setUpApplication()
+{
+    QApplication::setFont(windowFont());
+    useLanguage(stored_choices::language());
+}

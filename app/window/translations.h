@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/settings/stored_choices.h"
+
+#include <QLibraryInfo>
+#include <QString>
+
+// Puts the program's own texts and Qt's standard ones (buttons, file dialogs, context menus) into
+// the language; every window hears of the change and retranslates. The program's words are
+// written in Chinese, so Chinese needs only Qt's translation, read from qtFolder; when that file
+// is missing Qt's few standard words stay English and nothing else changes, with no error.
+void useLanguage(stored_choices::Language language,
+                 const QString &qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+// The language last put in use; Chinese before any.
+stored_choices::Language languageInUse();

@@ -1,0 +1,72 @@
+#include "protocol/cycle_shape.h"
+
+namespace protocol {
+
+bool holds(const Stage &stage)
+{
+    return stage.holdSeconds.value_or(0) > 0;
+}
+
+CycleShape cycleShape(const Stage &stage, ZeroOption zeroOption, FirstDirection direction)
+{
+    CycleShape shape;
+    if (stage.negative() == 0) {
+        shape.signs = {1, 0};
+        shape.points = 2;
+    } else {
+        const int first = direction == FirstDirection::Push ? 1 : -1;
+        if (zeroOption == ZeroOption::WithZero) {
+            shape.signs = {first, 0, -first, 0};
+            shape.points = 4;
+        } else {
+            shape.signs = {first, -first};
+            shape.points = 2;
+        }
+    }
+    if (holds(stage)) {
+        for (int point = 0; point < shape.points; ++point) {
+            shape.heldPeaks += shape.signs[static_cast<std::size_t>(point)] != 0 ? 1 : 0;
+        }
+    }
+    return shape;
+}
+
+} // namespace protocol
+
+namespace protocol {
+namespace {
+
+std::int64_t distance(std::int64_t from, std::int64_t to)
+{
+    return to > from ? to - from : from - to;
+}
+
+// Paths beyond this are no time anyone can wait, and their sums still fit 64 bits.
+constexpr double kLongestPath = 4e18;
+
+} // namespace
+
+StageTotals stageTotals(const CycleShape &shape, const PeakUnits &peaks, std::int64_t cycles,
+                        std::int64_t from)
+{
+    const auto point = [&](int index) {
+        return peaks.of(shape.signs[static_cast<std::size_t>(index)]);
+    };
+    std::int64_t within = 0;
+    for (int index = 1; index < shape.points; ++index) {
+        within += distance(point(index - 1), point(index));
+    }
+    const std::int64_t wrap = distance(point(shape.points - 1), point(0));
+    StageTotals totals;
+    totals.segments = cycles * shape.points;
+    totals.holds = cycles * shape.heldPeaks;
+    totals.last = point(shape.points - 1);
+    const double estimate = static_cast<double>(cycles) * static_cast<double>(within + wrap) +
+                            static_cast<double>(distance(from, point(0)));
+    if (estimate <= kLongestPath) {
+        totals.path = distance(from, point(0)) + cycles * within + (cycles - 1) * wrap;
+    }
+    return totals;
+}
+
+} // namespace protocol

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/plan_generators.h"
+#include "protocol/plan_summary.h"
+#include "protocol/window_columns.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace protocol {
+
+// What the command line and the plan dialog say about the generators, the plans and their
+// refusals, in Chinese and in one wording. Each is a clause without closing punctuation, for the
+// caller to frame.
+
+// A cell as a message quotes it: in “”, at most kQuotedBytes of it, cut between characters.
+inline constexpr std::size_t kQuotedBytes = 24;
+std::string quotedCell(std::string_view cell);
+
+std::string generatorRefusalMessage(GeneratorRefusal refusal);
+
+// Why the plan cannot be expanded, naming the stage for a refusal of one (1-based); `rowLimit` is
+// the limit it was summarized against.
+std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit);
+
+// That a plan over rowLimit rows (counted, or more than any count) cannot be expanded.
+std::string tooManyRowsMessage(std::int64_t rowLimit);
+
+// Why the window's 0.00 columns cannot show the plan, and where to take it instead.
+std::string windowColumnsMessage(const ColumnClash &clash);
+
+} // namespace protocol

@@ -1,0 +1,87 @@
+#include "cli_fixture.h"
+#include "protocol/plan_rows.h"
+#include "protocol/table_writer.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct OptionError {
+    const char *name;
+    Arguments arguments;
+    std::vector<std::string> named;
+};
+
+class CliPlanOptionErrors : public CliTest, public testing::WithParamInterface<OptionError>
+{
+};
+
+TEST_P(CliPlanOptionErrors, NameTheOptionAndWriteNothing)
+{
+    Arguments arguments{"--output", m_existing.string()};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const ProcessResult run = runCli(arguments);
+    EXPECT_EQ(run.exitStatus, 2) << run.err;
+    for (const std::string &named : GetParam().named) {
+        EXPECT_NE(run.err.find(named), std::string::npos) << named << " not in:\n" << run.err;
+    }
+    expectExistingUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliPlanOptionErrors,
+    testing::Values(
+        OptionError{"TenDecimals",
+                    {"--preset", "iso16670", "--reference", "5", "--decimals", "10"},
+                    {"--decimals", "“10”", "auto 或 0 到 9"}},
+        OptionError{"NegativeDecimals",
+                    {"--preset", "iso16670", "--reference", "5", "--decimals", "-1"},
+                    {"--decimals", "“-1”"}},
+        OptionError{"DecimalsForTheLinearLadder", {"--decimals", "3"}, {"--decimals", "两位小数"}},
+        OptionError{"UntilBelowTheFirstLevel",
+                    {"--preset", "aisc341", "--reference", "1", "--until", "0.001"},
+                    {"--until 0.001", "结束幅值小于预设的第一级幅值"}},
+        OptionError{"UntilForALadder", {"--until", "50"}, {"--until", "--ladder linear"}},
+        OptionError{"UnitWithASeparator", {"--unit", "m,m"}, {"--unit", "“m,m”", "逗号"}},
+        OptionError{"UnknownDirection",
+                    {"--first-direction", "sideways"},
+                    {"--first-direction", "“sideways”", "push、pull"}}),
+    [](const testing::TestParamInfo<OptionError> &param) { return std::string(param.param.name); });
+
+TEST(CliPlanOptions, DriftInRadiansIsWrittenExactly)
+{
+    const ProcessResult run =
+        runCli({"--preset", "aisc341", "--reference", "1", "--zero", "否", "--format", "tsv"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("0\t0.00000\r\n1\t0.00375\r\n2\t-0.00375\r\n")) << run.out;
+    EXPECT_NE(run.out.find("\t0.00750\r\n"), std::string::npos);
+}
+
+TEST(CliPlanOptions, HeadersNameSecondsAndTheUnit)
+{
+    const ProcessResult run = runCli({"--cycles", "1", "--final", "10", "--time", "rate:5",
+                                      "--unit", "mm", "--first-direction", "pull"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "时间 (s),幅值 (mm)\r\n0.000,0.00\r\n2.000,-10.00\r\n4.000,0.00\r\n"
+                       "6.000,10.00\r\n8.000,0.00\r\n");
+}
+
+TEST_F(CliTest, AGb18030PlanFileWithHoldsAndRatesGivesTheLibrarysRows)
+{
+    // 幅值 (mm),循环次数,峰值停留,速率 in GB18030, then a stage held 2 s at 4 mm/s.
+    const auto plan = m_folder / "plan.csv";
+    std::ofstream(plan, std::ios::binary)
+        << "\xB7\xF9\xD6\xB5 (mm),\xD1\xAD\xBB\xB7\xB4\xCE\xCA\xFD,"
+           "\xB7\xE5\xD6\xB5\xCD\xA3\xC1\xF4,\xCB\xD9\xC2\xCA\r\n2,1,2,4\r\n";
+    const ProcessResult run =
+        runCli({"--plan", plan.string(), "--time", "rate:1", "--zero", "否", "--end-at-zero",
+                "--format", "opensees", "--output", (m_folder / "wall").string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(contentsOf(m_folder / "wall.time.txt"), "0.000\n0.500\n2.500\n3.500\n5.500\n6.000\n");
+    EXPECT_EQ(contentsOf(m_folder / "wall.path.txt"), "0.00\n2.00\n2.00\n-2.00\n-2.00\n0.00\n");
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "protocol/plan_presets.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using protocol::GeneratorRefusal;
+using protocol::LoadingPlan;
+using protocol::Stage;
+
+struct ContinuationCase {
+    const char *name;
+    std::vector<double> values;
+    double until;
+    // The stages after the standard's own table, or the table cut short when `until` is below
+    // its end (then `past` is empty and `kept` the number of the table's stages kept).
+    std::vector<Stage> past;
+    std::size_t kept = 0;
+};
+
+class PresetContinuations : public testing::TestWithParam<ContinuationCase>
+{
+};
+
+TEST_P(PresetContinuations, GoOnAsTheStandardSaysUpToAndIncludingTheEnd)
+{
+    const ContinuationCase &c = GetParam();
+    const protocol::Preset &preset = *protocol::findPreset(c.name);
+    LoadingPlan table;
+    ASSERT_FALSE(protocol::appendPreset(table, preset, c.values));
+    LoadingPlan carried;
+    ASSERT_FALSE(protocol::appendPreset(carried, preset, c.values, c.until));
+
+    const std::size_t kept = c.past.empty() ? c.kept : table.stages.size();
+    ASSERT_EQ(carried.stages.size(), kept + c.past.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+        EXPECT_EQ(carried.stages[i], table.stages[i]) << i;
+    }
+    for (std::size_t i = 0; i < c.past.size(); ++i) {
+        const Stage &got = carried.stages[kept + i];
+        EXPECT_DOUBLE_EQ(got.amplitude, c.past[i].amplitude) << i;
+        EXPECT_EQ(got.cycles, c.past[i].cycles) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standards, PresetContinuations,
+    testing::Values(
+        // Drift in radians: +0.01 rad a level, 2 cycles each.
+        ContinuationCase{"aisc341", {1}, 0.06, {{0.05, 2}, {0.06, 2}}},
+        // (0.04 + 2 x 0.01) x 3000 is 180 to within rounding: 180 is a level.
+        ContinuationCase{"aisc341", {3000}, 180, {{150, 2}, {180, 2}}},
+        ContinuationCase{"aisc341", {1}, 0.0125, {}, 4},
+        // +0.3 of the target a level, 2 cycles each.
+        ContinuationCase{"fema461", {10, 1}, 16, {{13, 2}, {16, 2}}},
+        // Primaries +0.5 Δ, each followed by 2 trailing cycles at 75 %.
+        ContinuationCase{"curee", {10}, 30, {{25, 1}, {18.75, 2}, {30, 1}, {22.5, 2}}},
+        // +20 % of Δu a level, 3 cycles each; 95 is not reached by 100.
+        ContinuationCase{"iso16670", {50}, 95, {{60, 3}, {70, 3}, {80, 3}, {90, 3}}},
+        ContinuationCase{"iso16670", {50}, 25, {}, 2},
+        ContinuationCase{"jgj101", {2.5, 10}, 7.5, {}, 3}),
+    [](const testing::TestParamInfo<ContinuationCase> &param) {
+        return std::string(param.param.name) + "_" + std::to_string(param.index);
+    });
+
+TEST(PresetContinuations, AnEndBelowTheFirstLevelIsRefused)
+{
+    for (const protocol::Preset &preset : protocol::presets()) {
+        std::vector<double> values(preset.values.size(), 10);
+        values[0] = 100;
+        LoadingPlan plan({{1, 1}}, protocol::ZeroOption::WithZero);
+        EXPECT_EQ(protocol::appendPreset(plan, preset, values, 0.01),
+                  GeneratorRefusal::UntilBelowFirst)
+            << preset.name;
+        EXPECT_EQ(plan.stages.size(), 1U) << preset.name;
+    }
+}
+
+TEST(PresetContinuations, AnEndPastAnyPlansRowsIsRefusedForItsRows)
+{
+    LoadingPlan plan;
+    EXPECT_EQ(protocol::appendPreset(plan, *protocol::findPreset("iso16670"), {{1.0}}, 1e12),
+              GeneratorRefusal::TooManyRows);
+    EXPECT_TRUE(plan.stages.empty());
+}
+
+TEST(PresetContinuations, EachPresetSaysWhatItsReferenceIsAndHowItGoesOn)
+{
+    for (const protocol::Preset &preset : protocol::presets()) {
+        EXPECT_FALSE(preset.referenceNote.empty()) << preset.name;
+        EXPECT_FALSE(preset.continuationNote.empty()) << preset.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,328 @@
+#include "expanded_rows.h"
+#include "protocol/amplitude_decimals.h"
+#include "protocol/plan_messages.h"
+#include "protocol/plan_summary.h"
+#include "protocol/window_columns.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using protocol::FirstDirection;
+using protocol::LoadingPlan;
+using protocol::PlanRefusal;
+using protocol::Stage;
+using protocol::TimeMode;
+using protocol::ZeroOption;
+
+Stage stage(double amplitude, std::int64_t cycles, std::optional<double> negative = std::nullopt,
+            std::optional<double> hold = std::nullopt, std::optional<double> rate = std::nullopt)
+{
+    Stage s(amplitude, cycles);
+    s.negativeAmplitude = negative;
+    s.holdSeconds = hold;
+    s.rate = rate;
+    return s;
+}
+
+LoadingPlan plan(std::vector<Stage> stages, ZeroOption zero,
+                 FirstDirection direction = FirstDirection::Push, bool endAtZero = false)
+{
+    LoadingPlan p(std::move(stages), zero);
+    p.firstDirection = direction;
+    p.endAtZero = endAtZero;
+    return p;
+}
+
+struct DecimalsCase {
+    const char *name;
+    std::vector<double> amplitudes;
+    int decimals;
+};
+
+class AutoDecimals : public testing::TestWithParam<DecimalsCase>
+{
+};
+
+TEST_P(AutoDecimals, AreTheFewestThatKeepSixSignificantDigits)
+{
+    LoadingPlan p;
+    for (const double amplitude : GetParam().amplitudes) {
+        p.stages.push_back({amplitude, 1});
+    }
+    EXPECT_EQ(protocol::planDecimals(p), GetParam().decimals);
+}
+
+std::vector<double> powersOfOnePointFour()
+{
+    std::vector<double> powers;
+    for (int k = 0; k <= 12; ++k) {
+        powers.push_back(std::pow(1.4, k));
+    }
+    return powers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, AutoDecimals,
+    testing::Values(DecimalsCase{"DriftInRadians", {0.00375, 0.005, 0.0075, 0.04}, 5},
+                    DecimalsCase{"Millimetres", {37.5, 120}, 2},
+                    DecimalsCase{"PowersOfOnePointFour", powersOfOnePointFour(), 5},
+                    DecimalsCase{"TenthOfAMicro", {1e-7}, 7},
+                    DecimalsCase{"BelowTheLastDecimal", {1e-12}, 9},
+                    DecimalsCase{"ArithmeticNoise", {0.1 + 0.2, 0.7 * 3}, 2},
+                    DecimalsCase{"NoStages", {}, 2}),
+    [](const testing::TestParamInfo<DecimalsCase> &param) {
+        return std::string(param.param.name);
+    });
+
+TEST(ChosenDecimals, AreKeptAndRoundTheAmplitudes)
+{
+    LoadingPlan p({{0.00375, 1}}, ZeroOption::WithoutZero);
+    p.decimals = 3;
+    EXPECT_EQ(expandedRows(p, TimeMode::pointIndex()),
+              (std::vector<Row>{{"0", "0.000"}, {"1", "0.004"}, {"2", "-0.004"}}));
+    p.decimals = 9;
+    p.stages = {{1e-7, 1}};
+    EXPECT_EQ(
+        expandedRows(p, TimeMode::pointIndex()),
+        (std::vector<Row>{{"0", "0.000000000"}, {"1", "0.000000100"}, {"2", "-0.000000100"}}));
+    p.decimals = 0;
+    p.stages = {{2.5, 1}};
+    EXPECT_EQ(expandedRows(p, TimeMode::pointIndex()),
+              (std::vector<Row>{{"0", "0"}, {"1", "3"}, {"2", "-3"}}));
+}
+
+struct OptionCase {
+    const char *name;
+    LoadingPlan plan;
+    TimeMode mode;
+    std::vector<Row> rows;
+};
+
+class StageOptions : public testing::TestWithParam<OptionCase>
+{
+};
+
+TEST_P(StageOptions, GiveTheirRows)
+{
+    const OptionCase &c = GetParam();
+    EXPECT_EQ(expandedRows(c.plan, c.mode), c.rows);
+    const auto summary = protocol::summarizePlan(c.plan, c.mode);
+    EXPECT_EQ(summary.rows, std::int64_t(c.rows.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, StageOptions,
+    testing::Values(
+        OptionCase{"UnequalPeaks",
+                   plan({stage(2, 1, 1)}, ZeroOption::WithZero),
+                   TimeMode::pointIndex(),
+                   {{"0", "0.00"}, {"1", "2.00"}, {"2", "0.00"}, {"3", "-1.00"}, {"4", "0.00"}}},
+        OptionCase{"OneSided",
+                   plan({stage(2, 2, 0)}, ZeroOption::WithoutZero),
+                   TimeMode::pointIndex(),
+                   {{"0", "0.00"}, {"1", "2.00"}, {"2", "0.00"}, {"3", "2.00"}, {"4", "0.00"}}},
+        // Each peak twice, 5 s apart; 1 unit a second between.
+        OptionCase{"HoldAtEachPeak",
+                   plan({stage(2, 1, std::nullopt, 5)}, ZeroOption::WithZero),
+                   TimeMode::constantRate(1),
+                   {{"0.000", "0.00"},
+                    {"2.000", "2.00"},
+                    {"7.000", "2.00"},
+                    {"9.000", "0.00"},
+                    {"11.000", "-2.00"},
+                    {"16.000", "-2.00"},
+                    {"18.000", "0.00"}}},
+        OptionCase{"HoldWithAPeriod",
+                   plan({stage(1, 1, std::nullopt, 2)}, ZeroOption::WithoutZero),
+                   TimeMode::constantPeriod(4),
+                   {{"0.000", "0.00"},
+                    {"2.000", "1.00"},
+                    {"4.000", "1.00"},
+                    {"6.000", "-1.00"},
+                    {"8.000", "-1.00"}}},
+        // The second stage at 2 a second: 3 then 4 units take 1.5 and 2 s.
+        OptionCase{"RateOfAStage",
+                   plan({stage(1, 1), stage(2, 1, std::nullopt, std::nullopt, 2)},
+                        ZeroOption::WithoutZero),
+                   TimeMode::constantRate(1),
+                   {{"0.000", "0.00"},
+                    {"1.000", "1.00"},
+                    {"3.000", "-1.00"},
+                    {"4.500", "2.00"},
+                    {"6.500", "-2.00"}}},
+        OptionCase{"StageRateUnusedByAPeriod",
+                   plan({stage(1, 1, std::nullopt, std::nullopt, 7)}, ZeroOption::WithoutZero),
+                   TimeMode::constantPeriod(2),
+                   {{"0.000", "0.00"}, {"1.000", "1.00"}, {"2.000", "-1.00"}}},
+        OptionCase{"PullFirst",
+                   plan({stage(1, 1)}, ZeroOption::WithZero, FirstDirection::Pull),
+                   TimeMode::pointIndex(),
+                   {{"0", "0.00"}, {"1", "-1.00"}, {"2", "0.00"}, {"3", "1.00"}, {"4", "0.00"}}},
+        OptionCase{"EndAtZero",
+                   plan({stage(1, 1)}, ZeroOption::WithoutZero, FirstDirection::Pull, true),
+                   TimeMode::constantRate(1),
+                   {{"0.000", "0.00"}, {"1.000", "-1.00"}, {"3.000", "1.00"}, {"4.000", "0.00"}}},
+        OptionCase{"EndAtZeroAlreadyThere",
+                   plan({stage(1, 1)}, ZeroOption::WithZero, FirstDirection::Push, true),
+                   TimeMode::pointIndex(),
+                   {{"0", "0.00"}, {"1", "1.00"}, {"2", "0.00"}, {"3", "-1.00"}, {"4", "0.00"}}},
+        OptionCase{"BlankValuesAreTodaysRows",
+                   plan({stage(1.5, 1), stage(2.25, 1)}, ZeroOption::WithoutZero),
+                   TimeMode::constantRate(0.5),
+                   {{"0.000", "0.00"},
+                    {"3.000", "1.50"},
+                    {"9.000", "-1.50"},
+                    {"16.500", "2.25"},
+                    {"25.500", "-2.25"}}}),
+    [](const testing::TestParamInfo<OptionCase> &param) { return std::string(param.param.name); });
+
+TEST(StageOptions, SummaryMatchesTheRowsOfRandomPlans)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, 3);
+    std::uniform_int_distribution<int> thousandths(1, 9'000);
+    const TimeMode modes[] = {TimeMode::constantRate(0.7), TimeMode::constantPeriod(1.9)};
+    for (int trial = 0; trial < 400; ++trial) {
+        LoadingPlan p;
+        p.zeroOption = pick(random) % 2 == 0 ? ZeroOption::WithZero : ZeroOption::WithoutZero;
+        p.firstDirection = pick(random) == 0 ? FirstDirection::Pull : FirstDirection::Push;
+        p.endAtZero = pick(random) == 0;
+        for (int s = pick(random) + 1; s > 0; --s) {
+            Stage st(thousandths(random) / 1000.0, pick(random) + 1);
+            if (pick(random) == 0) {
+                st.negativeAmplitude = pick(random) == 0 ? 0 : thousandths(random) / 100.0;
+            }
+            if (pick(random) == 0) {
+                st.holdSeconds = thousandths(random) / 100.0;
+            }
+            if (pick(random) == 0) {
+                st.rate = thousandths(random) / 300.0;
+            }
+            p.stages.push_back(st);
+        }
+        const TimeMode &mode = modes[trial % 2];
+        const auto summary = protocol::summarizePlan(p, mode);
+        ASSERT_FALSE(summary.refusal) << trial;
+        const auto rows = expandedRows(p, mode);
+        EXPECT_EQ(summary.rows, std::int64_t(rows.size())) << trial;
+        ASSERT_TRUE(summary.durationSeconds);
+        EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first) << trial;
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            EXPECT_LE(std::stod(rows[row - 1].first), std::stod(rows[row].first)) << trial;
+        }
+    }
+}
+
+struct BadPlan {
+    const char *name;
+    LoadingPlan plan;
+    TimeMode mode;
+    PlanRefusal refusal;
+    std::string message;
+};
+
+class BadPlans : public testing::TestWithParam<BadPlan>
+{
+};
+
+TEST_P(BadPlans, AreRefusedNamingTheStageAndGiveNoRows)
+{
+    const BadPlan &bad = GetParam();
+    const auto summary = protocol::summarizePlan(bad.plan, bad.mode);
+    EXPECT_EQ(summary.refusal, bad.refusal);
+    EXPECT_EQ(protocol::planRefusalMessage(summary, protocol::kMaxPlanRows), bad.message);
+    EXPECT_TRUE(expandedRows(bad.plan, bad.mode).empty());
+}
+
+LoadingPlan withDecimals(int decimals)
+{
+    LoadingPlan p({{1, 1}}, ZeroOption::WithZero);
+    p.decimals = decimals;
+    return p;
+}
+
+LoadingPlan withUnit(std::string unit)
+{
+    LoadingPlan p({{1, 1}}, ZeroOption::WithZero);
+    p.unit = std::move(unit);
+    return p;
+}
+
+const std::string kDecimalsMessage = "幅值的小数位数须为 0 到 9 之间的整数";
+const std::string kUnitMessage = "单位不能含有逗号、分号、制表符、引号或换行，且不超过 16 个字符";
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, BadPlans,
+    testing::Values(
+        BadPlan{"NegativeAmplitudeBelowZero",
+                plan({stage(1, 1), stage(1, 1, -1)}, ZeroOption::WithZero), TimeMode::pointIndex(),
+                PlanRefusal::NegativeAmplitudeOutOfRange,
+                "第2级：负向幅值须在 0 到 100000000 之间"},
+        BadPlan{"HoldBelowZero", plan({stage(1, 1, std::nullopt, -1)}, ZeroOption::WithZero),
+                TimeMode::constantRate(1), PlanRefusal::HoldOutOfRange,
+                "第1级：峰值停留须为不小于 0 的秒数"},
+        BadPlan{
+            "HoldCountingPoints",
+            plan({stage(1, 1), stage(2, 1), stage(3, 1, std::nullopt, 4)}, ZeroOption::WithZero),
+            TimeMode::pointIndex(), PlanRefusal::HoldWithoutSeconds,
+            "第3级：峰值停留只用于以秒计的时间（速率或周期），时间为点序号时不能停留"},
+        BadPlan{"StageRateOfZero",
+                plan({stage(1, 1, std::nullopt, std::nullopt, 0)}, ZeroOption::WithZero),
+                TimeMode::constantRate(1), PlanRefusal::StageRateOutOfRange,
+                "第1级：速率须为大于 0 的数"},
+        BadPlan{"TenDecimals", withDecimals(10), TimeMode::pointIndex(),
+                PlanRefusal::DecimalsOutOfRange, kDecimalsMessage},
+        BadPlan{"NegativeDecimals", withDecimals(-1), TimeMode::pointIndex(),
+                PlanRefusal::DecimalsOutOfRange, kDecimalsMessage},
+        BadPlan{"UnitWithASeparator", withUnit("m,m"), TimeMode::pointIndex(),
+                PlanRefusal::UnitNotAllowed, kUnitMessage},
+        BadPlan{"UnitWithALineBreak", withUnit("m\nm"), TimeMode::pointIndex(),
+                PlanRefusal::UnitNotAllowed, kUnitMessage}),
+    [](const testing::TestParamInfo<BadPlan> &param) { return std::string(param.param.name); });
+
+struct ColumnsCase {
+    const char *name;
+    std::vector<Stage> stages;
+    std::optional<protocol::ColumnClash> clash;
+};
+
+class WindowColumns : public testing::TestWithParam<ColumnsCase>
+{
+};
+
+TEST_P(WindowColumns, ShowAPlanOnlyWhenEveryPeakKeepsItsOwnText)
+{
+    const auto clash =
+        protocol::windowColumnsClash(LoadingPlan(GetParam().stages, ZeroOption::WithZero));
+    ASSERT_EQ(clash.has_value(), GetParam().clash.has_value());
+    if (!clash) {
+        return;
+    }
+    EXPECT_EQ(clash->stage, GetParam().clash->stage);
+    EXPECT_EQ(clash->amplitude, GetParam().clash->amplitude);
+    ASSERT_EQ(clash->other.has_value(), GetParam().clash->other.has_value());
+    if (clash->other) {
+        EXPECT_EQ(clash->other->stage, GetParam().clash->other->stage);
+    }
+    EXPECT_NE(protocol::windowColumnsMessage(*clash).find("“导出表格”"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, WindowColumns,
+    testing::Values(
+        ColumnsCase{"Shown", {{1.5, 1}, {2, 1}, {1.5, 3}, stage(3, 1, 0)}, std::nullopt},
+        ColumnsCase{"RoundsToZero", {{1, 1}, {0.004, 1}}, protocol::ColumnClash{1, 0.004, {}}},
+        ColumnsCase{
+            "NegativeRoundsToZero", {stage(1, 1, 0.001)}, protocol::ColumnClash{0, 0.001, {}}},
+        ColumnsCase{"TwoStagesAlike",
+                    {{0.005, 6}, {0.0075, 6}},
+                    protocol::ColumnClash{0, 0.005, protocol::ColumnClash::Peak{1, 0.0075}}}),
+    [](const testing::TestParamInfo<ColumnsCase> &param) { return std::string(param.param.name); });
+
+} // namespace

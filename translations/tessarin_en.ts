@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;为拟静力往复加载试验生成加载制度。&lt;/p&gt;&lt;p&gt;版权归%2所有，可免费用于教学、科研与工程试验，不得用于销售。&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;基于 Qt %4（运行于 Qt %5）。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Loading protocols for quasi-static cyclic tests.&lt;/p&gt;&lt;p&gt;Copyright %2. Free for teaching, research and engineering tests; not for sale.&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %4 (running on Qt %5).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>关于 Tessarin</source>
+        <translation>About Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>加载制度</source>
+        <translation>Loading protocol</translation>
+    </message>
+    <message>
+        <source>无法绘制 SVG 图像</source>
+        <translation>Could not draw the SVG image</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 矢量图 (*.svg)</source>
+        <translation>SVG vector image (*.svg)</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>加载制度.png</source>
+        <translation>protocol.png</translation>
+    </message>
+    <message>
+        <source>此版本构建时没有 Qt SVG 模块，图表只能保存为 PNG 图片</source>
+        <translation>This build was made without Qt&apos;s SVG module; the chart can be saved as PNG only</translation>
+    </message>
+</context>
+<context>
+    <name>FileSaving</name>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”：%2</source>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>循环次数</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>循环次数</source>
+        <comment>tooltip</comment>
+        <translation>Cycles per amplitude level</translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>幅值增加步长</source>
+        <translation>Amplitude step</translation>
+    </message>
+    <message>
+        <source>结束幅值</source>
+        <translation>Final amplitude</translation>
+    </message>
+    <message>
+        <source>结束的幅值大小</source>
+        <translation>The last amplitude</translation>
+    </message>
+    <message>
+        <source>中间值是否包含0</source>
+        <translation>Zero between peaks</translation>
+    </message>
+    <message>
+        <source>幅值过渡中是否包含0</source>
+        <translation>Return to zero between peaks</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>幅值</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>生成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>复制表格(&amp;C)</source>
+        <translation>&amp;Copy table</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)…</source>
+        <translation>&amp;Export table…</translation>
+    </message>
+    <message>
+        <source>复制图表(&amp;P)</source>
+        <translation>Copy c&amp;hart</translation>
+    </message>
+    <message>
+        <source>保存图表(&amp;S)…</source>
+        <translation>&amp;Save chart…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>协议(&amp;P)</source>
+        <translation>&amp;Protocol</translation>
+    </message>
+    <message>
+        <source>多级加载制度(&amp;M)…</source>
+        <translation>&amp;Multi-stage protocol…</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>说明(&amp;H)</source>
+        <translation>&amp;Instructions</translation>
+    </message>
+    <message>
+        <source>语言 Language(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>关于 Tessarin(&amp;A)</source>
+        <translation>&amp;About Tessarin</translation>
+    </message>
+    <message>
+        <source>界面立即换成这一语言，下次启动时沿用</source>
+        <translation>Switches the interface to this language at once and keeps it at the next start</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>状态栏</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>保存为 SVG 矢量图…</source>
+        <translation>Save as SVG vector image…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>文件名“%1”的扩展名不属于所选的文件类型“%2”。
+仍按所选类型保存吗？</source>
+        <translation>The extension of “%1” does not belong to the chosen file type “%2”.
+Save it as the chosen type anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>CSV，Excel (*.csv)</source>
+        <translation>CSV, Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV，Excel 逗号作小数点 (*.csv)</source>
+        <translation>CSV, Excel with a decimal comma (*.csv)</translation>
+    </message>
+    <message>
+        <source>TSV，制表符分隔的纯数字 (*.tsv *.txt)</source>
+        <translation>TSV, tab-separated numbers only (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>TSV，带表头 (*.tsv *.txt)</source>
+        <translation>TSV with a header (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>导出表格</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>加载制度.csv</source>
+        <translation>protocol.csv</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessages</name>
+    <message>
+        <source>请检查相关数据</source>
+        <translation>Check the inputs</translation>
+    </message>
+    <message>
+        <source>请输入正确的相关数据！</source>
+        <translation>Please enter valid inputs.</translation>
+    </message>
+    <message>
+        <source>按这些数据生成的加载制度将超过32767行的上限，或数值过大无法计算。</source>
+        <translation>These inputs would give more than the limit of 32767 rows, or numbers too large to work out.</translation>
+    </message>
+    <message>
+        <source>请增大步长，或减小循环次数、结束幅值后再生成！</source>
+        <translation>Make the step larger, or the cycles or the final amplitude smaller, and generate again.</translation>
+    </message>
+    <message>
+        <source>数据已清空</source>
+        <translation>Data cleared</translation>
+    </message>
+    <message>
+        <source>数据已清空，客官快去输入正确的相关数据吧！</source>
+        <translation>All data is cleared. Please enter new inputs.</translation>
+    </message>
+    <message>
+        <source>软件说明</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>本软件用于生成加载制度，当在一个加载制度中有不同的循环次数时，可分别生成对应循环次数的加载制度，在Excel中修改即可！</source>
+        <translation>This program generates loading protocols. When a protocol needs different cycle counts, generate each with its own count and join them in Excel.</translation>
+    </message>
+    <message>
+        <source>本软件版权归%1所有，可免费用于教学、科研与工程试验；使用者应自行核对所生成的数据，不得用于销售。详见 %2</source>
+        <translation>Copyright %1. Free for teaching, research and engineering tests; check the generated data yourself; not for sale. See %2</translation>
+    </message>
+    <message>
+        <source>作者：%1，联系邮箱：%2，网址：%3</source>
+        <translation>Author: %1, e-mail: %2, web: %3</translation>
+    </message>
+</context>
+<context>
+    <name>credits</name>
+    <message>
+        <source>Tessarin 项目</source>
+        <translation>The Tessarin project</translation>
+    </message>
+    <message>
+        <source>Tessarin 开发组</source>
+        <translation>The Tessarin team</translation>
+    </message>
+</context>
+</TS>
