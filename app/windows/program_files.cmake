@@ -1,6 +1,6 @@
-# On Windows the program carries its icon as a resource, and Qt's DLLs and plugins and the
-# compiler's runtime DLLs lie beside it: in the build folder, so that it runs from there, and
-# where it is installed. Windows has no desktop entry or icon theme to install.
+# On Windows the program carries its icon as a resource, and Qt's DLLs, plugins and Chinese
+# translation and the compiler's runtime DLLs lie beside it: in the build folder, so that it runs
+# from there, and where it is installed. Windows has no desktop entry or icon theme to install.
 
 # A window of its own, no console behind it.
 set_target_properties(tessarin PROPERTIES WIN32_EXECUTABLE ON)
@@ -26,22 +26,33 @@ endif()
 set(platform_plugin $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
 set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 
+# Qt's own words in Chinese (its buttons, file dialogs and context menus), which the program reads
+# from Qt's translations folder: translations/ beside the program when Qt's DLLs are there too.
+# A Qt cross-built here has none of its own; the files are the same on every system, so the host
+# Qt's are taken.
+find_file(TESSARIN_QT_CHINESE qtbase_zh_CN.qm REQUIRED
+  PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
+    ${QT_HOST_PATH}/${QT6_HOST_INFO_TRANSLATIONSDIR}
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+
 # Where the programs are built (Qt's project setup puts them all in one folder on Windows).
 set(program_folder $<TARGET_FILE_DIR:tessarin>)
 set(runtime_stamp ${CMAKE_CURRENT_BINARY_DIR}/runtime_files.stamp)
 add_custom_command(OUTPUT ${runtime_stamp}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${runtime_files} .
-  COMMAND ${CMAKE_COMMAND} -E make_directory platforms styles
+  COMMAND ${CMAKE_COMMAND} -E make_directory platforms styles translations
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${platform_plugin} platforms
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${style_plugin} styles
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TESSARIN_QT_CHINESE} translations
   COMMAND ${CMAKE_COMMAND} -E touch ${runtime_stamp}
-  DEPENDS ${runtime_files} ${platform_plugin} ${style_plugin}
+  DEPENDS ${runtime_files} ${platform_plugin} ${style_plugin} ${TESSARIN_QT_CHINESE}
   WORKING_DIRECTORY ${program_folder}
-  COMMENT "Copying Qt's and the compiler's DLLs beside the program")
+  COMMENT "Copying Qt's and the compiler's DLLs, Qt's plugins and translation beside the program")
 
 install(FILES ${runtime_files} DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${platform_plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 install(FILES ${style_plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+install(FILES ${TESSARIN_QT_CHINESE} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
 if(MINGW)
   # The DLLs are stripped when the programs are (cmake --install --strip, and CPack): Debian's
   # C++ runtime DLL carries ten times its code in debugging information.
@@ -51,15 +62,6 @@ if(MINGW)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls} COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endif()
-
-# Qt's own words in Chinese (its buttons, file dialogs and context menus), which the program reads
-# from Qt's translations folder: beside bin/ for a Qt found beside the program. A Qt cross-built
-# here has none of its own; the files are the same on every system, so the host Qt's are taken.
-find_file(TESSARIN_QT_CHINESE qtbase_zh_CN.qm REQUIRED
-  PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
-    ${QT_HOST_PATH}/${QT6_HOST_INFO_TRANSLATIONSDIR}
-  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-install(FILES ${TESSARIN_QT_CHINESE} DESTINATION translations)
 
 # The icon, drawn at build time by the window icon's own code, under the emulator when
 # cross-compiling (whose Wine prefix is the build folder's).
