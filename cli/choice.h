@@ -23,13 +23,13 @@ std::optional<Value> choiceValue(const std::array<Choice<Value>, Count> &choices
     return found == choices.end() ? std::nullopt : std::optional<Value>(found->value);
 }
 
-// The words as a message lists them: a、b、c.
+// The words as a message lists them, a、b、c in Chinese.
 template <typename Value, std::size_t Count>
-std::string choiceList(const std::array<Choice<Value>, Count> &choices)
+std::string choiceList(const std::array<Choice<Value>, Count> &choices, std::string_view separator)
 {
     std::string list;
     for (const Choice<Value> &choice : choices) {
-        list += list.empty() ? "" : "、";
+        list += list.empty() ? std::string_view() : separator;
         list += choice.text;
     }
     return list;

@@ -1,22 +1,26 @@
 #include "cli/cli_messages.h"
 
 #include "cli/cli_request.h"
+#include "cli/cli_texts.h"
+#include "protocol/message_pattern.h"
 #include "protocol/plan_messages.h"
 
-ExitStatus reportUsageError(std::ostream &err, const std::string &problem)
+ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
+                            protocol::Language language)
 {
-    err << kProgram << ": 请输入正确的相关数据：" << problem << "。\n"
-        << "请运行 " << kProgram << " --help 查看用法。\n";
+    err << protocol::filled(cliTexts(language).usageError, {kProgram, problem});
     return ExitStatus::UsageError;
 }
 
-ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice)
+ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
+                            protocol::Language language)
 {
-    err << kProgram << ": 请检查相关数据：" << reason << "\n" << advice << "\n";
+    err << protocol::filled(cliTexts(language).noProtocol, {kProgram, reason, advice});
     return ExitStatus::NoProtocol;
 }
 
-std::string tooManyRowsReason()
+std::string tooManyRowsReason(protocol::Language language)
 {
-    return protocol::tooManyRowsMessage(kMaxCommandLineRows) + "。";
+    return protocol::tooManyRowsMessage(kMaxCommandLineRows, language) +
+           cliTexts(language).sentenceEnd;
 }

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "cli/exit_status.h"
+#include "protocol/language.h"
 
 #include <ostream>
 #include <string>
 
 inline constexpr const char *kProgram = "tessarin-cli";
 
-// Every message tessarin-cli ends with, framed in one place.
+// Every message tessarin-cli ends with, framed in one place, in the language given.
 
 // A usage error: the problem names the option and the value as typed.
-ExitStatus reportUsageError(std::ostream &err, const std::string &problem);
+ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
+                            protocol::Language language);
 
 // Inputs that give no protocol: why, and what to change.
-ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason,
-                            const std::string &advice);
+ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
+                            protocol::Language language);
 
 // The reason for a plan or a ladder over kMaxCommandLineRows rows.
-std::string tooManyRowsReason();
-
-// The advice for a plan over the bound, however it was made.
-inline constexpr const char *kPlanTooLongAdvice = "请减少阶段数或循环次数后再生成！";
+std::string tooManyRowsReason(protocol::Language language);

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
 #include "cli/help_text.h"
 #include "cli/option_rules.h"
 #include "cli/option_words.h"
@@ -8,6 +9,7 @@
 #include "cli/time_option.h"
 #include "cli/typed_arguments.h"
 #include "protocol/amplitude_unit.h"
+#include "protocol/message_pattern.h"
 #include "protocol/number_reading.h"
 #include "protocol/plan_presets.h"
 #include "protocol/stage_values.h"
@@ -27,74 +29,78 @@ std::string quoted(const std::string &text)
     return "“" + text + "”";
 }
 
+using protocol::filled;
+
 // The checks report the value; the option's name is put before it where the errors are reported.
-CLI::Validator wordCheck(const std::string &allowed, bool (*isAllowed)(const std::string &))
+CLI::Validator wordCheck(const CliTexts &texts, const std::string &allowed,
+                         bool (*isAllowed)(const std::string &))
 {
-    return {[allowed, isAllowed](const std::string &text) {
+    return {[&texts, allowed, isAllowed](const std::string &text) {
                 return isAllowed(text) ? std::string()
-                                       : quoted(text) + "不是可选的值（" + allowed + "）";
+                                       : filled(texts.notAChoice, {quoted(text), allowed});
             },
             ""};
 }
 
 template <typename Value, std::size_t Count>
-CLI::Validator choiceCheck(const std::array<Choice<Value>, Count> &choices)
+CLI::Validator choiceCheck(const CliTexts &texts, const std::array<Choice<Value>, Count> &choices)
 {
-    return {[choices](const std::string &text) {
+    return {[&texts, choices](const std::string &text) {
                 return choiceValue(choices, text)
                            ? std::string()
-                           : quoted(text) + "不是可选的值（" + choiceList(choices) + "）";
+                           : filled(texts.notAChoice,
+                                    {quoted(text), choiceList(choices, texts.listSeparator)});
             },
             ""};
 }
 
-std::string presetNames()
+std::string presetNames(const CliTexts &texts)
 {
     std::string names;
     for (const protocol::Preset &preset : protocol::presets()) {
-        names += names.empty() ? "" : "、";
+        names += names.empty() ? std::string_view() : texts.listSeparator;
         names += preset.name;
     }
     return names;
 }
 
-CLI::Validator positiveNumberCheck()
+CLI::Validator positiveNumberCheck(const CliTexts &texts)
 {
-    return {[](const std::string &text) {
+    return {[&texts](const std::string &text) {
                 return protocol::parsePositiveNumber(text)
                            ? std::string()
-                           : quoted(text) +
-                                 "不是大于0的数（写作十进制小数，可带指数，如 2.5 或 1e3）";
+                           : filled(texts.notPositive, {quoted(text)});
             },
             ""};
 }
 
-CLI::Validator decimalsCheck()
+CLI::Validator decimalsCheck(const CliTexts &texts)
 {
-    return {[](const std::string &text) {
+    return {[&texts](const std::string &text) {
                 const bool digit =
                     text.size() == 1 && text[0] >= '0' && text[0] - '0' <= protocol::kMaxDecimals;
-                return text == "auto" || digit
-                           ? std::string()
-                           : quoted(text) + "不是可选的值（auto 或 0 到 " +
-                                 std::to_string(protocol::kMaxDecimals) + " 的整数）";
+                const std::string choices =
+                    filled(texts.decimalChoices, {std::to_string(protocol::kMaxDecimals)});
+                return text == "auto" || digit ? std::string()
+                                               : filled(texts.notAChoice, {quoted(text), choices});
             },
             ""};
 }
 
-CLI::Validator unitCheck()
+CLI::Validator unitCheck(const CliTexts &texts, protocol::Language language)
 {
-    return {[](const std::string &text) {
-                const auto problem = protocol::unitProblem(text);
-                return problem ? quoted(text) + "不可用：" + *problem : std::string();
-            },
-            ""};
+    return {
+        [&texts, language](const std::string &text) {
+            const auto problem = protocol::unitProblem(text, language);
+            return problem ? filled(texts.unitRefused, {quoted(text), *problem}) : std::string();
+        },
+        ""};
 }
 
-CLI::Validator fileNameCheck()
+CLI::Validator fileNameCheck(const CliTexts &texts)
 {
-    return {[](const std::string &text) {
-                return text.empty() ? std::string("为空，请给出文件名") : std::string();
+    return {[&texts](const std::string &text) {
+                return text.empty() ? std::string(texts.emptyFileName) : std::string();
             },
             ""};
 }
@@ -117,29 +123,31 @@ std::string joined(const std::vector<std::string> &words)
 }
 
 // Every usage error the parser finds, worded in one place.
-std::string usageProblem(const CLI::App &app, const CLI::ParseError &error)
+std::string usageProblem(const CLI::App &app, const CLI::ParseError &error, const CliTexts &texts)
 {
     const std::string what = error.what();
     if (dynamic_cast<const CLI::ExtrasError *>(&error) != nullptr) {
-        return "无法识别的参数：" + joined(app.remaining());
+        return filled(texts.unrecognisedArguments, {joined(app.remaining())});
     }
     const std::string option = optionNamedIn(app, what);
     if (!option.empty() && dynamic_cast<const CLI::ArgumentMismatch *>(&error) != nullptr) {
-        return "选项 " + option + " 缺少数值";
+        return filled(texts.optionWithoutValue, {option});
     }
     if (!option.empty() && dynamic_cast<const CLI::ValidationError *>(&error) != nullptr) {
-        return "选项 " + option + " 的值" + what.substr(option.size() + 2);
+        return filled(texts.badValue, {option, what.substr(option.size() + 2)});
     }
-    return "参数不正确（" + what + "）";
+    return filled(texts.badArguments, {what});
 }
 
 // The options that take a value, each kept as typed in `arguments` under its name.
 class ValueOptions
 {
 public:
-    ValueOptions(CLI::App &app, TypedArguments &arguments)
+    ValueOptions(CLI::App &app, TypedArguments &arguments, protocol::Language language)
         : m_app(app)
         , m_arguments(arguments)
+        , m_language(language)
+        , m_texts(cliTexts(language))
     {}
 
     CLI::Option *add(const std::string &key, const std::string &typeName, std::string help,
@@ -147,7 +155,7 @@ public:
     {
         std::string &value = m_arguments.values[key];
         value = byDefault;
-        help += byDefault.empty() ? "" : "，默认 " + byDefault;
+        help += byDefault.empty() ? "" : filled(m_texts.defaultValue, {byDefault});
         m_keys.push_back(key);
         return m_app.add_option("--" + key, value, help)->type_name(typeName);
     }
@@ -163,11 +171,12 @@ public:
                 if (!added.insert(key).second) {
                     continue;
                 }
+                const std::string help = presetValueHelp(key, m_language);
                 if (CLI::Option *existing = m_app.get_option_no_throw("--" + key)) {
-                    existing->description(existing->get_description() + "；" +
-                                          presetValueHelp(key));
+                    existing->description(existing->get_description() + m_texts.presetsTakeToo +
+                                          help);
                 } else {
-                    add(key, "X", presetValueHelp(key))->check(positiveNumberCheck());
+                    add(key, "X", help)->check(positiveNumberCheck(m_texts));
                 }
             }
         }
@@ -186,81 +195,69 @@ public:
 private:
     CLI::App &m_app;
     TypedArguments &m_arguments;
+    protocol::Language m_language;
+    const CliTexts &m_texts;
     std::vector<std::string> m_keys;
 };
 
-void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments)
+void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
+                protocol::Language language)
 {
-    options.add("cycles", "N", "每级幅值的循环次数", "2")->check(positiveNumberCheck());
-    options.add("step", "S", "线性阶梯的幅值步长", "10")->check(positiveNumberCheck());
-    options.add("final", "A", "阶梯的结束幅值", "100")->check(positiveNumberCheck());
-    options.add("ladder", "linear|geometric", "阶梯：线性（按步长）或几何级数", "linear")
-        ->check(choiceCheck(kLadderChoices));
-    options.add("first", "A0", "几何级数阶梯的首级幅值")->check(positiveNumberCheck());
-    options.add("ratio", "R", "几何级数阶梯的公比，大于 1")->check(positiveNumberCheck());
-    options.add("preset", "NAME", "按标准的加载历程（见下文“预设”）")
-        ->check(wordCheck(presetNames(), [](const std::string &name) {
+    const CliTexts &texts = cliTexts(language);
+    options.add("cycles", "N", texts.cyclesHelp, "2")->check(positiveNumberCheck(texts));
+    options.add("step", "S", texts.stepHelp, "10")->check(positiveNumberCheck(texts));
+    options.add("final", "A", texts.finalHelp, "100")->check(positiveNumberCheck(texts));
+    options.add("ladder", "linear|geometric", texts.ladderHelp, "linear")
+        ->check(choiceCheck(texts, kLadderChoices));
+    options.add("first", "A0", texts.firstHelp)->check(positiveNumberCheck(texts));
+    options.add("ratio", "R", texts.ratioHelp)->check(positiveNumberCheck(texts));
+    options.add("preset", "NAME", texts.presetHelp)
+        ->check(wordCheck(texts, presetNames(texts), [](const std::string &name) {
             return protocol::findPreset(name) != nullptr;
         }));
     options.addPresetValues();
-    options
-        .add(
-            "until", "X",
-            "预设的结束幅值：其表格之后按标准继续加载，直到不超过 X 的各级（默认为表格的最后一级）")
-        ->check(positiveNumberCheck());
-    options.add("plan", "FILE", "按加载方案文件的各级幅值、循环次数及可选的各列")
-        ->check(fileNameCheck());
-    options
-        .add("zero", "是|否|with|without", "峰值之间是否回到 0：是（with）或否（without）", "是")
-        ->check(choiceCheck(kZeroChoices));
-    options.add("time", "index|rate:V|period:T", "时间列：点的序号，或以秒计（见下文）", "index")
+    options.add("until", "X", texts.untilHelp)->check(positiveNumberCheck(texts));
+    options.add("plan", "FILE", texts.planHelp)->check(fileNameCheck(texts));
+    options.add("zero", "是|否|with|without", texts.zeroHelp, "是")
+        ->check(choiceCheck(texts, kZeroChoices));
+    options.add("time", "index|rate:V|period:T", texts.timeHelp, "index")
         ->check(
-            wordCheck(std::string(kTimeWords) + "，V、T 为大于0的数",
+            wordCheck(texts, filled(texts.timeChoices, {timeWords(texts.listSeparator)}),
                       [](const std::string &text) { return timeModeFromText(text).has_value(); }));
-    options
-        .add("first-direction", "push|pull", "每个循环先到正向峰值（push）或负向峰值（pull）",
-             "push")
-        ->check(choiceCheck(kDirectionChoices));
+    options.add("first-direction", "push|pull", texts.directionHelp, "push")
+        ->check(choiceCheck(texts, kDirectionChoices));
     app.add_flag_callback(
-           "--end-at-zero", [&arguments] { arguments.endAtZero = true; },
-           "不回到 0（--zero 否）时，最后再写一行幅值 0")
+           "--end-at-zero", [&arguments] { arguments.endAtZero = true; }, texts.endAtZeroHelp)
         ->trigger_on_parse();
-    options
-        .add("decimals", "N|auto",
-             "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数（至少 2 位）；"
-             "线性阶梯总是 2 位",
-             "auto")
-        ->check(decimalsCheck());
-    options.add("unit", "TEXT", "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)")
-        ->check(unitCheck());
-    options.add("format", "csv|csv-comma-decimal|tsv|opensees", "写出的格式（见下文）", "csv")
-        ->check(choiceCheck(kFormatChoices));
+    options.add("decimals", "N|auto", texts.decimalsHelp, "auto")->check(decimalsCheck(texts));
+    options.add("unit", "TEXT", texts.unitHelp)->check(unitCheck(texts, language));
+    options.add("format", "csv|csv-comma-decimal|tsv|opensees", texts.formatHelp, "csv")
+        ->check(choiceCheck(texts, kFormatChoices));
     // Set as they are parsed, so the last of the two wins.
     app.add_flag_callback(
-           "--header", [&arguments] { arguments.header = true; },
-           "写出表头“时间”“幅值”（csv 格式的默认）")
+           "--header", [&arguments] { arguments.header = true; }, texts.headerHelp)
         ->trigger_on_parse();
     app.add_flag_callback(
-           "--no-header", [&arguments] { arguments.header = false; }, "不写表头（tsv 格式的默认）")
+           "--no-header", [&arguments] { arguments.header = false; }, texts.noHeaderHelp)
         ->trigger_on_parse();
-    options
-        .add("output", "FILE", "写入的文件，opensees 格式为两个文件名的前缀；省略时写到标准输出")
-        ->check(fileNameCheck());
+    options.add("output", "FILE", texts.outputHelp)->check(fileNameCheck(texts));
 }
 
 // The request for arguments the parser has passed, or the status once a problem is reported.
-std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments, std::ostream &err)
+std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments, std::ostream &err,
+                                                protocol::Language language)
 {
     const std::optional<protocol::TableFormat> format =
         *choiceValue(kFormatChoices, arguments.text("format"));
-    const auto origin = chooseOrigin(arguments, !format);
+    const auto origin = chooseOrigin(arguments, !format, language);
     if (const auto *problem = std::get_if<std::string>(&origin)) {
-        return reportUsageError(err, *problem);
+        return reportUsageError(err, *problem, language);
     }
     CliRequest request;
     request.timeMode = *timeModeFromText(arguments.text("time"));
     const bool counted = request.timeMode.base == protocol::TimeMode::Base::PointIndex;
-    auto rows = requestedRows(arguments, std::get<ChosenOrigin>(origin), format && counted, err);
+    auto rows =
+        requestedRows(arguments, std::get<ChosenOrigin>(origin), format && counted, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&rows)) {
         return *status;
     }
@@ -282,20 +279,22 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
 } // namespace
 
 std::variant<CliRequest, ExitStatus> readCommandLine(int argc, const char *const argv[],
-                                                     std::ostream &out, std::ostream &err)
+                                                     std::ostream &out, std::ostream &err,
+                                                     protocol::Language language)
 {
+    const CliTexts &texts = cliTexts(language);
     TypedArguments arguments;
-    CLI::App app("生成拟静力往复加载制度：线性或几何级数阶梯、标准的预设或加载方案文件，"
-                 "写成表格或 OpenSees 的时间序列文件。",
-                 kProgram);
-    app.get_formatter()->label("Usage", "用法");
-    app.get_formatter()->label("OPTIONS", "选项");
+    CLI::App app(texts.description, kProgram);
+    app.get_formatter()->label("Usage", texts.usageLabel);
+    app.get_formatter()->label("OPTIONS", texts.optionsLabel);
     app.get_formatter()->column_width(kHelpColumn);
-    app.option_defaults()->group("选项")->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.set_help_flag("-h,--help", "显示本用法后退出");
-    app.footer(helpFooter());
-    ValueOptions options(app, arguments);
-    addOptions(app, options, arguments);
+    app.option_defaults()
+        ->group(texts.optionsLabel)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.set_help_flag("-h,--help", texts.helpHelp);
+    app.footer(helpFooter(language));
+    ValueOptions options(app, arguments, language);
+    addOptions(app, options, arguments, language);
 
     try {
         app.parse(argc, argv);
@@ -303,8 +302,8 @@ std::variant<CliRequest, ExitStatus> readCommandLine(int argc, const char *const
         out << app.help();
         return ExitStatus::Written;
     } catch (const CLI::ParseError &error) {
-        return reportUsageError(err, usageProblem(app, error));
+        return reportUsageError(err, usageProblem(app, error, texts), language);
     }
     options.noteGiven();
-    return requestFor(arguments, err);
+    return requestFor(arguments, err, language);
 }

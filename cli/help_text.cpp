@@ -1,7 +1,9 @@
 #include "cli/help_text.h"
 
 #include "cli/cli_request.h"
+#include "cli/cli_texts.h"
 #include "cli/time_option.h"
+#include "protocol/message_pattern.h"
 #include "protocol/plan_presets.h"
 
 #include <algorithm>
@@ -9,10 +11,194 @@
 
 namespace {
 
+using protocol::filled;
+using protocol::Language;
+
 // Where a preset's details start, after its name.
 constexpr std::size_t kPresetIndent = 12;
 // Where a preset value's title starts, after its option.
 constexpr std::size_t kValueColumn = 18;
+
+// The part of --help after the options in one language; {1} … are the values each is filled with.
+struct HelpTexts {
+    const char *footer;     // {1} the time words, {2} the row limit, {3} the presets
+    const char *presets;    // the heading of the list of presets
+    const char *untilNote;  // {1} how the preset goes on past its table
+    const char *oneTaker;   // {1} the preset that takes a value, {2} what it is
+    const char *manyTakers; // {1} the presets that take a value
+};
+
+constexpr HelpTexts kChinese{
+    .footer =
+        "格式：\n"
+        "  csv                 逗号分隔，Excel 直接打开；文件带 BOM\n"
+        "  csv-comma-decimal   分号分隔、逗号作小数点，供小数点为逗号的地区；文件带 BOM\n"
+        "  tsv                 制表符分隔，数字与窗口列表中的相同，可直接粘贴到表格中\n"
+        "  opensees            OpenSees 的 timeSeries Path 所读的两个文件：--output NAME 给出\n"
+        "                      NAME.time.txt（时间）与 NAME.path.txt（幅值），每行一个数，\n"
+        "                      以 LF 结束，不带表头；标准输出上写出读取它们的 Tcl 命令\n"
+        "表格每行以 CR LF 结束；幅值序列较短时，其后各行的幅值为空。"
+        "BOM 只写入文件，不写到标准输出。\n"
+        "\n加载的来源（只选一种）：\n"
+        "  线性阶梯（默认）    --cycles N --step S --final A：幅值 S、2S、… 不超过 A，每级 N 次"
+        "循环\n"
+        "  几何级数阶梯        --ladder geometric --first A0 --ratio R [--final A] [--cycles "
+        "N]：\n"
+        "                      幅值 A0、A0×R、A0×R²、… 低于 A；A 与其下一级之比小于 √R 时\n"
+        "                      取代该级，否则接在其后；N 为整数\n"
+        "  预设                --preset NAME 及其数值，见下文\n"
+        "  加载方案文件        --plan FILE：CSV，表头“幅值,循环次数”（或 amplitude,cycles），"
+        "其后每行一级\n"
+        "                      表头可写单位“幅值 (mm)”，其后可有“负向幅值”“峰值停留”“速率”列"
+        "（negative amplitude、hold、rate），空格表示不用；\n"
+        "                      “,”“;”或制表符分隔；UTF-8（可带 BOM）、带 BOM 的 UTF-16 或 GB18030\n"
+        "负向幅值为 0 时为单向循环 0、+a、0；峰值停留（秒）只用于以秒计的时间，峰值在 t 与 t+停留"
+        "各写一行；\n各级的速率在 --time rate 时取代 V。--first-direction pull 先到负向峰值；"
+        "--end-at-zero 在 --zero 否 时最后写一行 0。\n"
+        "幅值的小数位数：--decimals auto（默认）为保留每级幅值前 6 位有效数字的最少位数，"
+        "至少 2 位、至多 9 位；线性阶梯总是 2 位。\n"
+        "表头：以秒计时为“时间 (s)”，给出 --unit 时为“幅值 (单位)”。\n"
+        "--zero 对每种来源都适用。加载方案文件有误或无法读取时以状态 1 结束，"
+        "消息指出出错的行或系统给出的原因。\n"
+        "\n时间列（--time {1}）：\n"
+        "  index               点的序号 0、1、2、…（默认）\n"
+        "  rate:V              以秒计，幅值每秒变化 V，写作 0.000\n"
+        "  period:T            以秒计，每个循环 T 秒，写作 0.000\n"
+        "以秒计时或写 OpenSees 文件时，线性阶梯按加载方案展开：N 须为整数，"
+        "只写有幅值的行。\n"
+        "\n{3}\n示例：\n"
+        "  tessarin-cli --output 加载制度.csv\n"
+        "      按默认数据写出 Excel 可直接打开的 CSV 文件（逗号分隔，带表头和 BOM）\n"
+        "  tessarin-cli --cycles 3 --step 5 --final 50 --format csv-comma-decimal --output "
+        "加载制度.csv\n"
+        "      以 3 次循环、步长 5、结束幅值 50 写出分号分隔、逗号作小数点的 CSV 文件\n"
+        "  tessarin-cli --zero 否 --format tsv | head\n"
+        "      不回到 0 的加载制度，制表符分隔、不带表头，写到标准输出\n"
+        "  tessarin-cli --preset fema461 --reference 60 --first 1.5 --time rate:2 "
+        "--format opensees --output wall\n"
+        "      写出 wall.time.txt 与 wall.path.txt，并写出 timeSeries Path 1 -fileTime "
+        "wall.time.txt -filePath wall.path.txt\n"
+        "  tessarin-cli --ladder geometric --first 1 --ratio 1.4 --final 40 --output "
+        "加载制度.csv\n"
+        "      幅值 1、1.4、1.96、… 直到 40 的几何级数阶梯，每级 2 次循环\n"
+        "  tessarin-cli --preset aisc341 --reference 3000 --format tsv\n"
+        "      层高 3000 的 AISC 341 加载历程\n"
+        "  tessarin-cli --preset aisc341 --reference 1 --until 0.07 --unit rad --format tsv "
+        "--header\n"
+        "      以弧度计的层间位移角，0.04 rad 之后每级加 0.01 rad，直到 0.07 rad\n"
+        "  tessarin-cli --plan 方案.csv --zero 否 --output 加载制度.csv\n"
+        "      按加载方案文件的各级幅值和循环次数写出\n"
+        "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"
+        "      线性阶梯，每个循环 20 秒，时间以秒计\n"
+        "\n退出状态：\n"
+        "  0  已写出；标准输出被提前关闭（如接 head）时也安静地以 0 结束\n"
+        "  1  "
+        "按这些数据无法生成加载制度：数值过大无法计算，超过{2}"
+        "行的上限，或加载方案文件无法读取、内容有误\n"
+        "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用\n"
+        "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n",
+    .presets = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
+               "的各级，默认止于标准表格的最后一级）：\n",
+    .untilNote = "--until 之后：{1}",
+    .oneTaker = "预设 {1} 的数值：{2}",
+    .manyTakers = "预设 {1} 的数值，含义见下文“预设”",
+};
+
+constexpr HelpTexts kEnglish{
+    .footer =
+        "Formats:\n"
+        "  csv                 comma separated, opens in Excel as it is; the file has a BOM\n"
+        "  csv-comma-decimal   semicolon separated with a decimal comma, for regions that write "
+        "one; the file has a BOM\n"
+        "  tsv                 tab separated, the numbers as the window's list shows them, to "
+        "paste into a spreadsheet\n"
+        "  opensees            the two files an OpenSees timeSeries Path reads: --output NAME "
+        "gives\n"
+        "                      NAME.time.txt (times) and NAME.path.txt (amplitudes), one number "
+        "a line,\n"
+        "                      ending in LF, no header; the Tcl command that reads them goes "
+        "to standard output\n"
+        "Each table row ends in CR LF; when the amplitudes are fewer than the times, the rows "
+        "after them have an empty amplitude. "
+        "The BOM is written to files only, never to standard output.\n"
+        "\nOrigins of the rows (choose one):\n"
+        "  linear ladder (default)  --cycles N --step S --final A: amplitudes S, 2S, ... up to "
+        "A, N cycles each\n"
+        "  geometric ladder    --ladder geometric --first A0 --ratio R [--final A] [--cycles "
+        "N]:\n"
+        "                      amplitudes A0, A0×R, A0×R², ... below A; A replaces the last of "
+        "them when\n"
+        "                      less than √R above it, and follows it otherwise; N is whole\n"
+        "  preset              --preset NAME and its values, see below\n"
+        "  plan file           --plan FILE: CSV, the header 幅值,循环次数 (or amplitude,cycles), "
+        "then one stage a row\n"
+        "                      the header may give a unit, 幅值 (mm), and the columns 负向幅值, "
+        "峰值停留, 速率 "
+        "(negative amplitude, hold, rate) may follow, a blank cell for none;\n"
+        "                      separated by \",\", \";\" or tabs; UTF-8 (with or without a "
+        "BOM), UTF-16 with a BOM, or GB18030\n"
+        "A negative amplitude of 0 gives one-sided cycles 0, +a, 0; a hold (seconds) needs the "
+        "time in seconds and writes the peak at t and at t+hold;\na stage's rate replaces V "
+        "with --time rate. --first-direction pull goes to the negative peak first; "
+        "--end-at-zero adds a last row of 0 with --zero 否.\n"
+        "Decimals of the amplitudes: --decimals auto (the default) is the fewest that keep 6 "
+        "significant digits of each amplitude, "
+        "at least 2 and at most 9; the linear ladder always has 2.\n"
+        "Header: 时间 (s) for times in seconds, 幅值 (unit) with --unit.\n"
+        "--zero applies to every origin. A plan file that is wrong or cannot be read ends with "
+        "status 1, the message naming the row at fault or the system's reason.\n"
+        "\nTime column (--time {1}):\n"
+        "  index               point numbers 0, 1, 2, ... (the default)\n"
+        "  rate:V              seconds, the amplitude changing by V a second, written 0.000\n"
+        "  period:T            seconds, T seconds a cycle, written 0.000\n"
+        "With times in seconds or OpenSees files, the linear ladder is expanded as a plan: N "
+        "must be whole, and only the rows with an amplitude are written.\n"
+        "\n{3}\nExamples:\n"
+        "  tessarin-cli --output 加载制度.csv\n"
+        "      the defaults as a CSV file Excel opens as it is (comma separated, with a header "
+        "and a BOM)\n"
+        "  tessarin-cli --cycles 3 --step 5 --final 50 --format csv-comma-decimal --output "
+        "加载制度.csv\n"
+        "      3 cycles, a step of 5, a final amplitude of 50, semicolon separated with a "
+        "decimal comma\n"
+        "  tessarin-cli --zero 否 --format tsv | head\n"
+        "      no return to 0, tab separated, no header, to standard output\n"
+        "  tessarin-cli --preset fema461 --reference 60 --first 1.5 --time rate:2 "
+        "--format opensees --output wall\n"
+        "      writes wall.time.txt and wall.path.txt, and prints timeSeries Path 1 -fileTime "
+        "wall.time.txt -filePath wall.path.txt\n"
+        "  tessarin-cli --ladder geometric --first 1 --ratio 1.4 --final 40 --output "
+        "加载制度.csv\n"
+        "      a geometric ladder 1, 1.4, 1.96, ... up to 40, 2 cycles each\n"
+        "  tessarin-cli --preset aisc341 --reference 3000 --format tsv\n"
+        "      the AISC 341 loading history for a storey height of 3000\n"
+        "  tessarin-cli --preset aisc341 --reference 1 --until 0.07 --unit rad --format tsv "
+        "--header\n"
+        "      storey drift in radians, 0.01 rad more at each level past 0.04 rad, up to 0.07 "
+        "rad\n"
+        "  tessarin-cli --plan 方案.csv --zero 否 --output 加载制度.csv\n"
+        "      the amplitudes and cycles of the plan file's stages\n"
+        "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"
+        "      a linear ladder, 20 seconds a cycle, the times in seconds\n"
+        "\nExit status:\n"
+        "  0  written; also when standard output closes early (as into head)\n"
+        "  1  these values give no protocol: numbers too large to work out, more than the limit "
+        "of {2} rows, or a plan file that cannot be read or is wrong\n"
+        "  2  usage error: an unknown option, a missing or wrong value, a value not taken, "
+        "options that cannot go together\n"
+        "  3  not written (a missing or read-only folder, a folder as the path, a full disk, "
+        "...); an existing file is left as it was\n",
+    .presets = "Presets (--preset NAME, then the values listed; --until X goes on as the standard "
+               "does up to the levels at most X, by default the standard table's last level):\n",
+    .untilNote = "past --until: {1}",
+    .oneTaker = "value of the preset {1}: {2}",
+    .manyTakers = "value of the presets {1}; see Presets below",
+};
+
+const HelpTexts &textsIn(Language language)
+{
+    return language == Language::English ? kEnglish : kChinese;
+}
 
 std::string paddedTo(std::string text, std::size_t width)
 {
@@ -20,17 +206,35 @@ std::string paddedTo(std::string text, std::size_t width)
     return text;
 }
 
-std::string presetList()
+// A preset's title, and what its reference is and how it goes on, as the language has them.
+struct PresetWords {
+    std::string title;
+    std::string_view referenceNote;
+    std::string_view continuationNote;
+};
+
+PresetWords wordsOf(const protocol::Preset &preset, Language language)
 {
-    std::string list = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
-                       "的各级，默认止于标准表格的最后一级）：\n";
+    if (language == Language::English) {
+        return {std::string(preset.englishTitle), preset.englishReferenceNote,
+                preset.englishContinuationNote};
+    }
+    return {std::string(preset.chineseTitle) + " / " + std::string(preset.englishTitle),
+            preset.referenceNote, preset.continuationNote};
+}
+
+std::string presetList(Language language)
+{
+    const HelpTexts &texts = textsIn(language);
+    std::string list = texts.presets;
     const std::string indent(kPresetIndent, ' ');
     for (const protocol::Preset &preset : protocol::presets()) {
+        const PresetWords words = wordsOf(preset, language);
         list += paddedTo("  " + std::string(preset.name), kPresetIndent);
-        list += std::string(preset.chineseTitle) + " / " + std::string(preset.englishTitle) + "\n";
+        list += words.title + "\n";
         list += indent + std::string(preset.standard) + ", " + std::string(preset.clause) + "\n";
-        list += indent + std::string(preset.referenceNote) + "\n";
-        list += indent + "--until 之后：" + std::string(preset.continuationNote) + "\n";
+        list += indent + std::string(words.referenceNote) + "\n";
+        list += indent + filled(texts.untilNote, {words.continuationNote}) + "\n";
         for (const protocol::PresetValue &value : preset.values) {
             list += indent + paddedTo("--" + std::string(value.key) + " X", kValueColumn);
             list += std::string(value.title) + "\n";
@@ -41,97 +245,29 @@ std::string presetList()
 
 } // namespace
 
-std::string helpFooter()
+std::string helpFooter(Language language)
 {
-    const std::string limit = std::to_string(kMaxCommandLineRows);
-    return "格式：\n"
-           "  csv                 逗号分隔，Excel 直接打开；文件带 BOM\n"
-           "  csv-comma-decimal   分号分隔、逗号作小数点，供小数点为逗号的地区；文件带 BOM\n"
-           "  tsv                 制表符分隔，数字与窗口列表中的相同，可直接粘贴到表格中\n"
-           "  opensees            OpenSees 的 timeSeries Path 所读的两个文件：--output NAME 给出\n"
-           "                      NAME.time.txt（时间）与 NAME.path.txt（幅值），每行一个数，\n"
-           "                      以 LF 结束，不带表头；标准输出上写出读取它们的 Tcl 命令\n"
-           "表格每行以 CR LF 结束；幅值序列较短时，其后各行的幅值为空。"
-           "BOM 只写入文件，不写到标准输出。\n"
-           "\n加载的来源（只选一种）：\n"
-           "  线性阶梯（默认）    --cycles N --step S --final A：幅值 S、2S、… 不超过 A，每级 N 次"
-           "循环\n"
-           "  几何级数阶梯        --ladder geometric --first A0 --ratio R [--final A] [--cycles "
-           "N]：\n"
-           "                      幅值 A0、A0×R、A0×R²、… 低于 A；A 与其下一级之比小于 √R 时\n"
-           "                      取代该级，否则接在其后；N 为整数\n"
-           "  预设                --preset NAME 及其数值，见下文\n"
-           "  加载方案文件        --plan FILE：CSV，表头“幅值,循环次数”（或 amplitude,cycles），"
-           "其后每行一级\n"
-           "                      表头可写单位“幅值 (mm)”，其后可有“负向幅值”“峰值停留”“速率”列"
-           "（negative amplitude、hold、rate），空格表示不用；\n"
-           "                      “,”“;”或制表符分隔；UTF-8（可带 BOM）、带 BOM 的 UTF-16 或 GB18030\n"
-           "负向幅值为 0 时为单向循环 0、+a、0；峰值停留（秒）只用于以秒计的时间，峰值在 t 与 t+停留"
-           "各写一行；\n各级的速率在 --time rate 时取代 V。--first-direction pull 先到负向峰值；"
-           "--end-at-zero 在 --zero 否 时最后写一行 0。\n"
-           "幅值的小数位数：--decimals auto（默认）为保留每级幅值前 6 位有效数字的最少位数，"
-           "至少 2 位、至多 9 位；线性阶梯总是 2 位。\n"
-           "表头：以秒计时为“时间 (s)”，给出 --unit 时为“幅值 (单位)”。\n"
-           "--zero 对每种来源都适用。加载方案文件有误或无法读取时以状态 1 结束，"
-           "消息指出出错的行或系统给出的原因。\n"
-           "\n时间列（--time " +
-           std::string(kTimeWords) +
-           "）：\n"
-           "  index               点的序号 0、1、2、…（默认）\n"
-           "  rate:V              以秒计，幅值每秒变化 V，写作 0.000\n"
-           "  period:T            以秒计，每个循环 T 秒，写作 0.000\n"
-           "以秒计时或写 OpenSees 文件时，线性阶梯按加载方案展开：N 须为整数，"
-           "只写有幅值的行。\n"
-           "\n" +
-           presetList() +
-           "\n示例：\n"
-           "  tessarin-cli --output 加载制度.csv\n"
-           "      按默认数据写出 Excel 可直接打开的 CSV 文件（逗号分隔，带表头和 BOM）\n"
-           "  tessarin-cli --cycles 3 --step 5 --final 50 --format csv-comma-decimal --output "
-           "加载制度.csv\n"
-           "      以 3 次循环、步长 5、结束幅值 50 写出分号分隔、逗号作小数点的 CSV 文件\n"
-           "  tessarin-cli --zero 否 --format tsv | head\n"
-           "      不回到 0 的加载制度，制表符分隔、不带表头，写到标准输出\n"
-           "  tessarin-cli --preset fema461 --reference 60 --first 1.5 --time rate:2 "
-           "--format opensees --output wall\n"
-           "      写出 wall.time.txt 与 wall.path.txt，并写出 timeSeries Path 1 -fileTime "
-           "wall.time.txt -filePath wall.path.txt\n"
-           "  tessarin-cli --ladder geometric --first 1 --ratio 1.4 --final 40 --output "
-           "加载制度.csv\n"
-           "      幅值 1、1.4、1.96、… 直到 40 的几何级数阶梯，每级 2 次循环\n"
-           "  tessarin-cli --preset aisc341 --reference 3000 --format tsv\n"
-           "      层高 3000 的 AISC 341 加载历程\n"
-           "  tessarin-cli --preset aisc341 --reference 1 --until 0.07 --unit rad --format tsv "
-           "--header\n"
-           "      以弧度计的层间位移角，0.04 rad 之后每级加 0.01 rad，直到 0.07 rad\n"
-           "  tessarin-cli --plan 方案.csv --zero 否 --output 加载制度.csv\n"
-           "      按加载方案文件的各级幅值和循环次数写出\n"
-           "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"
-           "      线性阶梯，每个循环 20 秒，时间以秒计\n"
-           "\n退出状态：\n"
-           "  0  已写出；标准输出被提前关闭（如接 head）时也安静地以 0 结束\n"
-           "  1  按这些数据无法生成加载制度：数值过大无法计算，超过" +
-           limit +
-           "行的上限，或加载方案文件无法读取、内容有误\n"
-           "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用\n"
-           "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n";
+    return filled(textsIn(language).footer,
+                  {timeWords(cliTexts(language).listSeparator), std::to_string(kMaxCommandLineRows),
+                   presetList(language)});
 }
 
-std::string presetValueHelp(std::string_view key)
+std::string presetValueHelp(std::string_view key, Language language)
 {
+    const HelpTexts &texts = textsIn(language);
     std::string takers;
     std::string_view title;
     int count = 0;
     for (const protocol::Preset &preset : protocol::presets()) {
         for (const protocol::PresetValue &value : preset.values) {
             if (value.key == key) {
-                takers += takers.empty() ? "" : "、";
+                takers += takers.empty() ? std::string_view() : cliTexts(language).listSeparator;
                 takers += preset.name;
                 title = value.title;
                 ++count;
             }
         }
     }
-    return "预设 " + takers + " 的数值" +
-           (count == 1 ? "：" + std::string(title) : std::string("，含义见下文“预设”"));
+    return count == 1 ? filled(texts.oneTaker, {takers, title})
+                      : filled(texts.manyTakers, {takers});
 }

@@ -1,5 +1,8 @@
 #include "cli/option_rules.h"
 
+#include "cli/cli_texts.h"
+#include "protocol/message_pattern.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -90,20 +93,23 @@ std::string optionName(std::string_view key)
 
 } // namespace
 
-std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments, bool openSees)
+std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments, bool openSees,
+                                                     protocol::Language language)
 {
+    using protocol::filled;
+    const CliTexts &texts = cliTexts(language);
     std::vector<std::string_view> origins;
     std::copy_if(kOriginOptions.begin(), kOriginOptions.end(), std::back_inserter(origins),
                  [&arguments](std::string_view key) { return arguments.has(key); });
     if (origins.size() > 1) {
-        return "选项 " + optionName(origins[0]) + " 与 " + optionName(origins[1]) + " 不能同时使用";
+        return filled(texts.twoOrigins, {optionName(origins[0]), optionName(origins[1])});
     }
     const ChosenOrigin chosen = originOf(arguments);
     const auto unused =
         std::find_if(arguments.given.begin(), arguments.given.end(),
                      [&chosen](const std::string &key) { return !takes(chosen, key); });
     if (unused != arguments.given.end()) {
-        return "选项 " + optionName(*unused) + " 不用于" + originName(chosen);
+        return filled(texts.optionNotUsedBy, {optionName(*unused), originName(chosen, language)});
     }
     for (const std::string_view key : originKeys(chosen)) {
         const LadderOption *ladder = ladderOption(key);
@@ -111,20 +117,18 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
         const bool needed =
             value != nullptr || (ladder != nullptr && (ladder->neededBy & bit(chosen.origin)) != 0);
         if (needed && !arguments.has(key)) {
-            return originName(chosen) + "缺少选项 " + optionName(key) +
-                   (value != nullptr ? "（" + std::string(value->title) + "）" : "");
+            return filled(texts.originLacks, {originName(chosen, language), optionName(key)}) +
+                   (value != nullptr ? filled(texts.valueTitle, {value->title}) : "");
         }
     }
     if (chosen.origin == Origin::LinearLadder && arguments.has("decimals")) {
-        return "选项 --decimals 不用于" + originName(chosen) +
-               "：线性阶梯保留窗口的两位小数，与窗口导出的表格逐字节相同";
+        return filled(texts.decimalsNotLinear, {originName(chosen, language)});
     }
     if (openSees && !arguments.has("output")) {
-        return "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt";
+        return std::string(texts.openSeesNeedsOutput);
     }
     if (openSees && arguments.header) {
-        return std::string("选项 ") + (*arguments.header ? "--header" : "--no-header") +
-               " 不用于 --format opensees（其文件没有表头）";
+        return filled(texts.openSeesNoHeader, {*arguments.header ? "--header" : "--no-header"});
     }
     return chosen;
 }
@@ -145,27 +149,31 @@ std::vector<std::string_view> originKeys(const ChosenOrigin &chosen)
     return keys;
 }
 
-std::string originName(const ChosenOrigin &chosen, std::string_view values)
+std::string originName(const ChosenOrigin &chosen, protocol::Language language,
+                       std::string_view values)
 {
+    const CliTexts &texts = cliTexts(language);
     std::string option;
-    std::string noun;
+    std::string_view noun;
     switch (chosen.origin) {
     case Origin::LinearLadder:
-        noun = "线性阶梯";
-        option = values.empty() ? "--ladder linear，默认" : "--ladder linear";
+        noun = texts.linearLadder;
+        option = std::string("--ladder linear") + (values.empty() ? texts.byDefault : "");
         break;
     case Origin::GeometricLadder:
-        noun = "几何级数阶梯";
+        noun = texts.geometricLadder;
         option = "--ladder geometric";
         break;
     case Origin::Preset:
-        noun = "预设";
+        noun = texts.preset;
         option = "--preset " + std::string(chosen.preset->name);
         break;
     case Origin::PlanFile:
-        noun = "加载方案文件";
+        noun = texts.planFile;
         option = "--plan";
         break;
     }
-    return noun + "（" + option + (values.empty() ? "" : " ") + std::string(values) + "）";
+    option += values.empty() ? "" : " ";
+    option += values;
+    return protocol::filled(texts.originFrame, {noun, option});
 }

@@ -2,6 +2,7 @@
 
 #include "cli/option_words.h"
 #include "cli/typed_arguments.h"
+#include "protocol/language.h"
 #include "protocol/plan_presets.h"
 
 #include <string>
@@ -15,13 +16,15 @@ struct ChosenOrigin {
 };
 
 // The origin the arguments choose, or the usage problem that keeps them from one: two origins
-// chosen, an option the origin or the format does not use, or one the origin needs missing.
-std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments,
-                                                     bool openSees);
+// chosen, an option the origin or the format does not use, or one the origin needs missing,
+// worded in the language given.
+std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments, bool openSees,
+                                                     protocol::Language language);
 
 // The value options the origin takes, in the order the help lists them.
 std::vector<std::string_view> originKeys(const ChosenOrigin &chosen);
 
 // How a message names the origin, with the values it was given if any: 预设（--preset jgj101
 // --reference 5 --last-multiple 8）, 线性阶梯（--ladder linear，默认）, ...
-std::string originName(const ChosenOrigin &chosen, std::string_view values = {});
+std::string originName(const ChosenOrigin &chosen, protocol::Language language,
+                       std::string_view values = {});

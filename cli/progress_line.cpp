@@ -1,6 +1,10 @@
 #include "cli/progress_line.h"
 
 #include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
+#include "protocol/message_pattern.h"
+
+#include <string>
 
 namespace {
 
@@ -14,11 +18,12 @@ constexpr std::int64_t kRowsBetweenLooks = 4096;
 } // namespace
 
 ProgressLine::ProgressLine(protocol::RowSource &rows, std::int64_t totalRows, std::ostream &err,
-                           bool shown)
+                           bool shown, protocol::Language language)
     : m_rows(rows)
     , m_totalRows(totalRows)
     , m_err(err)
     , m_shown(shown)
+    , m_language(language)
     , m_nextDraw(Clock::now() + kQuietRun)
 {}
 
@@ -63,7 +68,9 @@ void ProgressLine::lookAtTheClock()
 void ProgressLine::draw()
 {
     const std::int64_t percent = m_totalRows > 0 ? m_rowsPassed * 100 / m_totalRows : 100;
-    m_err << "\r" << kProgram << ": 已写入 " << m_rowsPassed << " / " << m_totalRows << " 行（"
-          << percent << "%）" << std::flush;
+    m_err << protocol::filled(cliTexts(m_language).progress,
+                              {kProgram, std::to_string(m_rowsPassed), std::to_string(m_totalRows),
+                               std::to_string(percent)})
+          << std::flush;
     m_drawn = true;
 }

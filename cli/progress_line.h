@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/language.h"
 #include "protocol/table_rows.h"
 
 #include <chrono>
@@ -9,11 +10,12 @@
 // The rows passed on as they are asked for, with a line on `err` that shows how many have been,
 // for a person watching a long run: it appears once the writing has taken a second, is redrawn
 // in place a few times a second, and ends when the rows run out, at endLine or at the latest
-// when this goes. With `shown` false nothing is ever written.
+// when this goes, in the language given. With `shown` false nothing is ever written.
 class ProgressLine : public protocol::RowSource
 {
 public:
-    ProgressLine(protocol::RowSource &rows, std::int64_t totalRows, std::ostream &err, bool shown);
+    ProgressLine(protocol::RowSource &rows, std::int64_t totalRows, std::ostream &err, bool shown,
+                 protocol::Language language);
     ~ProgressLine() override;
     ProgressLine(const ProgressLine &) = delete;
     ProgressLine &operator=(const ProgressLine &) = delete;
@@ -33,6 +35,7 @@ private:
     std::int64_t m_totalRows;
     std::ostream &m_err;
     bool m_shown;
+    protocol::Language m_language;
     bool m_drawn = false;
     std::int64_t m_rowsPassed = 0;
     Clock::time_point m_nextDraw;

@@ -1,6 +1,8 @@
 #include "cli/requested_rows.h"
 
 #include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
+#include "protocol/message_pattern.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_messages.h"
@@ -18,14 +20,16 @@
 namespace {
 
 using protocol::GeneratorRefusal;
+using protocol::Language;
 
 // A plan over the bound is no protocol, as for every origin; any other refusal is about the
 // values, which the message repeats as typed.
 ExitStatus reportRefusal(GeneratorRefusal refusal, const TypedArguments &arguments,
-                         const ChosenOrigin &chosen, std::ostream &err)
+                         const ChosenOrigin &chosen, std::ostream &err, Language language)
 {
     if (refusal == GeneratorRefusal::TooManyRows) {
-        return reportNoProtocol(err, tooManyRowsReason(), kPlanTooLongAdvice);
+        return reportNoProtocol(err, tooManyRowsReason(language),
+                                cliTexts(language).planTooLongAdvice, language);
     }
     std::string values;
     for (const std::string_view key : originKeys(chosen)) {
@@ -35,22 +39,25 @@ ExitStatus reportRefusal(GeneratorRefusal refusal, const TypedArguments &argumen
         values += values.empty() ? "" : " ";
         values += arguments.asTyped(key);
     }
-    return reportUsageError(err, originName(chosen, values) + "：" +
-                                     protocol::generatorRefusalMessage(refusal));
+    return reportUsageError(
+        err,
+        protocol::filled(cliTexts(language).originProblem,
+                         {originName(chosen, language, values),
+                          protocol::generatorRefusalMessage(refusal, language)}),
+        language);
 }
 
 // The ladders of a plan take whole cycles.
 std::variant<std::int64_t, ExitStatus> wholeCycles(const TypedArguments &arguments, Origin origin,
-                                                   std::ostream &err)
+                                                   std::ostream &err, Language language)
 {
     const double cycles = arguments.number("cycles");
     if (cycles != std::floor(cycles)) {
-        const char *why = origin == Origin::LinearLadder
-                              ? "以秒计时（--time rate、period）、写 OpenSees 文件或改变首向、"
-                                "回零时，线性阶梯按整数次循环展开"
-                              : "几何级数阶梯每级的循环次数为整数";
-        return reportUsageError(err, "选项 --cycles 的值“" + arguments.text("cycles") +
-                                         "”须为整数：" + why);
+        const CliTexts &texts = cliTexts(language);
+        const char *why =
+            origin == Origin::LinearLadder ? texts.linearCyclesWhy : texts.geometricCyclesWhy;
+        return reportUsageError(
+            err, protocol::filled(texts.cyclesNotWhole, {arguments.text("cycles"), why}), language);
     }
     return protocol::generatorCycles(cycles);
 }
@@ -100,7 +107,7 @@ void setRunning(protocol::LoadingPlan &plan, const TypedArguments &arguments, Or
 
 std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &arguments,
                                                       const ChosenOrigin &chosen, bool countedTable,
-                                                      std::ostream &err)
+                                                      std::ostream &err, Language language)
 {
     const protocol::ZeroOption zero = choiceValue(kZeroChoices, arguments.text("zero"))
                                           .value_or(protocol::ZeroOption::Unrecognised);
@@ -114,9 +121,11 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     if (chosen.origin == Origin::PlanFile) {
         auto reading = protocol::readPlanFile(protocol::pathFromUtf8(arguments.text("plan")));
         if (const auto *problem = std::get_if<protocol::PlanFileError>(&reading)) {
-            return reportNoProtocol(
-                err, "加载方案文件（" + arguments.asTyped("plan") + "）：" + problem->message,
-                "请改正加载方案文件后再生成！");
+            const CliTexts &texts = cliTexts(language);
+            return reportNoProtocol(err,
+                                    protocol::filled(texts.planFileProblem,
+                                                     {arguments.asTyped("plan"), problem->message}),
+                                    texts.planFileAdvice, language);
         }
         auto &content = std::get<protocol::PlanFileContent>(reading);
         plan.stages = std::move(content.stages);
@@ -124,14 +133,14 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     } else if (chosen.origin == Origin::Preset) {
         refusal = appendPresetStages(plan, arguments, *chosen.preset);
     } else {
-        const auto cycles = wholeCycles(arguments, chosen.origin, err);
+        const auto cycles = wholeCycles(arguments, chosen.origin, err, language);
         if (const auto *status = std::get_if<ExitStatus>(&cycles)) {
             return *status;
         }
         refusal = appendLadder(plan, arguments, chosen.origin, std::get<std::int64_t>(cycles));
     }
     if (refusal) {
-        return reportRefusal(*refusal, arguments, chosen, err);
+        return reportRefusal(*refusal, arguments, chosen, err, language);
     }
     setRunning(plan, arguments, chosen.origin);
     return plan;

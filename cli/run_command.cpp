@@ -1,14 +1,17 @@
 #include "cli/run_command.h"
 
 #include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/error_terminal.h"
+#include "cli/message_language.h"
 #include "cli/opensees_files.h"
 #include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
 #include "protocol/ladder_rows.h"
+#include "protocol/message_pattern.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
@@ -22,29 +25,32 @@
 
 namespace {
 
-constexpr const char *kLadderAdvice = "请增大步长，或减小循环次数、结束幅值后再生成！";
+using protocol::Language;
 
-ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err)
+ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, Language language)
 {
+    const CliTexts &texts = cliTexts(language);
     switch (refusal) {
     case protocol::ProtocolRefusal::TooManyRows:
         break;
     case protocol::ProtocolRefusal::NotFinite:
-        return reportNoProtocol(err, "按这些数据生成的加载制度数值过大，无法计算。", kLadderAdvice);
+        return reportNoProtocol(err, texts.tooLarge, texts.ladderAdvice, language);
     }
-    return reportNoProtocol(err, tooManyRowsReason(), kLadderAdvice);
+    return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
 }
 
-ExitStatus planRefusal(const protocol::PlanSummary &summary, std::ostream &err)
+ExitStatus planRefusal(const protocol::PlanSummary &summary, std::ostream &err, Language language)
 {
-    const std::string reason = protocol::planRefusalMessage(summary, kMaxCommandLineRows) + "。";
+    const CliTexts &texts = cliTexts(language);
+    const std::string reason =
+        protocol::planRefusalMessage(summary, kMaxCommandLineRows, language) + texts.sentenceEnd;
     switch (*summary.refusal) {
     case protocol::PlanRefusal::TimeNotFinite:
-        return reportNoProtocol(err, reason, "请增大速率或减小周期后再生成！");
+        return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
     case protocol::PlanRefusal::TooManyRows:
-        return reportNoProtocol(err, reason, kPlanTooLongAdvice);
+        return reportNoProtocol(err, reason, texts.planTooLongAdvice, language);
     default:
-        return reportNoProtocol(err, reason, "请改正后再生成！");
+        return reportNoProtocol(err, reason, texts.correctAdvice, language);
     }
 }
 
@@ -56,11 +62,12 @@ struct RowsToWrite {
 
 // The rows of the request, or the status once their refusal is reported. A plan's stages, which
 // may number a million, are moved into its rows rather than copied.
-std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &err)
+std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &err,
+                                             Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, kMaxCommandLineRows)) {
-            return ladderRefusal(*refusal, err);
+            return ladderRefusal(*refusal, err, language);
         }
         // One row for each time.
         return RowsToWrite{std::make_unique<protocol::LadderRows>(*inputs, kMaxCommandLineRows),
@@ -69,14 +76,14 @@ std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);
     const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
     if (summary.refusal) {
-        return planRefusal(summary, err);
+        return planRefusal(summary, err, language);
     }
     return RowsToWrite{std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode),
                        summary.rows};
 }
 
 ExitStatus writeToStandardOutput(ProgressLine &rows, const protocol::TableOptions &table,
-                                 std::ostream &err)
+                                 std::ostream &err, Language language)
 {
     StandardOutput output;
     if (streamTable(rows, table,
@@ -88,12 +95,13 @@ ExitStatus writeToStandardOutput(ProgressLine &rows, const protocol::TableOption
         return ExitStatus::Written;
     }
     rows.endLine();
-    err << kProgram << ": 无法写到标准输出：" << output.failure() << "\n";
+    err << protocol::filled(cliTexts(language).notWrittenToStandardOutput,
+                            {kProgram, output.failure()});
     return ExitStatus::NotWritten;
 }
 
 ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
-                       const std::string &path, std::ostream &err)
+                       const std::string &path, std::ostream &err, Language language)
 {
     protocol::AtomicFile file(path);
     const bool written =
@@ -104,18 +112,18 @@ ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
         return ExitStatus::Written;
     }
     rows.endLine();
-    err << kProgram << ": 无法写入文件 " << path << "：" << file.failure() << "\n";
+    err << protocol::filled(cliTexts(language).notWrittenToFile, {kProgram, path, file.failure()});
     return ExitStatus::NotWritten;
 }
 
 ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::ostream &out,
-                              std::ostream &err)
+                              std::ostream &err, Language language)
 {
     OpenSeesFiles files(name);
     if (!files.write(rows)) {
         rows.endLine();
-        err << kProgram << ": 无法写入文件 " << files.failedPath() << "：" << files.failure()
-            << "\n";
+        err << protocol::filled(cliTexts(language).notWrittenToFile,
+                                {kProgram, files.failedPath(), files.failure()});
         return ExitStatus::NotWritten;
     }
     out << files.tclCommand() << "\n" << std::flush;
@@ -126,20 +134,22 @@ ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::
 
 ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std::ostream &err)
 {
-    auto read = readCommandLine(argc, argv, out, err);
+    const Language language = messageLanguage();
+    auto read = readCommandLine(argc, argv, out, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&read)) {
         return *status;
     }
     auto &request = std::get<CliRequest>(read);
-    const auto made = rowsOf(request, err);
+    const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;
     }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    ProgressLine rows(*toWrite.source, toWrite.count, err, standardErrorIsTerminal());
+    ProgressLine rows(*toWrite.source, toWrite.count, err, standardErrorIsTerminal(), language);
     if (!request.table) {
-        return writeOpenSeesFiles(rows, request.outputPath, out, err);
+        return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }
-    return request.outputPath.empty() ? writeToStandardOutput(rows, *request.table, err)
-                                      : writeToFile(rows, *request.table, request.outputPath, err);
+    return request.outputPath.empty()
+               ? writeToStandardOutput(rows, *request.table, err, language)
+               : writeToFile(rows, *request.table, request.outputPath, err, language);
 }

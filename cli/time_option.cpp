@@ -10,14 +10,25 @@ namespace {
 struct SecondsWord {
     std::string_view prefix;
     protocol::TimeMode::Base base;
+    std::string_view listed; // as the help lists it
 };
 
 constexpr std::array kSecondsWords{
-    SecondsWord{"rate:", protocol::TimeMode::Base::ConstantRate},
-    SecondsWord{"period:", protocol::TimeMode::Base::ConstantPeriod},
+    SecondsWord{"rate:", protocol::TimeMode::Base::ConstantRate, "rate:V"},
+    SecondsWord{"period:", protocol::TimeMode::Base::ConstantPeriod, "period:T"},
 };
 
 } // namespace
+
+std::string timeWords(std::string_view separator)
+{
+    std::string words("index");
+    for (const SecondsWord &word : kSecondsWords) {
+        words += separator;
+        words += word.listed;
+    }
+    return words;
+}
 
 std::optional<protocol::TimeMode> timeModeFromText(std::string_view text)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/language.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
 #include "protocol/window_columns.h"
@@ -11,23 +12,25 @@
 namespace protocol {
 
 // What the command line and the plan dialog say about the generators, the plans and their
-// refusals, in Chinese and in one wording. Each is a clause without closing punctuation, for the
-// caller to frame.
+// refusals, in one wording for each language, Chinese unless told otherwise. Each is a clause
+// without closing punctuation, for the caller to frame.
 
 // A cell as a message quotes it: in “”, at most kQuotedBytes of it, cut between characters.
 inline constexpr std::size_t kQuotedBytes = 24;
 std::string quotedCell(std::string_view cell);
 
-std::string generatorRefusalMessage(GeneratorRefusal refusal);
+std::string generatorRefusalMessage(GeneratorRefusal refusal,
+                                    Language language = Language::Chinese);
 
 // Why the plan cannot be expanded, naming the stage for a refusal of one (1-based); `rowLimit` is
 // the limit it was summarized against.
-std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit);
+std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit,
+                               Language language = Language::Chinese);
 
 // That a plan over rowLimit rows (counted, or more than any count) cannot be expanded.
-std::string tooManyRowsMessage(std::int64_t rowLimit);
+std::string tooManyRowsMessage(std::int64_t rowLimit, Language language = Language::Chinese);
 
 // Why the window's 0.00 columns cannot show the plan, and where to take it instead.
-std::string windowColumnsMessage(const ColumnClash &clash);
+std::string windowColumnsMessage(const ColumnClash &clash, Language language = Language::Chinese);
 
 } // namespace protocol

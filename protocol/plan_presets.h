@@ -67,6 +67,8 @@ struct Preset {
     PresetRule rule;
     std::string_view referenceNote;    // what the reference value is, in Chinese
     std::string_view continuationNote; // how the levels go on past the table, in Chinese
+    std::string_view englishReferenceNote;
+    std::string_view englishContinuationNote;
 };
 
 std::span<const Preset> presets();

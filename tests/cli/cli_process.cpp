@@ -1,10 +1,12 @@
 #include "cli_process.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +41,34 @@ void drain(int outPipe, int errPipe, ProcessResult &result)
 
 } // namespace
 
+std::vector<std::string> programEnvironment(const Environment &extra)
+{
+    constexpr std::array<std::string_view, 3> kLanguageVariables{
+        "LC_ALL=", "LC_MESSAGES=", "LANG="};
+    std::vector<std::string> variables;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry(*variable);
+        if (std::none_of(kLanguageVariables.begin(), kLanguageVariables.end(),
+                         [entry](std::string_view name) { return entry.starts_with(name); })) {
+            variables.emplace_back(entry);
+        }
+    }
+    for (const auto &[name, value] : extra) {
+        variables.push_back(name + "=" + value);
+    }
+    return variables;
+}
+
+std::vector<char *> pointersTo(std::vector<std::string> &strings)
+{
+    std::vector<char *> pointers;
+    for (std::string &text : strings) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 ProcessResult runProcess(const ProcessLaunch &launch)
 {
     ProcessResult result;
@@ -48,11 +78,10 @@ ProcessResult runProcess(const ProcessLaunch &launch)
         ::pipe(errPipe.data()) != 0) {
         return result;
     }
-    std::vector<char *> argv;
-    for (const std::string &argument : launch.arguments) {
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
+    std::vector<std::string> arguments = launch.arguments;
+    std::vector<char *> argv = pointersTo(arguments);
+    std::vector<std::string> variables = programEnvironment(launch.environment);
+    std::vector<char *> environment = pointersTo(variables);
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -71,7 +100,7 @@ ProcessResult runProcess(const ProcessLaunch &launch)
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         ::closefrom(STDERR_FILENO + 1);
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), environment.data());
         ::_exit(127);
     }
     if (outPipe[1] >= 0) {

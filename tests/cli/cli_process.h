@@ -3,7 +3,11 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
+
+// Variables set for a program, by name and value.
+using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // What a finished run of a program gave back.
 struct ProcessResult {
@@ -17,7 +21,16 @@ struct ProcessLaunch {
     std::vector<std::string> arguments;  // the program first
     std::string standardOutputPath;      // when set, standard output goes to this file, not a pipe
     std::optional<rlim_t> fileSizeLimit; // bytes; writes past it fail with EFBIG
+    Environment environment;             // set over programEnvironment's
 };
+
+// The environment a program under test runs in, as NAME=value: this process's without the
+// variables that choose the language of messages (so a developer's English locale changes no
+// expectation), then `extra`.
+std::vector<std::string> programEnvironment(const Environment &extra);
+
+// The pointers execve takes for these strings, ending in a null one.
+std::vector<char *> pointersTo(std::vector<std::string> &strings);
 
 // Runs a program to its end, its standard output and error captured.
 ProcessResult runProcess(const ProcessLaunch &launch);

@@ -53,7 +53,8 @@ void drain(int outFd, int errFd, HeldRun &run)
 
 // Runs tessarin-cli with standard error on a terminal or a pipe, and standard output a pipe left
 // unread for kHeldOutput, so that the run takes longer than that.
-HeldRun runHeld(const Arguments &arguments, bool errorToTerminal)
+HeldRun runHeld(const Arguments &arguments, bool errorToTerminal,
+                const Environment &environment = {})
 {
     HeldRun run;
     std::array<int, 2> outPipe{-1, -1};
@@ -72,17 +73,15 @@ HeldRun runHeld(const Arguments &arguments, bool errorToTerminal)
     }
     std::vector<std::string> argv{TESSARIN_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char *> pointers;
-    for (std::string &argument : argv) {
-        pointers.push_back(argument.data());
-    }
-    pointers.push_back(nullptr);
+    std::vector<char *> pointers = pointersTo(argv);
+    std::vector<std::string> variables = programEnvironment(environment);
+    std::vector<char *> environmentPointers = pointersTo(variables);
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(outPipe[1], STDOUT_FILENO);
         ::dup2(errPipe[1], STDERR_FILENO);
         ::closefrom(STDERR_FILENO + 1);
-        ::execv(pointers[0], pointers.data());
+        ::execve(pointers[0], pointers.data(), environmentPointers.data());
         ::_exit(127);
     }
     ::close(outPipe[1]);
@@ -138,5 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Runs, CliProgressLine,
                          [](const testing::TestParamInfo<ProgressCase> &run) {
                              return std::string(run.param.name);
                          });
+
+TEST(CliProgressLineInEnglish, CountsTheRowsInEnglish)
+{
+    Arguments arguments{"--format", "tsv"};
+    arguments.insert(arguments.end(), kLadder.begin(), kLadder.end());
+    const HeldRun run = runHeld(arguments, true, {{"LANG", "en_US.UTF-8"}});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string all = std::to_string(std::count(run.out.begin(), run.out.end(), '\n'));
+    EXPECT_TRUE(
+        run.err.ends_with("\rtessarin-cli: " + all + " / " + all + " rows written (100%)\r\n"))
+        << run.err;
+}
 
 } // namespace

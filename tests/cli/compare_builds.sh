@@ -8,6 +8,9 @@ linux_cli="$(realpath "$1")"
 windows_cli="$(realpath "$2")"
 work="$3"
 wine_run="$(cd "$(dirname "$0")/../../cmake" && pwd)/wine-run.sh"
+# Both builds speak the language of the environment: the same one, Chinese, for each.
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 rm -rf "$work"
 mkdir -p "$work"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop and a shell find there:
-# both programs, a valid desktop entry, the icon at every size, the manual page, and an
+# both programs, a valid desktop entry, the icon at every size, the manual pages, and an
 # installed tessarin-cli that runs without Qt and writes the default protocol.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
@@ -38,10 +38,16 @@ done
 svg="$icons/scalable/apps/tessarin.svg"
 grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 32 32"' "$svg" || fail "$svg is not the SVG icon"
 
-page="$prefix/share/man/man1/tessarin-cli.1"
-[ -f "$page" ] || fail "the manual page is missing"
-warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
-[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+# English where man looks by default, Chinese where it looks for a zh_CN locale.
+for page in "$prefix/share/man/man1/tessarin-cli.1" "$prefix/share/man/zh_CN/man1/tessarin-cli.1"; do
+  [ -f "$page" ] || fail "the manual page $page is missing"
+  warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
+  [ -z "$warnings" ] || fail "the manual page $page has warnings: $warnings"
+done
+grep -q '^\.SH DESCRIPTION' "$prefix/share/man/man1/tessarin-cli.1" ||
+  fail "the default manual page is not the English one"
+grep -q '^\.SH 描述' "$prefix/share/man/zh_CN/man1/tessarin-cli.1" ||
+  fail "the zh_CN manual page is not the Chinese one"
 
 cli="$prefix/bin/tessarin-cli"
 if ldd "$cli" | grep -qi 'libQt'; then

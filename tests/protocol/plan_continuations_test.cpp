@@ -92,6 +92,8 @@ TEST(PresetContinuations, EachPresetSaysWhatItsReferenceIsAndHowItGoesOn)
     for (const protocol::Preset &preset : protocol::presets()) {
         EXPECT_FALSE(preset.referenceNote.empty()) << preset.name;
         EXPECT_FALSE(preset.continuationNote.empty()) << preset.name;
+        EXPECT_FALSE(preset.englishReferenceNote.empty()) << preset.name;
+        EXPECT_FALSE(preset.englishContinuationNote.empty()) << preset.name;
     }
 }
 

@@ -1,0 +1,174 @@
+#include "cli/cli_texts.h"
+
+namespace {
+
+constexpr CliTexts kChinese{
+    .usageError = "{1}: 请输入正确的相关数据：{2}。\n请运行 {1} --help 查看用法。\n",
+    .noProtocol = "{1}: 请检查相关数据：{2}\n{3}\n",
+    .notWrittenToStandardOutput = "{1}: 无法写到标准输出：{2}\n",
+    .notWrittenToFile = "{1}: 无法写入文件 {2}：{3}\n",
+    .progress = "\r{1}: 已写入 {2} / {3} 行（{4}%）",
+    .sentenceEnd = "。",
+
+    .tooLarge = "按这些数据生成的加载制度数值过大，无法计算。",
+    .ladderAdvice = "请增大步长，或减小循环次数、结束幅值后再生成！",
+    .planTooLongAdvice = "请减少阶段数或循环次数后再生成！",
+    .timeTooLongAdvice = "请增大速率或减小周期后再生成！",
+    .correctAdvice = "请改正后再生成！",
+    .planFileProblem = "加载方案文件（{1}）：{2}",
+    .planFileAdvice = "请改正加载方案文件后再生成！",
+
+    .cyclesNotWhole = "选项 --cycles 的值“{1}”须为整数：{2}",
+    .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件或改变首向、"
+                       "回零时，线性阶梯按整数次循环展开",
+    .geometricCyclesWhy = "几何级数阶梯每级的循环次数为整数",
+    .twoOrigins = "选项 {1} 与 {2} 不能同时使用",
+    .optionNotUsedBy = "选项 {1} 不用于{2}",
+    .originLacks = "{1}缺少选项 {2}",
+    .originProblem = "{1}：{2}",
+    .valueTitle = "（{1}）",
+    .decimalsNotLinear = "选项 --decimals 不用于{1}：线性阶梯保留窗口的两位小数，"
+                         "与窗口导出的表格逐字节相同",
+    .openSeesNeedsOutput =
+        "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt",
+    .openSeesNoHeader = "选项 {1} 不用于 --format opensees（其文件没有表头）",
+    .unrecognisedArguments = "无法识别的参数：{1}",
+    .optionWithoutValue = "选项 {1} 缺少数值",
+    .badValue = "选项 {1} 的值{2}",
+    .badArguments = "参数不正确（{1}）",
+    .notAChoice = "{1}不是可选的值（{2}）",
+    .notPositive = "{1}不是大于0的数（写作十进制小数，可带指数，如 2.5 或 1e3）",
+    .decimalChoices = "auto 或 0 到 {1} 的整数",
+    .unitRefused = "{1}不可用：{2}",
+    .emptyFileName = "为空，请给出文件名",
+    .timeChoices = "{1}，V、T 为大于0的数",
+    .listSeparator = "、",
+
+    .originFrame = "{1}（{2}）",
+    .linearLadder = "线性阶梯",
+    .geometricLadder = "几何级数阶梯",
+    .preset = "预设",
+    .planFile = "加载方案文件",
+    .byDefault = "，默认",
+
+    .description = "生成拟静力往复加载制度：线性或几何级数阶梯、标准的预设或加载方案文件，"
+                   "写成表格或 OpenSees 的时间序列文件。",
+    .usageLabel = "用法",
+    .optionsLabel = "选项",
+    .helpHelp = "显示本用法后退出",
+    .defaultValue = "，默认 {1}",
+    .presetsTakeToo = "；",
+    .cyclesHelp = "每级幅值的循环次数",
+    .stepHelp = "线性阶梯的幅值步长",
+    .finalHelp = "阶梯的结束幅值",
+    .ladderHelp = "阶梯：线性（按步长）或几何级数",
+    .firstHelp = "几何级数阶梯的首级幅值",
+    .ratioHelp = "几何级数阶梯的公比，大于 1",
+    .presetHelp = "按标准的加载历程（见下文“预设”）",
+    .untilHelp =
+        "预设的结束幅值：其表格之后按标准继续加载，直到不超过 X 的各级（默认为表格的最后一级）",
+    .planHelp = "按加载方案文件的各级幅值、循环次数及可选的各列",
+    .zeroHelp = "峰值之间是否回到 0：是（with）或否（without）",
+    .timeHelp = "时间列：点的序号，或以秒计（见下文）",
+    .directionHelp = "每个循环先到正向峰值（push）或负向峰值（pull）",
+    .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0",
+    .decimalsHelp = "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数"
+                    "（至少 2 位）；线性阶梯总是 2 位",
+    .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)",
+    .formatHelp = "写出的格式（见下文）",
+    .headerHelp = "写出表头“时间”“幅值”（csv 格式的默认）",
+    .noHeaderHelp = "不写表头（tsv 格式的默认）",
+    .outputHelp = "写入的文件，opensees 格式为两个文件名的前缀；省略时写到标准输出",
+};
+
+constexpr CliTexts kEnglish{
+    .usageError = "{1}: check the values given: {2}.\nRun {1} --help for the usage.\n",
+    .noProtocol = "{1}: check the values: {2}\n{3}\n",
+    .notWrittenToStandardOutput = "{1}: cannot write to standard output: {2}\n",
+    .notWrittenToFile = "{1}: cannot write the file {2}: {3}\n",
+    .progress = "\r{1}: {2} / {3} rows written ({4}%)",
+    .sentenceEnd = ".",
+
+    .tooLarge = "these values give numbers too large to work out.",
+    .ladderAdvice =
+        "Use a larger step, or fewer cycles or a smaller final amplitude, and try again.",
+    .planTooLongAdvice = "Use fewer stages or cycles and try again.",
+    .timeTooLongAdvice = "Use a larger rate or a shorter period and try again.",
+    .correctAdvice = "Correct it and try again.",
+    .planFileProblem = "plan file ({1}): {2}",
+    .planFileAdvice = "Correct the plan file and try again.",
+
+    .cyclesNotWhole = "the value “{1}” of --cycles must be whole: {2}",
+    .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files, another first "
+                       "direction or an end at zero, the linear ladder runs whole cycles",
+    .geometricCyclesWhy = "a geometric ladder runs whole cycles at each level",
+    .twoOrigins = "the options {1} and {2} cannot be used together",
+    .optionNotUsedBy = "the option {1} is not used by the {2}",
+    .originLacks = "the {1} needs the option {2}",
+    .originProblem = "{1}: {2}",
+    .valueTitle = " ({1})",
+    .decimalsNotLinear = "the option --decimals is not used by the {1}: the linear ladder keeps "
+                         "the window's two decimals, byte for byte the window's export",
+    .openSeesNeedsOutput = "--format opensees needs --output NAME, to write NAME.time.txt and "
+                           "NAME.path.txt",
+    .openSeesNoHeader =
+        "the option {1} is not used by --format opensees (its files have no header)",
+    .unrecognisedArguments = "unrecognised arguments: {1}",
+    .optionWithoutValue = "the option {1} lacks a value",
+    .badValue = "the option {1}: {2}",
+    .badArguments = "wrong arguments ({1})",
+    .notAChoice = "{1} is not one of the choices ({2})",
+    .notPositive = "{1} is not a number above 0 (a decimal number, with an optional exponent, as "
+                   "2.5 or 1e3)",
+    .decimalChoices = "auto or a whole number from 0 to {1}",
+    .unitRefused = "{1} cannot be used: {2}",
+    .emptyFileName = "is empty; give a file name",
+    .timeChoices = "{1}, V and T numbers above 0",
+    .listSeparator = ", ",
+
+    .originFrame = "{1} ({2})",
+    .linearLadder = "linear ladder",
+    .geometricLadder = "geometric ladder",
+    .preset = "preset",
+    .planFile = "plan file",
+    .byDefault = ", the default",
+
+    .description =
+        "Writes a cyclic loading protocol: a linear or geometric ladder, a preset from a "
+        "standard or a plan file, as a table or as OpenSees time series files.",
+    .usageLabel = "Usage",
+    .optionsLabel = "Options",
+    .helpHelp = "Show this usage and exit",
+    .defaultValue = "; default {1}",
+    .presetsTakeToo = "; ",
+    .cyclesHelp = "Cycles at each amplitude",
+    .stepHelp = "Amplitude step of the linear ladder",
+    .finalHelp = "Final amplitude of the ladder",
+    .ladderHelp = "Ladder: linear (by a step) or geometric",
+    .firstHelp = "First amplitude of the geometric ladder",
+    .ratioHelp = "Ratio of the geometric ladder, above 1",
+    .presetHelp = "A loading history from a standard (see Presets below)",
+    .untilHelp = "End amplitude of a preset: past its table, go on as the standard does up to the "
+                 "levels at most X (by default the table's last level)",
+    .planHelp = "The stages of a plan file: amplitudes, cycles and the optional columns",
+    .zeroHelp = "Whether to return to 0 between the peaks: 是 (with) or 否 (without)",
+    .timeHelp = "Time column: point numbers, or seconds (see below)",
+    .directionHelp = "Each cycle goes first to the positive peak (push) or the negative one (pull)",
+    .endAtZeroHelp = "Without a return to 0 (--zero 否), end with a row of amplitude 0",
+    .decimalsHelp =
+        "Decimals of the amplitudes, 0 to 9; auto is the fewest that keep 6 significant "
+        "digits of each amplitude (at least 2); the linear ladder always has 2",
+    .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm)",
+    .formatHelp = "Format to write (see below)",
+    .headerHelp = "Write the header 时间, 幅值 (the default for csv)",
+    .noHeaderHelp = "Write no header (the default for tsv)",
+    .outputHelp = "File to write, for opensees the prefix of the two file names; standard output "
+                  "when left out",
+};
+
+} // namespace
+
+const CliTexts &cliTexts(protocol::Language language)
+{
+    return language == protocol::Language::English ? kEnglish : kChinese;
+}

@@ -1,0 +1,100 @@
+#include "cli_fixture.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+// How each language begins a usage error.
+constexpr const char *kChineseUsage = "tessarin-cli: 请输入正确的相关数据：";
+constexpr const char *kEnglishUsage = "tessarin-cli: check the values given: ";
+
+struct LanguageCase {
+    const char *name;
+    Environment environment;
+    bool english;
+};
+
+class CliLanguage : public testing::TestWithParam<LanguageCase>
+{
+};
+
+TEST_P(CliLanguage, FollowsTheEnvironmentAsTheCLibraryWould)
+{
+    const LanguageCase &c = GetParam();
+    ProcessLaunch launch;
+    launch.environment = c.environment;
+    const ProcessResult run = runCli({"--cycle", "3"}, launch);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_TRUE(run.err.starts_with(c.english ? kEnglishUsage : kChineseUsage)) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, CliLanguage,
+    testing::Values(
+        LanguageCase{"Lang", {{"LANG", "en_US.UTF-8"}}, true},
+        LanguageCase{"AllOverLang", {{"LC_ALL", "en_GB"}, {"LANG", "zh_CN.UTF-8"}}, true},
+        LanguageCase{"MessagesOverLang", {{"LC_MESSAGES", "en"}, {"LANG", "zh_CN"}}, true},
+        LanguageCase{
+            "AllOverMessages", {{"LC_ALL", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_US"}}, false},
+        LanguageCase{"EmptyAllPassedOver", {{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, true},
+        LanguageCase{"ChineseLang", {{"LANG", "zh_CN.UTF-8"}}, false},
+        LanguageCase{"C", {{"LANG", "C"}}, false},
+        LanguageCase{"Posix", {{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, false},
+        LanguageCase{"Unset", {}, false}),
+    [](const testing::TestParamInfo<LanguageCase> &each) { return std::string(each.param.name); });
+
+std::set<std::string> optionsNamedIn(const std::string &help)
+{
+    static const std::regex option("--[a-z][a-z-]*");
+    return {std::sregex_token_iterator(help.begin(), help.end(), option),
+            std::sregex_token_iterator()};
+}
+
+TEST(CliLanguageHelp, EnglishNamesTheOptionsTheChineseDoes)
+{
+    ProcessLaunch english;
+    english.environment = {{"LANG", "en_US.UTF-8"}};
+    const ProcessResult inEnglish = runCli({"--help"}, english);
+    const ProcessResult inChinese = runCli({"--help"});
+    ASSERT_EQ(inEnglish.exitStatus, 0);
+    ASSERT_EQ(inChinese.exitStatus, 0);
+    EXPECT_NE(inEnglish.out.find("Usage: tessarin-cli"), std::string::npos) << inEnglish.out;
+    EXPECT_NE(inChinese.out.find("用法: tessarin-cli"), std::string::npos) << inChinese.out;
+    EXPECT_EQ(optionsNamedIn(inEnglish.out), optionsNamedIn(inChinese.out));
+}
+
+class CliInEnglish : public CliTest
+{
+protected:
+    ProcessResult runInEnglish(const Arguments &arguments) const
+    {
+        ProcessLaunch launch;
+        launch.environment = {{"LANG", "en_US.UTF-8"}};
+        return runCli(arguments, launch);
+    }
+};
+
+TEST_F(CliInEnglish, ExplainsARefusal)
+{
+    const ProcessResult run = runInEnglish({"--step", "0.000001", "--output", m_existing.string()});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "tessarin-cli: check the values: these values would give more than the "
+                       "limit of 100000000 rows.\nUse a larger step, or fewer cycles or a smaller "
+                       "final amplitude, and try again.\n");
+    expectExistingUnchanged();
+}
+
+TEST_F(CliInEnglish, NamesTheOptionOfAUsageError)
+{
+    const ProcessResult run = runInEnglish({"--step", "abc", "--output", m_existing.string()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "tessarin-cli: check the values given: the option --step: “abc” is not a "
+                       "number above 0 (a decimal number, with an optional exponent, as 2.5 or "
+                       "1e3).\nRun tessarin-cli --help for the usage.\n");
+    expectExistingUnchanged();
+}
+
+} // namespace
