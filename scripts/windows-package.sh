@@ -6,11 +6,13 @@
 #      installed Qt's host tools;
 #   2. cross-builds tessarin.exe and tessarin-cli.exe with that Qt (preset windows-package),
 #      with the DLLs and plugins they need beside them;
-#   3. makes a ZIP and an NSIS installer with CPack;
-#   4. starts the window under Wine and Xvfb, clicks Generate and checks a screenshot for the
-#      columns and the red curve (tests/windows/window_check.sh).
-# It installs what is missing (apt-get, sudo when not root). Building Qt takes about a quarter of
-# an hour on 15 cores; its log goes to a file in the cache folder.
+#   3. makes a ZIP and an NSIS installer with CPack (build-windows-package/packages);
+#   4. starts the window from the unpacked ZIP under Wine and Xvfb, clicks Generate and checks a
+#      screenshot for the columns and the red curve (scripts/windows-window-check.sh);
+#   5. installs and uninstalls silently under Wine and checks what each leaves.
+# It installs what is missing (apt-get, sudo when not root). Building Qt takes about 5 minutes on
+# 15 cores; its log goes to a file in the cache folder. At the end it prints where the packages
+# and the screenshot are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh nsis
@@ -115,6 +117,8 @@ installed_files=("$installed/bin/tessarin.exe" "$installed/bin/tessarin-cli.exe"
 run_under_x() {
   xvfb-run -a sh -c '"$@" && "$0" -w' "$wineserver" "$@"
 }
+# What an interrupted run installed would pass for this run's.
+rm -rf "$installed" "$start_menu"
 run_under_x cmake/wine-run.sh "$installer" /S
 for file in "${installed_files[@]}"; do
   [ -f "$file" ] || {

@@ -52,8 +52,8 @@ void saveChartImage(QWidget *parent, const DrawingSurface &surface,
 bool saveChartFile(QWidget *parent, const QString &path, ChartFileFormat format,
                    const DrawingSurface &surface, const protocol::GeneratedProtocol &generated)
 {
-    const ChartBytes contents =
-        format == ChartFileFormat::Svg ? svgChartBytes(surface, generated) : pngBytes(surface.image());
+    const ChartBytes contents = format == ChartFileFormat::Svg ? svgChartBytes(surface, generated)
+                                                               : pngBytes(surface.image());
     if (!contents.failure.isEmpty()) {
         warnNotSaved(parent, path, contents.failure);
         return false;
