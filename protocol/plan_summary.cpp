@@ -47,8 +47,10 @@ std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, in
         if (!totals.path) {
             return std::nullopt;
         }
-        if (index + 1 == plan.stages.size() && plan.endAtZero && totals.last != 0) {
-            // The return to zero is the last stage's last segment.
+        const bool endsOnAPeak = shape.signs[static_cast<std::size_t>(shape.points - 1)] != 0;
+        if (index + 1 == plan.stages.size() && plan.endAtZero && endsOnAPeak) {
+            // The return to zero is the last stage's last segment, as the rows add it after a
+            // peak even when the peak is written as 0.
             ++totals.segments;
             *totals.path += totals.last > 0 ? totals.last : -totals.last;
         }

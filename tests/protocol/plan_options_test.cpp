@@ -326,3 +326,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ColumnsCase> &param) { return std::string(param.param.name); });
 
 } // namespace
+
+// Pulling first, the last point of a cycle is the push peak; written with no decimals a small one
+// reads 0, and the return to zero after it is still a segment of its own.
+TEST(StageOptions, ReturnToZeroAfterAPeakWrittenAsZeroTakesItsTime)
+{
+    Stage stage(0.117, 6);
+    stage.negativeAmplitude = 92.072;
+    stage.holdSeconds = 92.072;
+    LoadingPlan p({stage}, ZeroOption::WithoutZero);
+    p.firstDirection = FirstDirection::Pull;
+    p.endAtZero = true;
+    p.decimals = 0;
+    const TimeMode mode = TimeMode::constantPeriod(1);
+    const auto summary = protocol::summarizePlan(p, mode);
+    const auto rows = expandedRows(p, mode);
+    ASSERT_FALSE(summary.refusal);
+    EXPECT_EQ(rows.back(), Row("1111.364", "0"));
+    ASSERT_TRUE(summary.durationSeconds);
+    EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first);
+}
