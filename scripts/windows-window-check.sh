@@ -25,7 +25,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 # Wine's first start of a program takes a while.
 window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Tessarin$' | head -n 1) ||
   fail "no window titled Tessarin (Wine's output: $out/wine.log)"
-sleep 2
+sleep 2 # mapped is not yet painted
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu_height=$((HEIGHT - area_height))
 [ "$WIDTH" -eq "$area_width" ] && [ "$menu_height" -gt 10 ] && [ "$menu_height" -lt 60 ] ||
