@@ -197,12 +197,12 @@ void PlanFileReader::takeStage()
     }
     const auto amplitude = number(m_cells[0]);
     if (!amplitude) {
-        fail("幅值" + quotedCell(m_cells[0]) + "不是数字");
+        fail(notANumberMessage(PlanColumn::Amplitude, m_cells[0]));
         return;
     }
     const auto cycles = number(m_cells[1]);
     if (!cycles) {
-        fail("循环次数" + quotedCell(m_cells[1]) + "不是数字");
+        fail(notANumberMessage(PlanColumn::Cycles, m_cells[1]));
         return;
     }
     if (const auto problem = amplitudeProblem(*amplitude)) {
@@ -229,13 +229,10 @@ bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell,
     }
     const auto value = number(cell);
     if (!value) {
-        fail(std::string(chineseColumnName(column)) + quotedCell(cell) + "不是数字");
+        fail(notANumberMessage(column, cell));
         return false;
     }
-    const auto problem = column == PlanColumn::NegativeAmplitude ? negativeAmplitudeProblem(*value)
-                         : column == PlanColumn::Hold            ? holdProblem(*value)
-                                                                 : rateProblem(*value);
-    if (problem) {
+    if (const auto problem = optionalValueProblem(column, *value)) {
         fail(*problem);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "protocol/message_pattern.h"
 #include "protocol/number_writing.h"
+#include "protocol/plan_columns.h"
 #include "protocol/stage_values.h"
 
 namespace protocol {
@@ -31,6 +32,7 @@ struct PlanTexts {
     const char *timeNotFinite;
     const char *oneStageTooFine;  // {1} the stage, {2} its amplitude, {3} as shown
     const char *twoStagesTooFine; // {1}, {2} the stages, {3}, {4} their amplitudes, {5}
+    const char *notANumber;       // {1} the column, {2} the cell quoted
 };
 
 constexpr PlanTexts kChinese{
@@ -58,6 +60,7 @@ constexpr PlanTexts kChinese{
                        "无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位",
     .twoStagesTooFine = "窗口的幅值列只有两位小数，{1}与{2}的幅值 {3}、{4} 都写作 {5}，"
                         "无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位",
+    .notANumber = "{1}{2}不是数字",
 };
 
 constexpr PlanTexts kEnglish{
@@ -89,6 +92,7 @@ constexpr PlanTexts kEnglish{
     .twoStagesTooFine = "the window's amplitude column has two decimals: the amplitudes {3} and "
                         "{4} of {1} and {2} both show as {5}, so they cannot go to the window; "
                         "export the table instead, or use a larger unit",
+    .notANumber = "the {1} {2} is not a number",
 };
 
 const PlanTexts &textsIn(Language language)
@@ -139,6 +143,13 @@ std::string quotedCell(std::string_view cell)
         --cut;
     }
     return "“" + std::string(cell.substr(0, cut)) + "…”";
+}
+
+std::string notANumberMessage(PlanColumn column, std::string_view cell, Language language)
+{
+    const std::string_view name =
+        language == Language::English ? englishColumnName(column) : chineseColumnName(column);
+    return filled(textsIn(language).notANumber, {std::string(name), quotedCell(cell)});
 }
 
 std::string tooManyRowsMessage(std::int64_t rowLimit, Language language)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/language.h"
+#include "protocol/plan_columns.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
 #include "protocol/window_columns.h"
@@ -18,6 +19,10 @@ namespace protocol {
 // A cell as a message quotes it: in “”, at most kQuotedBytes of it, cut between characters.
 inline constexpr std::size_t kQuotedBytes = 24;
 std::string quotedCell(std::string_view cell);
+
+// That a cell of the column, quoted, is not a number.
+std::string notANumberMessage(PlanColumn column, std::string_view cell,
+                              Language language = Language::Chinese);
 
 std::string generatorRefusalMessage(GeneratorRefusal refusal,
                                     Language language = Language::Chinese);

@@ -76,6 +76,10 @@ std::span<const Preset> presets();
 // The preset with this short name, or none.
 const Preset *findPreset(std::string_view name);
 
+// What a preset's end amplitude does, in Chinese, as the help and the preset dialog explain it.
+inline constexpr std::string_view kUntilNote =
+    "结束幅值：按标准继续加载到不超过它的各级，不给出时止于标准表格的最后一级";
+
 // Within this share above it, a level counts as at an end amplitude: a level worked out as
 // (0.04 + 2 x 0.01) x 3000 is the 180 asked for.
 inline constexpr double kLevelTolerance = 1e-9;

@@ -106,6 +106,18 @@ std::optional<std::string> rateProblem(double rate, Language language)
     return std::nullopt;
 }
 
+std::optional<std::string> optionalValueProblem(PlanColumn column, double value, Language language)
+{
+    switch (column) {
+    case PlanColumn::NegativeAmplitude:
+        return negativeAmplitudeProblem(value, language);
+    case PlanColumn::Hold:
+        return holdProblem(value, language);
+    default:
+        return rateProblem(value, language);
+    }
+}
+
 std::optional<std::string> unitProblem(std::string_view unit, Language language)
 {
     if (unit.find_first_of(",;\t\"\r\n") != std::string_view::npos) {

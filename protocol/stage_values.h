@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/language.h"
+#include "protocol/plan_columns.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,6 +21,9 @@ std::optional<std::string> negativeAmplitudeProblem(double amplitude,
                                                     Language language = Language::Chinese);
 std::optional<std::string> holdProblem(double seconds, Language language = Language::Chinese);
 std::optional<std::string> rateProblem(double rate, Language language = Language::Chinese);
+// The rule of an optional column's value.
+std::optional<std::string> optionalValueProblem(PlanColumn column, double value,
+                                                Language language = Language::Chinese);
 
 // The most characters a unit may have: a unit, not a note.
 inline constexpr std::size_t kMaxUnitCharacters = 16;

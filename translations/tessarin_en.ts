@@ -191,12 +191,115 @@
     </message>
 </context>
 <context>
+    <name>PlanOptionsBox</name>
+    <message>
+        <source>最后回到 0(&amp;B)</source>
+        <translation>End at zero (&amp;B)</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>推（先到正向峰值）</source>
+        <translation>Push (positive peak first)</translation>
+    </message>
+    <message>
+        <source>拉（先到负向峰值）</source>
+        <translation>Pull (negative peak first)</translation>
+    </message>
+    <message>
+        <source>峰值之间不回到 0 时，在最后加一行 0</source>
+        <translation>Adds a last row at 0 when the peaks do not return to zero</translation>
+    </message>
+    <message>
+        <source>如 mm、rad、kN，可不填</source>
+        <translation>e.g. mm, rad, kN; may be empty</translation>
+    </message>
+    <message>
+        <source>幅值小数位数(&amp;M)</source>
+        <translation>A&amp;mplitude decimals</translation>
+    </message>
+    <message>
+        <source>首个峰值方向(&amp;F)</source>
+        <translation>&amp;First peak</translation>
+    </message>
+    <message>
+        <source>幅值单位(&amp;K)</source>
+        <translation>Amplitude unit (&amp;K)</translation>
+    </message>
+    <message>
+        <source>请检查相关数据</source>
+        <translation>Check the inputs</translation>
+    </message>
+</context>
+<context>
+    <name>PlanTexts</name>
+    <message>
+        <source>，幅值 %1 位小数</source>
+        <translation>, amplitudes with %1 decimals</translation>
+    </message>
+    <message>
+        <source>，幅值 %1 位小数（自动）</source>
+        <translation>, amplitudes with %1 decimals (auto)</translation>
+    </message>
+</context>
+<context>
+    <name>PresetInputs</name>
+    <message>
+        <source>结束幅值（可不填）</source>
+        <translation>End amplitude (may be empty)</translation>
+    </message>
+    <message>
+        <source>表格之后：%1</source>
+        <translation>Past the table: %1</translation>
+    </message>
+    <message>
+        <source>标准预设</source>
+        <translation>Standard preset</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>文件名“%1”的扩展名不属于所选的文件类型“%2”。
 仍按所选类型保存吗？</source>
         <translation>The extension of “%1” does not belong to the chosen file type “%2”.
 Save it as the chosen type anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>StagePaste</name>
+    <message>
+        <source>应有两个单元格：幅值和循环次数，其后可有负向幅值、峰值停留和速率</source>
+        <translation>Two cells are needed: amplitude and cycles, optionally followed by negative amplitude, hold and rate</translation>
+    </message>
+</context>
+<context>
+    <name>StageTableModel</name>
+    <message>
+        <source>负向幅值</source>
+        <translation>Negative amplitude</translation>
+    </message>
+    <message>
+        <source>峰值停留 (s)</source>
+        <translation>Hold (s)</translation>
+    </message>
+    <message>
+        <source>速率</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>负向峰值的大小；空白时与幅值相同，0 为单向循环</source>
+        <translation>Size of the negative peak; blank: the amplitude; 0: one-sided cycles</translation>
+    </message>
+    <message>
+        <source>每个峰值停留的秒数，只用于以秒计的时间；空白时不停留</source>
+        <translation>Seconds held at each peak, only with a time in seconds; blank: no hold</translation>
+    </message>
+    <message>
+        <source>此级的速率，时间为恒定速率时取代加载制度的速率；空白时按加载制度</source>
+        <translation>Rate of this stage, in place of the plan&apos;s rate in constant-rate mode; blank: the plan&apos;s rate</translation>
     </message>
 </context>
 <context>

@@ -69,11 +69,13 @@ bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOp
     return saveTableRows(parent, path, options, rows, rowCount(generated));
 }
 
-void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows)
+void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows,
+                     const protocol::TableCaptions &captions)
 {
-    if (const auto target = askWhereToSave(
+    if (auto target = askWhereToSave(
             parent, QStringLiteral("table"), QCoreApplication::translate("TableExport", "导出表格"),
             QCoreApplication::translate("TableExport", "加载制度.csv"), tableFileTypes())) {
+        target->choice.captions = captions;
         saveTableRows(parent, target->path, target->choice, rows, totalRows);
     }
 }

@@ -24,7 +24,9 @@ bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOp
 // that memory does not grow with the number of rows. The rows are read on a worker thread until
 // the call returns, and neither they nor what they read may be touched meanwhile: the window
 // takes no input until then, so the caller only has to keep them alive.
-void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows);
+// The header names the columns with `captions`.
+void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows,
+                     const protocol::TableCaptions &captions = {});
 bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
                    protocol::RowSource &rows, std::int64_t totalRows,
                    const ProgressTiming &timing = {});

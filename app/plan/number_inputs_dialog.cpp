@@ -9,10 +9,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, const QString &intro,
                                        const QList<NumberField> &fields)
     : QDialog(parent)
+    , m_fields(fields)
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
@@ -24,7 +26,6 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
     for (const NumberField &field : fields) {
         auto *input = new QLineEdit(field.initialText, this);
         form->addRow(field.name, input);
-        m_names.append(field.name);
         m_inputs.append(input);
     }
     layout->addLayout(form);
@@ -37,9 +38,28 @@ NumberInputsDialog::NumberInputsDialog(QWidget *parent, const QString &title, co
     layout->addWidget(buttons);
 }
 
+std::vector<double> requiredNumbers(std::span<const std::optional<double>> values)
+{
+    std::vector<double> numbers(values.size());
+    std::transform(values.begin(), values.end(), numbers.begin(),
+                   [](const std::optional<double> &value) { return *value; });
+    return numbers;
+}
+
 std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, const QString &title,
                                                            const QString &intro,
                                                            const QList<NumberField> &fields)
+{
+    const auto values = askAllowingEmpty(parent, title, intro, fields);
+    if (!values) {
+        return std::nullopt;
+    }
+    return requiredNumbers(*values);
+}
+
+std::optional<std::vector<std::optional<double>>>
+NumberInputsDialog::askAllowingEmpty(QWidget *parent, const QString &title, const QString &intro,
+                                     const QList<NumberField> &fields)
 {
     NumberInputsDialog dialog(parent, title, intro, fields);
     if (dialog.exec() != QDialog::Accepted) {
@@ -50,17 +70,21 @@ std::optional<std::vector<double>> NumberInputsDialog::ask(QWidget *parent, cons
 
 void NumberInputsDialog::accept()
 {
-    std::vector<double> read;
+    std::vector<std::optional<double>> read;
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        if (m_fields[i].optional && m_inputs[i]->text().isEmpty()) {
+            read.emplace_back();
+            continue;
+        }
         const std::optional<double> value = numberInText(m_inputs[i]->text());
         if (!value) {
             QMessageBox::warning(this, QStringLiteral("请检查相关数据"),
-                                 QStringLiteral("“%1”须为一个数。").arg(m_names[i]));
+                                 QStringLiteral("“%1”须为一个数。").arg(m_fields[i].name));
             m_inputs[i]->setFocus();
             m_inputs[i]->selectAll();
             return;
         }
-        read.push_back(*value);
+        read.push_back(value);
     }
     m_values = std::move(read);
     QDialog::accept();

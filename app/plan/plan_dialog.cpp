@@ -4,18 +4,22 @@
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/number_inputs_dialog.h"
+#include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
+#include "app/plan/preset_inputs.h"
 #include "app/plan/stage_cells.h"
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
+#include "protocol/amplitude_unit.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/utf8_path.h"
 #include "protocol/window_columns.h"
 #include "widgets/twips/twips.h"
 
@@ -23,7 +27,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -47,18 +50,6 @@ const QString kPlanFileFilter = QStringLiteral("加载制度文件 (*.csv)");
 
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString presetDescription(const protocol::Preset &preset)
-{
-    return QStringLiteral("%1 %2（%3，%4）")
-        .arg(fromView(preset.chineseTitle), fromView(preset.englishTitle),
-             fromView(preset.standard), fromView(preset.clause));
-}
 
 QString askWhichToOpen(QWidget *parent)
 {
@@ -111,6 +102,7 @@ PlanDialog::PlanDialog(QWidget *parent)
     connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::refresh);
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::updateSummary);
+    connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::refresh);
     updateTimeValue();
     refresh();
 }
@@ -184,6 +176,7 @@ QWidget *PlanDialog::createOptions()
     form->addRow(QStringLiteral("中间值是否包含0(&Z)"), m_zeroOption);
     form->addRow(QStringLiteral("时间列(&I)"), m_timeBase);
     form->addRow(QStringLiteral("速率或周期(&V)"), m_timeValue);
+    m_options = new PlanOptionsBox(area);
 
     m_summary = new QLabel(area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -198,6 +191,7 @@ QWidget *PlanDialog::createOptions()
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
+    layout->addWidget(m_options);
     layout->addWidget(m_summary);
     layout->addWidget(m_preview);
     layout->addStretch();
@@ -216,7 +210,10 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const QStr
 
 protocol::LoadingPlan PlanDialog::plan() const
 {
-    return {m_stages->stages(), m_zeroOption->currentData().value<protocol::ZeroOption>()};
+    protocol::LoadingPlan current(m_stages->stages(),
+                                  m_zeroOption->currentData().value<protocol::ZeroOption>());
+    m_options->applyTo(current);
+    return current;
 }
 
 protocol::TimeMode PlanDialog::timeMode() const
@@ -258,8 +255,7 @@ void PlanDialog::updateSummary()
 
 void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
-    m_summary->setText(
-        planSummaryText(protocol::summarizePlan(current, timeMode()), current.stages.size()));
+    m_summary->setText(planSummaryText(protocol::summarizePlan(current, timeMode()), current));
 }
 
 void PlanDialog::generate()
@@ -292,7 +288,7 @@ void PlanDialog::exportTable()
         return;
     }
     protocol::PlanRows rows(current, mode);
-    exportTableRows(this, rows, summary.rows);
+    exportTableRows(this, rows, summary.rows, protocol::tableCaptions(mode, current.unit));
 }
 
 int PlanDialog::insertionRow() const
@@ -432,17 +428,12 @@ void PlanDialog::addPreset()
     }
     const protocol::Preset &preset =
         protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
-    QList<NumberField> fields;
-    for (const protocol::PresetValue &value : preset.values) {
-        fields.append({fromView(value.title), QString()});
-    }
-    const auto values = NumberInputsDialog::ask(this, QStringLiteral("标准预设"),
-                                                presetDescription(preset), fields);
-    if (!values) {
+    const auto inputs = askPresetInputs(this, preset);
+    if (!inputs) {
         return;
     }
     protocol::LoadingPlan history;
-    const auto refusal = protocol::appendPreset(history, preset, *values);
+    const auto refusal = protocol::appendPreset(history, preset, inputs->values, inputs->until);
     appendGenerated(history, refusal);
 }
 
@@ -464,13 +455,15 @@ void PlanDialog::openPlan()
     if (path.isEmpty()) {
         return;
     }
-    auto reading = protocol::readPlanFile(QFile::encodeName(path).toStdString());
+    auto reading = protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()));
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
         QMessageBox::warning(this, QStringLiteral("无法打开加载制度"),
                              QString::fromStdString(error->message));
         return;
     }
-    m_stages->setStages(std::get<protocol::PlanFileContent>(std::move(reading)).stages);
+    auto content = std::get<protocol::PlanFileContent>(std::move(reading));
+    m_options->setUnit(content.unit);
+    m_stages->setStages(std::move(content.stages));
 }
 
 void PlanDialog::savePlan()

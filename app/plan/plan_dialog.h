@@ -9,6 +9,7 @@
 #include <optional>
 
 class DrawingSurface;
+class PlanOptionsBox;
 class QBoxLayout;
 class QComboBox;
 class QLabel;
@@ -74,6 +75,7 @@ private:
     QComboBox *m_zeroOption = nullptr;
     QComboBox *m_timeBase = nullptr;
     QLineEdit *m_timeValue = nullptr;
+    PlanOptionsBox *m_options = nullptr;
     QLabel *m_summary = nullptr;
     DrawingSurface *m_preview = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_messages.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString rowsText(const protocol::PlanSummary &summary)
@@ -13,17 +15,28 @@ QString rowsText(const protocol::PlanSummary &summary)
                : QString::number(summary.rows);
 }
 
-QString figures(const protocol::PlanSummary &summary, std::size_t stages)
+// Auto's choice is named as such, so that it is not taken for a chosen number.
+QString decimalsText(const protocol::PlanSummary &summary, const protocol::LoadingPlan &plan)
 {
+    return plan.decimals
+               ? QCoreApplication::translate("PlanTexts", "，幅值 %1 位小数").arg(summary.decimals)
+               : QCoreApplication::translate("PlanTexts", "，幅值 %1 位小数（自动）")
+                     .arg(summary.decimals);
+}
+
+QString figures(const protocol::PlanSummary &summary, const protocol::LoadingPlan &plan)
+{
+    const std::size_t stages = plan.stages.size();
     // No rows are counted when a stage itself is refused.
     if (summary.rows == 0) {
         return QStringLiteral("%1 级").arg(QString::number(stages));
     }
-    QString text =
-        QStringLiteral("%1 级，共 %2 行，峰值幅值 %3，总循环次数 %4")
-            .arg(QString::number(stages), rowsText(summary),
-                 QString::fromStdString(protocol::writeTwoDecimals(summary.peakAmplitude)),
-                 QString::number(summary.cycles));
+    QString text = QStringLiteral("%1 级，共 %2 行，峰值幅值 %3，总循环次数 %4")
+                       .arg(QString::number(stages), rowsText(summary),
+                            QString::fromStdString(
+                                protocol::writeDecimals(summary.peakAmplitude, summary.decimals)),
+                            QString::number(summary.cycles)) +
+                   decimalsText(summary, plan);
     if (summary.durationSeconds) {
         text += QStringLiteral("，历时 %1 秒")
                     .arg(QString::fromStdString(
@@ -64,12 +77,12 @@ std::optional<QString> commandRefusalText(const QString &command,
     return std::nullopt;
 }
 
-QString planSummaryText(const protocol::PlanSummary &summary, std::size_t stages)
+QString planSummaryText(const protocol::PlanSummary &summary, const protocol::LoadingPlan &plan)
 {
-    if (stages == 0) {
+    if (plan.stages.empty()) {
         return QStringLiteral("还没有加载级：请添加、粘贴、按阶梯或预设生成，或打开加载制度文件。");
     }
-    QString text = figures(summary, stages);
+    QString text = figures(summary, plan);
     if (summary.refusal) {
         text += QStringLiteral("\n无法展开：") + planRefusalText(summary, protocol::kMaxPlanRows);
     } else if (summary.rows > protocol::kMaxProtocolRows) {

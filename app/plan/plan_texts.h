@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/loading_plan.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
 
@@ -20,7 +21,7 @@ std::optional<QString> commandRefusalText(const QString &command,
                                           const protocol::PlanSummary &summary, std::size_t stages,
                                           std::int64_t rowLimit);
 
-// The plan's figures on one line, then, on a second, why it cannot be expanded or, for a plan over
-// the window's rows, that it can be exported but neither generated nor previewed. `summary` is
-// summarizePlan's with the plan's own row limit.
-QString planSummaryText(const protocol::PlanSummary &summary, std::size_t stages);
+// The plan's figures on one line, the decimals of its amplitudes among them, then, on a second,
+// why it cannot be expanded or, for a plan over the window's rows, that it can be exported but
+// neither generated nor previewed. `summary` is summarizePlan's with the plan's own row limit.
+QString planSummaryText(const protocol::PlanSummary &summary, const protocol::LoadingPlan &plan);

@@ -10,11 +10,11 @@
 
 namespace {
 
-QString inQuotes(QStringView text)
+QString notANumber(protocol::PlanColumn column, QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return QString::fromStdString(
-        protocol::quotedCell({utf8.constData(), static_cast<std::size_t>(utf8.size())}));
+    return QString::fromStdString(protocol::notANumberMessage(
+        column, {utf8.constData(), static_cast<std::size_t>(utf8.size())}));
 }
 
 } // namespace
@@ -29,7 +29,7 @@ std::variant<double, QString> readAmplitude(QStringView text)
 {
     const std::optional<double> amplitude = numberInText(text);
     if (!amplitude) {
-        return QStringLiteral("幅值%1不是数字").arg(inQuotes(text));
+        return notANumber(protocol::PlanColumn::Amplitude, text);
     }
     if (const auto problem = protocol::amplitudeProblem(*amplitude)) {
         return QString::fromStdString(*problem);
@@ -41,12 +41,28 @@ std::variant<std::int64_t, QString> readCycles(QStringView text)
 {
     const std::optional<double> cycles = numberInText(text);
     if (!cycles) {
-        return QStringLiteral("循环次数%1不是数字").arg(inQuotes(text));
+        return notANumber(protocol::PlanColumn::Cycles, text);
     }
     if (const auto problem = protocol::cyclesProblem(*cycles)) {
         return QString::fromStdString(*problem);
     }
     return static_cast<std::int64_t>(*cycles);
+}
+
+std::variant<std::optional<double>, QString> readOptionalValue(protocol::PlanColumn column,
+                                                               QStringView text)
+{
+    if (text.trimmed().isEmpty()) {
+        return std::optional<double>();
+    }
+    const std::optional<double> value = numberInText(text);
+    if (!value) {
+        return notANumber(column, text);
+    }
+    if (const auto problem = protocol::optionalValueProblem(column, *value)) {
+        return QString::fromStdString(*problem);
+    }
+    return value;
 }
 
 QString amplitudeText(double amplitude)

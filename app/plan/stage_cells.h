@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/plan_columns.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -15,6 +17,10 @@ std::optional<double> numberInText(QStringView text);
 // gives the problem, in Chinese, quoting the text.
 std::variant<double, QString> readAmplitude(QStringView text);
 std::variant<std::int64_t, QString> readCycles(QStringView text);
+// One of a stage's optional cells, by the rule of its column; an empty or blank cell leaves the
+// value out, as in a plan file.
+std::variant<std::optional<double>, QString> readOptionalValue(protocol::PlanColumn column,
+                                                               QStringView text);
 
 // An amplitude as the table shows it: 15 significant digits, which hides the last bits a factor
 // or a ratio leaves, "." as the decimal point.

@@ -5,6 +5,19 @@
 #include <algorithm>
 #include <utility>
 
+protocol::PlanColumn StageTableModel::planColumn(int column)
+{
+    switch (column) {
+    case AmplitudeColumn:
+        return protocol::PlanColumn::Amplitude;
+    case CyclesColumn:
+        return protocol::PlanColumn::Cycles;
+    default:
+        return protocol::kOptionalColumns[static_cast<std::size_t>(column -
+                                                                   NegativeAmplitudeColumn)];
+    }
+}
+
 void StageTableModel::setStages(std::vector<protocol::Stage> stages)
 {
     beginResetModel();
@@ -92,8 +105,16 @@ QVariant StageTableModel::data(const QModelIndex &index, int role) const
     }
     // Text for editing too, so that the editor is a plain line and not a locale's spin box.
     const protocol::Stage &stage = m_stages[static_cast<std::size_t>(index.row())];
-    return index.column() == AmplitudeColumn ? amplitudeText(stage.amplitude)
-                                             : QString::number(stage.cycles);
+    switch (index.column()) {
+    case AmplitudeColumn:
+        return amplitudeText(stage.amplitude);
+    case CyclesColumn:
+        return QString::number(stage.cycles);
+    default: {
+        const auto &value = protocol::optionalValue(stage, planColumn(index.column()));
+        return value ? amplitudeText(*value) : QString();
+    }
+    }
 }
 
 bool StageTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -114,13 +135,21 @@ bool StageTableModel::setData(const QModelIndex &index, const QVariant &value, i
             return false;
         }
         stage.amplitude = std::get<double>(amplitude);
-    } else {
+    } else if (index.column() == CyclesColumn) {
         const auto cycles = readCycles(text);
         if (const auto *problem = std::get_if<QString>(&cycles)) {
             emit editRefused(index.row(), *problem);
             return false;
         }
         stage.cycles = std::get<std::int64_t>(cycles);
+    } else {
+        const protocol::PlanColumn column = planColumn(index.column());
+        const auto read = readOptionalValue(column, text);
+        if (const auto *problem = std::get_if<QString>(&read)) {
+            emit editRefused(index.row(), *problem);
+            return false;
+        }
+        protocol::optionalValue(stage, column) = std::get<std::optional<double>>(read);
     }
     emit dataChanged(index, index);
     emit stagesChanged();
@@ -130,7 +159,31 @@ bool StageTableModel::setData(const QModelIndex &index, const QVariant &value, i
 QVariant StageTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        return section == AmplitudeColumn ? QStringLiteral("幅值") : QStringLiteral("循环次数");
+        switch (section) {
+        case AmplitudeColumn:
+            return QStringLiteral("幅值");
+        case CyclesColumn:
+            return QStringLiteral("循环次数");
+        case NegativeAmplitudeColumn:
+            return tr("负向幅值");
+        case HoldColumn:
+            return tr("峰值停留 (s)");
+        default:
+            return tr("速率");
+        }
+    }
+    // Blank optional cells are what most stages have, so the headings say what blank means.
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+        switch (section) {
+        case NegativeAmplitudeColumn:
+            return tr("负向峰值的大小；空白时与幅值相同，0 为单向循环");
+        case HoldColumn:
+            return tr("每个峰值停留的秒数，只用于以秒计的时间；空白时不停留");
+        case RateColumn:
+            return tr("此级的速率，时间为恒定速率时取代加载制度的速率；空白时按加载制度");
+        default:
+            break;
+        }
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

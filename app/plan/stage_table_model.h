@@ -1,13 +1,15 @@
 #pragma once
 
 #include "protocol/loading_plan.h"
+#include "protocol/plan_columns.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <span>
 #include <vector>
 
-// The stages of a plan as a table of two columns, amplitude and cycles, edited in place. An edit
+// The stages of a plan as a table, edited in place: amplitude and cycles, then the optional
+// values in the order of kOptionalColumns, blank where a stage leaves them to the plan. An edit
 // is read by the rules of stage_cells.h; one that breaks them is refused, the cell keeps its value
 // and editRefused says why. Every change of the stages is followed by stagesChanged.
 class StageTableModel : public QAbstractTableModel
@@ -15,7 +17,17 @@ class StageTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { AmplitudeColumn, CyclesColumn, ColumnCount };
+    enum Column {
+        AmplitudeColumn,
+        CyclesColumn,
+        NegativeAmplitudeColumn,
+        HoldColumn,
+        RateColumn,
+        ColumnCount
+    };
+
+    // What a column holds: amplitude, cycles, or an optional value.
+    static protocol::PlanColumn planColumn(int column);
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -7,6 +7,7 @@
 #include "protocol/plan_file.h"
 #include "protocol/plan_rows.h"
 #include "protocol/table_writer.h"
+#include "tests/support/dialog_answerer.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/pixels.h"
@@ -23,65 +24,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
-
-namespace {
-
-// Answers the dialogs other than message and file boxes in the order they are shown, each with
-// the next of the given answers, queued so that the dialog's own event loop runs it.
-class DialogAnswerer : public QObject
-{
-public:
-    using Answer = std::function<void(QDialog &)>;
-
-    DialogAnswerer() { qApp->installEventFilter(this); }
-    ~DialogAnswerer() override { qApp->removeEventFilter(this); }
-
-    void answer(QList<Answer> answers) { m_answers = std::move(answers); }
-    bool allAnswered() const { return m_answers.isEmpty(); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *dialog = qobject_cast<QDialog *>(watched);
-        if (event->type() == QEvent::Show && dialog != nullptr && dialog->isModal() &&
-            !m_answers.isEmpty()) {
-            QMetaObject::invokeMethod(
-                dialog, [dialog, answer = m_answers.takeFirst()] { answer(*dialog); },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QList<Answer> m_answers;
-};
-
-DialogAnswerer::Answer numbers(const QStringList &texts)
-{
-    return [texts](QDialog &dialog) {
-        const QList<QLineEdit *> inputs = dialog.findChildren<QLineEdit *>();
-        for (qsizetype i = 0; i < inputs.size() && i < texts.size(); ++i) {
-            inputs[i]->setText(texts[i]);
-        }
-        dialog.accept();
-    };
-}
-
-DialogAnswerer::Answer presetContaining(const QString &text)
-{
-    return [text](QDialog &dialog) {
-        auto &input = static_cast<QInputDialog &>(dialog);
-        for (const QString &item : input.comboBoxItems()) {
-            if (item.contains(text)) {
-                input.setTextValue(item);
-            }
-        }
-        input.accept();
-    };
-}
-
-} // namespace
 
 class PlanDialogTest : public QObject
 {
@@ -597,11 +539,12 @@ void PlanDialogTest::exportWritesPlansPastTheWindowsLimitInTheTimeMode()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     protocol::PlanRows rows(m_dialog->plan(), protocol::TimeMode::constantRate(2));
-    const std::string whole =
-        protocol::writeTable(rows, protocol::defaultTableOptions(protocol::TableFormat::Csv));
+    auto options = protocol::defaultTableOptions(protocol::TableFormat::Csv);
+    options.captions = protocol::tableCaptions(protocol::TimeMode::constantRate(2), "");
+    const std::string whole = protocol::writeTable(rows, options);
     QCOMPARE(written.size(), qsizetype(whole.size()));
     QVERIFY(written == QByteArray::fromStdString(whole));
-    QVERIFY(written.startsWith("\xEF\xBB\xBF时间,幅值\r\n0.000,0.00\r\n0.750,1.50\r\n"));
+    QVERIFY(written.startsWith("\xEF\xBB\xBF时间 (s),幅值\r\n0.000,0.00\r\n0.750,1.50\r\n"));
     // 30000 cycles of 4 x 1.5 at 2 a second.
     QVERIFY(written.endsWith("\r\n90000.000,0.00\r\n"));
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/loading_plan.h"
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The options of a plan past its stages and zero option: the decimals its amplitudes are written
+// with (auto or 0 to kMaxDecimals), the direction of each cycle's first peak, a last row at 0 and
+// the amplitude's unit. A unit the plan cannot have is refused with a message and the one before
+// is kept. Every change is followed by `changed`.
+class PlanOptionsBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PlanOptionsBox(QWidget *parent = nullptr);
+
+    // Sets the plan's options to those chosen here.
+    void applyTo(protocol::LoadingPlan &plan) const;
+    // The unit of a plan that was read, which the plan file rules have already let through.
+    void setUnit(const std::string &unit);
+
+signals:
+    void changed();
+
+private:
+    void takeUnit();
+
+    QComboBox *m_decimals = nullptr;
+    QComboBox *m_firstDirection = nullptr;
+    QCheckBox *m_endAtZero = nullptr;
+    QLineEdit *m_unit = nullptr;
+    QString m_acceptedUnit;
+};

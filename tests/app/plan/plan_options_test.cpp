@@ -1,0 +1,355 @@
+#include "app/plan/plan_dialog.h"
+#include "app/plan/stage_table_model.h"
+#include "protocol/plan_presets.h"
+#include "tests/support/dialog_answerer.h"
+#include "tests/support/file_dialog_answerer.h"
+#include "tests/support/message_box_catcher.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using protocol::Stage;
+
+// The plan dialog's options past the stages, the stage table's optional columns, a paste with a
+// header, the preset's end amplitude and the headers of its exports.
+class PlanOptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void optionalCellsKeepThePlanFileRules_data();
+    void optionalCellsKeepThePlanFileRules();
+    void summaryShowsDecimalsAndCountsHolds_data();
+    void summaryShowsDecimalsAndCountsHolds();
+    void unitRefusesSeparatorsAndLineBreaks_data();
+    void unitRefusesSeparatorsAndLineBreaks();
+    void directionAndEndAtZeroReachThePlan();
+    void pasteWithAHeaderReadsItsColumns();
+    void presetGoesOnUntilItsEndAmplitude_data();
+    void presetGoesOnUntilItsEndAmplitude();
+    void exportNamesSecondsAndTheUnit();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        auto *found = m_dialog->findChild<T *>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no object %s", name);
+        }
+        return found;
+    }
+    StageTableModel *stages() const
+    {
+        return qobject_cast<StageTableModel *>(child<QTableView>("stageTable")->model());
+    }
+    QString summary() const { return child<QLabel>("planSummary")->text(); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+
+    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<FileDialogAnswerer> m_files;
+    std::unique_ptr<DialogAnswerer> m_dialogs;
+    std::unique_ptr<PlanDialog> m_dialog;
+};
+
+void PlanOptionsTest::init()
+{
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_files = std::make_unique<FileDialogAnswerer>();
+    m_dialogs = std::make_unique<DialogAnswerer>();
+    m_dialog = std::make_unique<PlanDialog>();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void PlanOptionsTest::cleanup()
+{
+    m_dialog.reset();
+    m_dialogs.reset();
+    m_files.reset();
+    m_boxes.reset();
+}
+
+void PlanOptionsTest::optionalCellsKeepThePlanFileRules_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");   // the cell afterwards
+    QTest::addColumn<QString>("refusal"); // empty for an edit taken
+
+    const int negative = StageTableModel::NegativeAmplitudeColumn;
+    const int hold = StageTableModel::HoldColumn;
+    const int rate = StageTableModel::RateColumn;
+    QTest::newRow("one-sided") << negative << "0"
+                               << "0"
+                               << "";
+    QTest::newRow("smaller pull") << negative << "2.5"
+                                  << "2.5"
+                                  << "";
+    QTest::newRow("blank is the amplitude") << negative << ""
+                                            << ""
+                                            << "";
+    QTest::newRow("negative below 0") << negative << "-1"
+                                      << "4"
+                                      << "第2行：负向幅值须不小于 0";
+    QTest::newRow("negative a word") << negative << "x"
+                                     << "4"
+                                     << "第2行：负向幅值“x”不是数字";
+    QTest::newRow("hold") << hold << "1.5"
+                          << "1.5"
+                          << "";
+    QTest::newRow("hold below 0") << hold << "-2"
+                                  << "3"
+                                  << "第2行：峰值停留须为不小于 0 的秒数";
+    QTest::newRow("rate") << rate << "0.25"
+                          << "0.25"
+                          << "";
+    QTest::newRow("rate 0") << rate << "0"
+                            << "2"
+                            << "第2行：速率须为大于 0 的数";
+    QTest::newRow("rate with a comma") << rate << "0,5"
+                                       << "2"
+                                       << "第2行：速率“0,5”不是数字";
+}
+
+void PlanOptionsTest::optionalCellsKeepThePlanFileRules()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+
+    Stage second(5, 1);
+    second.negativeAmplitude = 4;
+    second.holdSeconds = 3;
+    second.rate = 2;
+    stages()->setStages({{1, 1}, second});
+    const std::vector<Stage> before = stages()->stages();
+    const QModelIndex cell = stages()->index(1, column);
+
+    QCOMPARE(stages()->setData(cell, text), refusal.isEmpty());
+    QCOMPARE(cell.data().toString(), shown);
+    if (refusal.isEmpty()) {
+        QVERIFY(m_boxes->boxes().isEmpty());
+        QVERIFY(stages()->stages() != before);
+    } else {
+        QTRY_COMPARE(m_boxes->boxes().size(), 1);
+        QCOMPARE(m_boxes->boxes()[0].text, refusal);
+        QVERIFY(stages()->stages() == before);
+    }
+}
+
+void PlanOptionsTest::summaryShowsDecimalsAndCountsHolds_data()
+{
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<QString>("decimals");
+    QTest::addColumn<double>("hold");
+    QTest::addColumn<QString>("figures");
+
+    QTest::newRow("auto, radians") << 0.00375 << "自动" << 0.0 << "峰值幅值 0.00375，";
+    QTest::newRow("auto names its choice") << 0.00375 << "自动" << 0.0 << "幅值 5 位小数（自动）";
+    QTest::newRow("chosen") << 0.00375 << "3" << 0.0 << "峰值幅值 0.004，";
+    QTest::newRow("chosen is not auto") << 0.00375 << "3" << 0.0 << "幅值 3 位小数，";
+    // At 1 a second: 4 x 1.5 s of travel, and 2 s at each of the two peaks.
+    QTest::newRow("no hold") << 1.5 << "自动" << 0.0 << "历时 6.000 秒";
+    QTest::newRow("holds") << 1.5 << "自动" << 2.0 << "历时 10.000 秒";
+}
+
+void PlanOptionsTest::summaryShowsDecimalsAndCountsHolds()
+{
+    QFETCH(double, amplitude);
+    QFETCH(QString, decimals);
+    QFETCH(double, hold);
+    QFETCH(QString, figures);
+
+    Stage stage(amplitude, 1);
+    stage.holdSeconds = hold;
+    stages()->setStages({stage});
+    child<QComboBox>("decimalsBox")->setCurrentText(decimals);
+    auto *timeMode = child<QComboBox>("timeModeBox");
+    timeMode->setCurrentIndex(
+        timeMode->findData(QVariant::fromValue(protocol::TimeMode::Base::ConstantRate)));
+
+    QVERIFY2(summary().contains(figures), qPrintable(summary()));
+}
+
+void PlanOptionsTest::unitRefusesSeparatorsAndLineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unit");    // the plan's afterwards
+    QTest::addColumn<QString>("refusal"); // empty for a unit taken
+
+    QTest::newRow("mm") << "mm"
+                        << "mm"
+                        << "";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
+    QTest::newRow("comma") << "k,N"
+                           << "rad"
+                           << "不能含有逗号";
+    QTest::newRow("semicolon") << "k;N"
+                               << "rad"
+                               << "不能含有逗号";
+    QTest::newRow("line break") << "k\nN"
+                                << "rad"
+                                << "换行";
+    QTest::newRow("too long") << QString(17, QLatin1Char('m')) << "rad"
+                              << "超过 16 个字符";
+}
+
+void PlanOptionsTest::unitRefusesSeparatorsAndLineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, unit);
+    QFETCH(QString, refusal);
+
+    auto *edit = child<QLineEdit>("unitEdit");
+    edit->setText(QStringLiteral("rad"));
+    edit->setText(text);
+
+    QCOMPARE(QString::fromStdString(m_dialog->plan().unit), unit);
+    QCOMPARE(edit->text(), unit);
+    if (refusal.isEmpty()) {
+        QVERIFY(m_boxes->boxes().isEmpty());
+    } else {
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QVERIFY2(m_boxes->boxes()[0].text.contains(refusal), qPrintable(m_boxes->boxes()[0].text));
+    }
+}
+
+void PlanOptionsTest::directionAndEndAtZeroReachThePlan()
+{
+    QCOMPARE(m_dialog->plan().firstDirection, protocol::FirstDirection::Push);
+    QVERIFY(!m_dialog->plan().endAtZero);
+    auto *direction = child<QComboBox>("firstDirectionBox");
+    direction->setCurrentIndex(
+        direction->findData(QVariant::fromValue(protocol::FirstDirection::Pull)));
+    child<QCheckBox>("endAtZeroCheck")->setChecked(true);
+    QCOMPARE(m_dialog->plan().firstDirection, protocol::FirstDirection::Pull);
+    QVERIFY(m_dialog->plan().endAtZero);
+}
+
+void PlanOptionsTest::pasteWithAHeaderReadsItsColumns()
+{
+    QAction *paste = child<QTableView>("stageTable")->actions().first();
+
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("幅值\t循环次数\t速率\t峰值停留\r\n5\t1\t\t2\r\n6\t2\t0.5\t\r\n"));
+    paste->trigger();
+    Stage first(5, 1);
+    first.holdSeconds = 2;
+    Stage second(6, 2);
+    second.rate = 0.5;
+    QVERIFY(m_boxes->boxes().isEmpty());
+    QVERIFY(stages()->stages() == std::vector<Stage>({first, second}));
+
+    // Without a header the cells are in the table's order.
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t3\t0\r\n"));
+    paste->trigger();
+    QCOMPARE(stages()->rowCount(), 3);
+    QCOMPARE(stages()->stages().back().negativeAmplitude, std::optional<double>(0));
+
+    // A header is read as a file's: one it cannot read changes nothing.
+    const std::vector<Stage> before = stages()->stages();
+    QGuiApplication::clipboard()->setText(QStringLiteral("幅值\t循环次数\t颜色\n5\t1\t红\n"));
+    paste->trigger();
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY2(m_boxes->boxes()[0].text.startsWith(QStringLiteral("第1行：表头第3列“颜色”")),
+             qPrintable(m_boxes->boxes()[0].text));
+    QVERIFY(stages()->stages() == before);
+}
+
+void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude_data()
+{
+    QTest::addColumn<QString>("until");
+    QTest::addColumn<QList<double>>("lastLevels");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("the table's end") << "" << QList<double>{40, 50} << "";
+    // Past 100 % of Δu, 20 % of it a level.
+    QTest::newRow("carried on") << "70" << QList<double>{50, 60, 70} << "";
+    QTest::newRow("below the first level")
+        << "0.1" << QList<double>{} << "结束幅值小于预设的第一级幅值";
+}
+
+void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude()
+{
+    QFETCH(QString, until);
+    QFETCH(QList<double>, lastLevels);
+    QFETCH(QString, refusal);
+
+    QString intro;
+    const auto readIntro = [&intro](QDialog &dialog) {
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            intro += label->text();
+        }
+    };
+    m_dialogs->answer({presetContaining(QStringLiteral("ISO 16670")), [&](QDialog &dialog) {
+                           readIntro(dialog);
+                           numbers({QStringLiteral("50"), until})(dialog);
+                       }});
+    click("presetButton");
+
+    QVERIFY(m_dialogs->allAnswered());
+    const protocol::Preset &iso = *protocol::findPreset("iso16670");
+    for (const std::string_view note :
+         {iso.referenceNote, protocol::kUntilNote, iso.continuationNote, iso.chineseTitle}) {
+        QVERIFY(intro.contains(QString::fromUtf8(note.data(), qsizetype(note.size()))));
+    }
+    const std::vector<Stage> &added = stages()->stages();
+    if (!refusal.isEmpty()) {
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QVERIFY(m_boxes->boxes()[0].text.contains(refusal));
+        QVERIFY(added.empty());
+        return;
+    }
+    QVERIFY(m_boxes->boxes().isEmpty());
+    QList<double> last;
+    for (auto stage = added.end() - lastLevels.size(); stage != added.end(); ++stage) {
+        last.append(stage->amplitude);
+    }
+    QCOMPARE(last, lastLevels);
+    QCOMPARE(added.back().cycles, 3);
+}
+
+void PlanOptionsTest::exportNamesSecondsAndTheUnit()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("table.csv"));
+    m_files->answer(path, QStringLiteral("CSV，Excel (*.csv)"));
+    Stage stage(1.5, 1);
+    stage.holdSeconds = 1;
+    stages()->setStages({stage});
+    child<QLineEdit>("unitEdit")->setText(QStringLiteral("mm"));
+    auto *timeMode = child<QComboBox>("timeModeBox");
+    timeMode->setCurrentIndex(
+        timeMode->findData(QVariant::fromValue(protocol::TimeMode::Base::ConstantPeriod)));
+    child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("4"));
+    click("exportTableButton");
+
+    QVERIFY(m_boxes->boxes().isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.startsWith(
+                 "\xEF\xBB\xBF时间 (s),幅值 (mm)\r\n0.000,0.00\r\n1.000,1.50\r\n2.000,1.50\r\n"),
+             written.left(80).constData());
+}
+
+QTEST_MAIN(PlanOptionsTest)
+#include "plan_options_test.moc"
