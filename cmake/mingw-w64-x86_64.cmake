@@ -1,7 +1,8 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (the posix thread model, which the C++
 # library's threads need) and runs what it builds under Wine. Libraries that Debian ships only for
-# Linux (libcsv, GoogleTest, Qt) come from TESSARIN_WINDOWS_SYSROOT, which
-# scripts/windows-sysroot.sh fills from Debian's sources.
+# Linux come from TESSARIN_WINDOWS_SYSROOT (libcsv, GoogleTest), which scripts/windows-sysroot.sh
+# fills from Debian's sources, and TESSARIN_WINDOWS_QT (Qt), which scripts/windows-package.sh
+# builds from them.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,7 +17,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 
 set(TESSARIN_WINDOWS_SYSROOT "" CACHE PATH "Libraries built for Windows (libcsv, GoogleTest)")
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${TESSARIN_WINDOWS_SYSROOT})
+set(TESSARIN_WINDOWS_QT "" CACHE PATH "Qt built for Windows (scripts/windows-package.sh)")
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${TESSARIN_WINDOWS_SYSROOT} ${TESSARIN_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -5,8 +5,9 @@
 set -euo pipefail
 export WINEPREFIX="${WINEPREFIX:-$PWD/wine-prefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-# No Mono or Gecko installer dialog: nothing here is .NET or HTML.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko installer dialog: nothing here is .NET or HTML. No menu entries in the
+# desktop's own menus for the Start-menu shortcuts an installer makes in the prefix.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 wine=/usr/lib/wine/wine64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"

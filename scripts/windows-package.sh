@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Builds the whole program for 64-bit Windows on this machine and proves that its window works:
+#   1. builds Qt's base module (and its SVG module, when Debian's source can be had) for MinGW-w64
+#      from Debian's source packages of the installed Qt version, once, into a cache folder
+#      outside the checkout (TESSARIN_QT_CACHE, by default ~/.cache/tessarin/qt6-mingw), with the
+#      installed Qt's host tools;
+#   2. cross-builds tessarin.exe and tessarin-cli.exe with that Qt (preset windows-package),
+#      with the DLLs and plugins they need beside them;
+#   3. makes a ZIP and an NSIS installer with CPack (build-windows-package/packages);
+#   4. starts the window from the unpacked ZIP under Wine and Xvfb, clicks Generate and checks a
+#      screenshot for the columns and the red curve (scripts/windows-window-check.sh);
+#   5. installs and uninstalls silently under Wine and checks what each leaves.
+# It installs what is missing (apt-get, sudo when not root). Building Qt takes about 5 minutes on
+# 15 cores; its log goes to a file in the cache folder. At the end it prints where the packages
+# and the screenshot are.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh nsis
+
+cache="${TESSARIN_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessarin/qt6-mingw}"
+# The host tools must be the same Qt version as the libraries built for Windows.
+version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+qt_version="${version%%+*}"
+qt="$cache/qt-$qt_version"
+toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
+jobs="$(nproc)"
+
+# Configures (the command given), builds and installs one Qt module into $qt, logging to
+# $cache/NAME.log.
+build_qt_module() {
+  local name="$1"
+  shift
+  local log="$cache/$name.log"
+  echo "windows-package: building $name $qt_version for Windows (log: $log)"
+  local start=$SECONDS
+  "$@" >"$log" 2>&1 &&
+    nice -n 10 cmake --build "$cache/build/$name" --parallel "$jobs" >>"$log" 2>&1 &&
+    cmake --install "$cache/build/$name" >>"$log" 2>&1 || {
+    tail -n 30 "$log" >&2
+    echo "windows-package: building $name failed; the whole log is $log" >&2
+    exit 1
+  }
+  echo "windows-package: $name built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
+}
+
+mkdir -p "$cache"
+if [ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
+  base_source="$(scripts/debian-source.sh "qt6-base=$version" "$cache/source")"
+  # Only what the window uses: Core, Gui and Widgets, the windows platform plugin and its style,
+  # PNG. No OpenGL: INPUT_opengl=no, as configure's -no-opengl, since FEATURE_opengl=OFF alone
+  # leaves dynamic OpenGL on, which the plugin then fails to compile. Direct2D stays: without it
+  # the plugin lacks its DirectWrite font database. The source package lacks wintab's header, so
+  # there are no tablet events.
+  build_qt_module qtbase cmake -S "$base_source" -B "$cache/build/qtbase" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_dbus=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_network=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_icu=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_system_doubleconversion=OFF
+fi
+
+# Qt's SVG module, for the chart's vector export. When Debian's source of it cannot be fetched,
+# the program is built without that export (README, Windows).
+svg_version="$(dpkg-query -W -f='${Version}' qt6-svg-dev)"
+if [ ! -f "$qt/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ]; then
+  if svg_source="$(scripts/debian-source.sh "qt6-svg=$svg_version" "$cache/source")"; then
+    build_qt_module qtsvg "$qt/bin/qt-cmake" -S "$svg_source" -B "$cache/build/qtsvg" -G Ninja \
+      -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  else
+    echo "windows-package: Debian's source of qt6-svg $svg_version cannot be had;" \
+      "the Windows program saves its chart as PNG only"
+  fi
+fi
+
+build=build-windows-package
+export TESSARIN_WINDOWS_QT="$qt"
+scripts/windows-sysroot.sh build-windows/sysroot
+echo "windows-package: cross-building tessarin.exe and tessarin-cli.exe"
+cmake --preset windows-package --log-level=WARNING >/dev/null
+cmake --build --preset windows-package --parallel "$jobs"
+
+echo "windows-package: packing the ZIP and the installer"
+rm -rf "$build/packages"
+cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
+zip="$(echo "$build"/packages/tessarin-*-win64.zip)"
+installer="$(echo "$build"/packages/tessarin-*-win64.exe)"
+[ -f "$zip" ] && [ -f "$installer" ] || {
+  echo "windows-package: CPack made no ZIP or no installer in $build/packages" >&2
+  exit 1
+}
+
+# The window from the unpacked ZIP, so that what is checked is what is shipped.
+rm -rf "$build/unpacked"
+mkdir -p "$build/unpacked"
+(cd "$build/unpacked" && cmake -E tar xf "../packages/$(basename "$zip")")
+program="$(echo "$build"/unpacked/tessarin-*-win64/bin/tessarin.exe)"
+export WINEPREFIX="$PWD/$build/wine-prefix"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+  scripts/windows-window-check.sh "$program" "$build/window-check"
+
+# The installer, run silently under Wine: the program, its Start-menu entries and its uninstaller
+# must be where Windows looks for them, and the uninstaller must take them away again.
+echo "windows-package: installing and uninstalling under Wine"
+wineserver=/usr/lib/wine/wineserver64
+drive_c="$WINEPREFIX/drive_c"
+installed="$drive_c/Program Files/Tessarin"
+start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin"
+installed_files=("$installed/bin/tessarin.exe" "$installed/bin/tessarin-cli.exe"
+  "$installed/bin/platforms/qwindows.dll" "$installed/Uninstall.exe"
+  "$start_menu/Tessarin.lnk" "$start_menu/Uninstall.lnk")
+# Each run ends when Wine has ended, before its X server goes.
+run_under_x() {
+  xvfb-run -a sh -c '"$@" && "$0" -w' "$wineserver" "$@"
+}
+# What an interrupted run installed would pass for this run's.
+rm -rf "$installed" "$start_menu"
+run_under_x cmake/wine-run.sh "$installer" /S
+for file in "${installed_files[@]}"; do
+  [ -f "$file" ] || {
+    echo "windows-package: the installer did not make $file" >&2
+    exit 1
+  }
+done
+# The uninstaller runs a copy of itself and returns at once; the copy has ended when Wine has.
+run_under_x cmake/wine-run.sh "$installed/Uninstall.exe" /S
+for file in "${installed_files[@]}"; do
+  [ ! -e "$file" ] || {
+    echo "windows-package: the uninstaller left $file" >&2
+    exit 1
+  }
+done
+
+echo "windows-package: done"
+echo "  ZIP:        $zip ($(du -k "$zip" | cut -f1) KiB)"
+echo "  installer:  $installer ($(du -k "$installer" | cut -f1) KiB)"
+echo "  screenshot: $PWD/$build/window-check/window-generated.png"
