@@ -69,8 +69,9 @@ constexpr int kSummaryLines = 7;
 std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
                                        const protocol::PlanSummary &summary)
 {
-    if (auto problem = commandRefusalText(QCoreApplication::translate("PlanDialog", "生成"), summary, shown.stages.size(),
-                                          protocol::kMaxProtocolRows)) {
+    if (auto problem =
+            commandRefusalText(QCoreApplication::translate("PlanDialog", "生成"), summary,
+                               shown.stages.size(), protocol::kMaxProtocolRows)) {
         return problem;
     }
     if (const auto clash = protocol::windowColumnsClash(shown)) {
@@ -83,8 +84,8 @@ std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
 std::optional<QString> exportRefusal(const protocol::LoadingPlan &plan,
                                      const protocol::PlanSummary &summary)
 {
-    return commandRefusalText(QCoreApplication::translate("PlanDialog", "导出"), summary, plan.stages.size(),
-                              protocol::kMaxPlanRows);
+    return commandRefusalText(QCoreApplication::translate("PlanDialog", "导出"), summary,
+                              plan.stages.size(), protocol::kMaxPlanRows);
 }
 
 // A command is offered only while it would take the plan; its tooltip says why not.
@@ -111,8 +112,10 @@ QString askWhichToOpen(QWidget *parent)
                        remembered.isEmpty() ? QDir::homePath() : remembered);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({planFileFilter(), QCoreApplication::translate("PlanDialog", "TSV 加载制度文件 (*.tsv *.txt)"),
-                           QCoreApplication::translate("PlanDialog", "所有文件 (*)")});
+    dialog.setNameFilters(
+        {planFileFilter(),
+         QCoreApplication::translate("PlanDialog", "TSV 加载制度文件 (*.tsv *.txt)"),
+         QCoreApplication::translate("PlanDialog", "所有文件 (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -137,17 +140,17 @@ PlanDialog::PlanDialog(QWidget *parent)
     columns->addWidget(createOptions());
 
     auto *commands = new QHBoxLayout;
-    connect(addButton(commands, "openPlanButton", QT_TR_NOOP("打开(&O)…")),
-            &QPushButton::clicked, this, &PlanDialog::openPlan);
-    connect(addButton(commands, "savePlanButton", QT_TR_NOOP("保存(&S)…")),
-            &QPushButton::clicked, this, &PlanDialog::savePlan);
+    connect(addButton(commands, "openPlanButton", QT_TR_NOOP("打开(&O)…")), &QPushButton::clicked,
+            this, &PlanDialog::openPlan);
+    connect(addButton(commands, "savePlanButton", QT_TR_NOOP("保存(&S)…")), &QPushButton::clicked,
+            this, &PlanDialog::savePlan);
     m_exportButton = addButton(commands, "exportTableButton", QT_TR_NOOP("导出表格(&E)…"));
     connect(m_exportButton, &QPushButton::clicked, this, &PlanDialog::exportTable);
     commands->addStretch();
     m_generateButton = addButton(commands, "generateButton", QT_TR_NOOP("生成(&G)"));
     connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
-    connect(addButton(commands, "closeButton", QT_TR_NOOP("关闭(&C)")), &QPushButton::clicked,
-            this, &PlanDialog::close);
+    connect(addButton(commands, "closeButton", QT_TR_NOOP("关闭(&C)")), &QPushButton::clicked, this,
+            &PlanDialog::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -190,10 +193,10 @@ QWidget *PlanDialog::createStageTable()
     auto *editing = new QHBoxLayout;
     connect(addButton(editing, "addStageButton", QT_TR_NOOP("添加(&A)")), &QPushButton::clicked,
             this, &PlanDialog::addStage);
-    connect(addButton(editing, "removeStageButton", QT_TR_NOOP("删除(&D)")),
-            &QPushButton::clicked, this, &PlanDialog::removeStages);
-    connect(addButton(editing, "moveUpButton", QT_TR_NOOP("上移(&U)")), &QPushButton::clicked,
-            this, [this] { moveStages(-1); });
+    connect(addButton(editing, "removeStageButton", QT_TR_NOOP("删除(&D)")), &QPushButton::clicked,
+            this, &PlanDialog::removeStages);
+    connect(addButton(editing, "moveUpButton", QT_TR_NOOP("上移(&U)")), &QPushButton::clicked, this,
+            [this] { moveStages(-1); });
     connect(addButton(editing, "moveDownButton", QT_TR_NOOP("下移(&N)")), &QPushButton::clicked,
             this, [this] { moveStages(+1); });
 
@@ -238,10 +241,8 @@ void PlanDialog::addTableActions()
         connect(action, &QAction::triggered, this, slot);
         m_table->addAction(action);
     };
-    addTableAction("copyStagesAction", tr("复制(&C)"), QKeySequence::Copy,
-                   &PlanDialog::copyStages);
-    addTableAction("pasteStagesAction", tr("粘贴(&P)"), QKeySequence::Paste,
-                   &PlanDialog::paste);
+    addTableAction("copyStagesAction", tr("复制(&C)"), QKeySequence::Copy, &PlanDialog::copyStages);
+    addTableAction("pasteStagesAction", tr("粘贴(&P)"), QKeySequence::Paste, &PlanDialog::paste);
     addTableAction("deleteStagesAction", tr("删除(&D)"), QKeySequence::Delete,
                    &PlanDialog::removeStages);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -516,8 +517,7 @@ void PlanDialog::insertStages(const QString &change, int row,
 
 void PlanDialog::showRefusedEdit(int row, const QString &problem)
 {
-    QMessageBox::warning(this, tr("无法修改"),
-                         tr("第%1行：%2").arg(row + 1).arg(problem));
+    QMessageBox::warning(this, tr("无法修改"), tr("第%1行：%2").arg(row + 1).arg(problem));
 }
 
 void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition)
@@ -533,8 +533,7 @@ void PlanDialog::openPlan()
     }
     auto reading = protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()));
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
-        QMessageBox::warning(this, tr("无法打开加载制度"),
-                             QString::fromStdString(error->message));
+        QMessageBox::warning(this, tr("无法打开加载制度"), QString::fromStdString(error->message));
         return;
     }
     auto content = std::get<protocol::PlanFileContent>(std::move(reading));
@@ -546,10 +545,9 @@ void PlanDialog::openPlan()
 
 void PlanDialog::savePlan()
 {
-    if (const auto target =
-            askForSavePath(this, tr("保存加载制度"), tr("加载制度.csv"),
-                           {{planFileFilter(), QStringLiteral("csv")}},
-                           {kPlanDialogName, {QStringLiteral("csv")}})) {
+    if (const auto target = askForSavePath(this, tr("保存加载制度"), tr("加载制度.csv"),
+                                           {{planFileFilter(), QStringLiteral("csv")}},
+                                           {kPlanDialogName, {QStringLiteral("csv")}})) {
         saveFileOrWarn(this, target->first,
                        QByteArray::fromStdString(protocol::planFileText(plan())));
     }

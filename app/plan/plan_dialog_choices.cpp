@@ -37,11 +37,11 @@ bool onAScreen(const QRect &place)
 
 void PlanDialog::restoreChoices()
 {
-    const stored_choices::PlanDialogChoices choices =
-        stored_choices::planDialogChoices({kZeroOptionNames, kTimeModeNames,
-                                           PlanOptionsBox::decimalsNames(), [](const QString &unit) {
-                                               return !protocol::unitProblem(unit.toStdString());
-                                           }});
+    const stored_choices::PlanDialogChoices choices = stored_choices::planDialogChoices(
+        {kZeroOptionNames, kTimeModeNames, PlanOptionsBox::decimalsNames(),
+         [](const QString &unit) {
+             return !protocol::unitProblem(unit.toStdString());
+         }});
     choose(*m_zeroOption, kZeroOptionNames, choices.zeroOption);
     choose(*m_timeBase, kTimeModeNames, choices.timeMode);
     if (choices.timeValue) {

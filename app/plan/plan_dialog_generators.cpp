@@ -56,9 +56,8 @@ void PlanDialog::addPreset()
         descriptions.append(presetDescription(preset));
     }
     bool picked = false;
-    const QString description =
-        QInputDialog::getItem(this, tr("标准预设"), tr("加载制度："),
-                              descriptions, 0, false, &picked);
+    const QString description = QInputDialog::getItem(this, tr("标准预设"), tr("加载制度："),
+                                                      descriptions, 0, false, &picked);
     if (!picked) {
         return;
     }
