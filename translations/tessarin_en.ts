@@ -191,6 +191,244 @@
     </message>
 </context>
 <context>
+    <name>NumberInputsDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>“%1”须为一个数。</source>
+        <translation>“%1” must be a number.</translation>
+    </message>
+    <message>
+        <source>请检查相关数据</source>
+        <translation>Check the inputs</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDialog</name>
+    <message>
+        <source>请检查相关数据</source>
+        <translation>Check the inputs</translation>
+    </message>
+    <message>
+        <source>加载制度文件 (*.csv)</source>
+        <translation>Plan files (*.csv)</translation>
+    </message>
+    <message>
+        <source>生成</source>
+        <translation>generate</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>打开加载制度</source>
+        <translation>Open plan</translation>
+    </message>
+    <message>
+        <source>TSV 加载制度文件 (*.tsv *.txt)</source>
+        <translation>TSV plan files (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>多级加载制度</source>
+        <translation>Multi-stage plan</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)…</source>
+        <translation>&amp;Export table…</translation>
+    </message>
+    <message>
+        <source>生成(&amp;G)</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>添加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下移(&amp;N)</source>
+        <translation>Move dow&amp;n</translation>
+    </message>
+    <message>
+        <source>线性阶梯(&amp;L)…</source>
+        <translation>&amp;Linear ladder…</translation>
+    </message>
+    <message>
+        <source>几何阶梯(&amp;R)…</source>
+        <translation>Geomet&amp;ric ladder…</translation>
+    </message>
+    <message>
+        <source>标准预设(&amp;T)…</source>
+        <translation>Standard pre&amp;set…</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>点序号</source>
+        <translation>Point index</translation>
+    </message>
+    <message>
+        <source>恒定速率 (单位/秒)</source>
+        <translation>Constant rate (units/s)</translation>
+    </message>
+    <message>
+        <source>每循环恒定周期 (秒)</source>
+        <translation>Constant period per cycle (s)</translation>
+    </message>
+    <message>
+        <source>中间值是否包含0(&amp;Z)</source>
+        <translation>Include &amp;zero between peaks</translation>
+    </message>
+    <message>
+        <source>时间列(&amp;I)</source>
+        <translation>T&amp;ime column</translation>
+    </message>
+    <message>
+        <source>速率或周期(&amp;V)</source>
+        <translation>Rate or period (&amp;V)</translation>
+    </message>
+    <message>
+        <source>添加加载级</source>
+        <translation>Add stage</translation>
+    </message>
+    <message>
+        <source>删除加载级</source>
+        <translation>Delete stages</translation>
+    </message>
+    <message>
+        <source>移动加载级</source>
+        <translation>Move stages</translation>
+    </message>
+    <message>
+        <source>无法粘贴</source>
+        <translation>Cannot paste</translation>
+    </message>
+    <message>
+        <source>粘贴加载级</source>
+        <translation>Paste stages</translation>
+    </message>
+    <message>
+        <source>无法修改</source>
+        <translation>Cannot change</translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>生成加载级</source>
+        <translation>Generate stages</translation>
+    </message>
+    <message>
+        <source>无法打开加载制度</source>
+        <translation>Cannot open plan</translation>
+    </message>
+    <message>
+        <source>保存加载制度</source>
+        <translation>Save plan</translation>
+    </message>
+    <message>
+        <source>加载制度.csv</source>
+        <translation>plan.csv</translation>
+    </message>
+    <message>
+        <source>线性阶梯</source>
+        <translation>Linear ladder</translation>
+    </message>
+    <message>
+        <source>各级幅值为步长的 1、2、3…倍，直到结束幅值，每级循环次数相同。</source>
+        <translation>Amplitudes are 1, 2, 3… times the step up to the end amplitude, with the same cycles per stage.</translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>结束幅值</source>
+        <translation>Final amplitude</translation>
+    </message>
+    <message>
+        <source>每级循环次数</source>
+        <translation>Cycles per stage</translation>
+    </message>
+    <message>
+        <source>几何阶梯</source>
+        <translation>Geometric ladder</translation>
+    </message>
+    <message>
+        <source>各级幅值从首级幅值起逐级乘以比值，最后一级为结束幅值，每级循环次数相同。</source>
+        <translation>Amplitudes start at the first amplitude and are multiplied by the ratio; the last stage is the end amplitude; the same cycles per stage.</translation>
+    </message>
+    <message>
+        <source>首级幅值</source>
+        <translation>First amplitude</translation>
+    </message>
+    <message>
+        <source>比值</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>标准预设</source>
+        <translation>Standard preset</translation>
+    </message>
+    <message>
+        <source>加载制度：</source>
+        <translation>Plan:</translation>
+    </message>
+</context>
+<context>
     <name>PlanOptionsBox</name>
     <message>
         <source>最后回到 0(&amp;B)</source>
@@ -243,6 +481,62 @@
         <source>，幅值 %1 位小数（自动）</source>
         <translation>, amplitudes with %1 decimals (auto)</translation>
     </message>
+    <message>
+        <source>超过 %1</source>
+        <translation>over %1</translation>
+    </message>
+    <message>
+        <source>%1 级</source>
+        <translation>%1 stages</translation>
+    </message>
+    <message>
+        <source>%1 级，共 %2 行，峰值幅值 %3，总循环次数 %4</source>
+        <translation>%1 stages, %2 rows, peak amplitude %3, %4 cycles in all</translation>
+    </message>
+    <message>
+        <source>，历时 %1 秒</source>
+        <translation>, lasting %1 s</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>加载制度中还没有加载级，请先添加加载级再%1！</source>
+        <translation>The plan has no stages yet; add stages before you %1.</translation>
+    </message>
+    <message>
+        <source>此加载制度超过 %1 行的上限，无法%2。<byte value="xd"/>
+请减少加载级或循环次数后再%2！</source>
+        <translation>This plan is over the limit of %1 rows, so it cannot %2.<byte value="xd"/>
+Use fewer stages or cycles, then %2.</translation>
+    </message>
+    <message>
+        <source>此加载制度共 %1 行，超过 %2 行的上限，无法%3。<byte value="xd"/>
+请减少加载级或循环次数后再%3！</source>
+        <translation>This plan has %1 rows, over the limit of %2 rows, so it cannot %3.<byte value="xd"/>
+Use fewer stages or cycles, then %3.</translation>
+    </message>
+    <message>
+        <source>还没有加载级：请添加、粘贴、按阶梯或预设生成，或打开加载制度文件。</source>
+        <translation>No stages yet: add or paste them, generate a ladder or preset, or open a plan file.</translation>
+    </message>
+    <message>
+        <source>
+无法展开：</source>
+        <translation>
+Cannot expand: </translation>
+    </message>
+    <message>
+        <source>
+超过窗口 %1 行的上限：可以导出表格，但不能生成，也不显示预览。</source>
+        <translation>
+Over the window&apos;s limit of %1 rows: it can be exported as a table, but not generated or previewed.</translation>
+    </message>
+    <message>
+        <source>注意：第%1级的时间步长不到 0.001 秒，相邻的行写作同一时间；请加大周期或减小速率。</source>
+        <translation>Note: stage %1 has time steps under 0.001 s, so adjacent rows are written with the same time; use a longer period or a lower rate.</translation>
+    </message>
 </context>
 <context>
     <name>PresetInputs</name>
@@ -258,6 +552,10 @@
         <source>标准预设</source>
         <translation>Standard preset</translation>
     </message>
+    <message>
+        <source>%1 %2（%3，%4）</source>
+        <translation>%2 (%3, %4)</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>
@@ -269,10 +567,25 @@ Save it as the chosen type anyway?</translation>
     </message>
 </context>
 <context>
+    <name>StageHistory</name>
+    <message>
+        <source>修改加载级</source>
+        <translation>Change stage</translation>
+    </message>
+</context>
+<context>
     <name>StagePaste</name>
     <message>
         <source>应有两个单元格：幅值和循环次数，其后可有负向幅值、峰值停留和速率</source>
         <translation>Two cells are needed: amplitude and cycles, optionally followed by negative amplitude, hold and rate</translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的加载级</source>
+        <translation>The clipboard holds no stages to paste</translation>
     </message>
 </context>
 <context>
@@ -300,6 +613,14 @@ Save it as the chosen type anyway?</translation>
     <message>
         <source>此级的速率，时间为恒定速率时取代加载制度的速率；空白时按加载制度</source>
         <translation>Rate of this stage, in place of the plan&apos;s rate in constant-rate mode; blank: the plan&apos;s rate</translation>
+    </message>
+    <message>
+        <source>幅值</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>循环次数</source>
+        <translation>Cycles</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,9 @@
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
-#include "app/plan/generator_check.h"
-#include "app/plan/number_inputs_dialog.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
-#include "app/plan/preset_inputs.h"
 #include "app/plan/stage_cells.h"
 #include "app/plan/stage_copy.h"
 #include "app/plan/stage_history.h"
@@ -22,9 +19,7 @@
 #include "chart/protocol_chart.h"
 #include "protocol/amplitude_unit.h"
 #include "protocol/plan_file.h"
-#include "protocol/plan_generators.h"
 #include "protocol/plan_messages.h"
-#include "protocol/plan_presets.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/utf8_path.h"
@@ -41,7 +36,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,8 +49,16 @@
 
 namespace {
 
-const QString kCheckTitle = QStringLiteral("请检查相关数据");
-const QString kPlanFileFilter = QStringLiteral("加载制度文件 (*.csv)");
+QString checkTitle()
+{
+    return QCoreApplication::translate("PlanDialog", "请检查相关数据");
+}
+
+QString planFileFilter()
+{
+    return QCoreApplication::translate("PlanDialog", "加载制度文件 (*.csv)");
+}
+
 // The name the plan's open and save dialogs remember their choices by.
 const QString kPlanDialogName = QStringLiteral("plan");
 
@@ -66,13 +69,14 @@ constexpr int kSummaryLines = 7;
 std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
                                        const protocol::PlanSummary &summary)
 {
-    if (auto problem = commandRefusalText(QStringLiteral("生成"), summary, shown.stages.size(),
-                                          protocol::kMaxProtocolRows)) {
+    if (auto problem =
+            commandRefusalText(QCoreApplication::translate("PlanDialog", "生成"), summary,
+                               shown.stages.size(), protocol::kMaxProtocolRows)) {
         return problem;
     }
     if (const auto clash = protocol::windowColumnsClash(shown)) {
-        return QString::fromStdString(protocol::windowColumnsMessage(*clash)) +
-               QStringLiteral("。");
+        return QString::fromStdString(protocol::windowColumnsMessage(*clash, messageLanguage())) +
+               sentenceEnd();
     }
     return std::nullopt;
 }
@@ -80,8 +84,8 @@ std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
 std::optional<QString> exportRefusal(const protocol::LoadingPlan &plan,
                                      const protocol::PlanSummary &summary)
 {
-    return commandRefusalText(QStringLiteral("导出"), summary, plan.stages.size(),
-                              protocol::kMaxPlanRows);
+    return commandRefusalText(QCoreApplication::translate("PlanDialog", "导出"), summary,
+                              plan.stages.size(), protocol::kMaxPlanRows);
 }
 
 // A command is offered only while it would take the plan; its tooltip says why not.
@@ -104,12 +108,14 @@ constexpr protocol::Stage kFirstStage{10, 2};
 QString askWhichToOpen(QWidget *parent)
 {
     const QString remembered = stored_choices::openDialogFolder(kPlanDialogName);
-    QFileDialog dialog(parent, QStringLiteral("打开加载制度"),
+    QFileDialog dialog(parent, QCoreApplication::translate("PlanDialog", "打开加载制度"),
                        remembered.isEmpty() ? QDir::homePath() : remembered);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({kPlanFileFilter, QStringLiteral("TSV 加载制度文件 (*.tsv *.txt)"),
-                           QStringLiteral("所有文件 (*)")});
+    dialog.setNameFilters(
+        {planFileFilter(),
+         QCoreApplication::translate("PlanDialog", "TSV 加载制度文件 (*.tsv *.txt)"),
+         QCoreApplication::translate("PlanDialog", "所有文件 (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -125,7 +131,7 @@ PlanDialog::PlanDialog(QWidget *parent)
     , m_stages(new StageTableModel(this))
 {
     setObjectName(QStringLiteral("PlanDialog"));
-    setWindowTitle(QStringLiteral("多级加载制度"));
+    m_texts.add([this] { setWindowTitle(tr("多级加载制度")); });
     // The window's font, so that the preview is drawn as the window's chart will be.
     setAttribute(Qt::WA_WindowPropagation);
 
@@ -134,17 +140,17 @@ PlanDialog::PlanDialog(QWidget *parent)
     columns->addWidget(createOptions());
 
     auto *commands = new QHBoxLayout;
-    connect(addButton(commands, "openPlanButton", QStringLiteral("打开(&O)…")),
-            &QPushButton::clicked, this, &PlanDialog::openPlan);
-    connect(addButton(commands, "savePlanButton", QStringLiteral("保存(&S)…")),
-            &QPushButton::clicked, this, &PlanDialog::savePlan);
-    m_exportButton = addButton(commands, "exportTableButton", QStringLiteral("导出表格(&E)…"));
+    connect(addButton(commands, "openPlanButton", QT_TR_NOOP("打开(&O)…")), &QPushButton::clicked,
+            this, &PlanDialog::openPlan);
+    connect(addButton(commands, "savePlanButton", QT_TR_NOOP("保存(&S)…")), &QPushButton::clicked,
+            this, &PlanDialog::savePlan);
+    m_exportButton = addButton(commands, "exportTableButton", QT_TR_NOOP("导出表格(&E)…"));
     connect(m_exportButton, &QPushButton::clicked, this, &PlanDialog::exportTable);
     commands->addStretch();
-    m_generateButton = addButton(commands, "generateButton", QStringLiteral("生成(&G)"));
+    m_generateButton = addButton(commands, "generateButton", QT_TR_NOOP("生成(&G)"));
     connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
-    connect(addButton(commands, "closeButton", QStringLiteral("关闭(&C)")), &QPushButton::clicked,
-            this, &PlanDialog::close);
+    connect(addButton(commands, "closeButton", QT_TR_NOOP("关闭(&C)")), &QPushButton::clicked, this,
+            &PlanDialog::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -158,6 +164,11 @@ PlanDialog::PlanDialog(QWidget *parent)
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::updateSummary);
     connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::refresh);
+    restoreChoices();
+    connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::rememberChoices);
+    connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::rememberChoices);
+    connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::rememberChoices);
+    connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::rememberChoices);
     updateTimeValue();
     refresh();
 }
@@ -173,24 +184,28 @@ QWidget *PlanDialog::createStageTable()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     m_history = new StageHistory(m_stages, m_table->selectionModel(), this);
-    addTableActions();
+    // Made again in a new language, as an undo action's prefix is fixed when it is made.
+    m_texts.add([this] {
+        qDeleteAll(m_table->actions());
+        addTableActions();
+    });
 
     auto *editing = new QHBoxLayout;
-    connect(addButton(editing, "addStageButton", QStringLiteral("添加(&A)")), &QPushButton::clicked,
+    connect(addButton(editing, "addStageButton", QT_TR_NOOP("添加(&A)")), &QPushButton::clicked,
             this, &PlanDialog::addStage);
-    connect(addButton(editing, "removeStageButton", QStringLiteral("删除(&D)")),
-            &QPushButton::clicked, this, &PlanDialog::removeStages);
-    connect(addButton(editing, "moveUpButton", QStringLiteral("上移(&U)")), &QPushButton::clicked,
-            this, [this] { moveStages(-1); });
-    connect(addButton(editing, "moveDownButton", QStringLiteral("下移(&N)")), &QPushButton::clicked,
+    connect(addButton(editing, "removeStageButton", QT_TR_NOOP("删除(&D)")), &QPushButton::clicked,
+            this, &PlanDialog::removeStages);
+    connect(addButton(editing, "moveUpButton", QT_TR_NOOP("上移(&U)")), &QPushButton::clicked, this,
+            [this] { moveStages(-1); });
+    connect(addButton(editing, "moveDownButton", QT_TR_NOOP("下移(&N)")), &QPushButton::clicked,
             this, [this] { moveStages(+1); });
 
     auto *generators = new QHBoxLayout;
-    connect(addButton(generators, "linearLadderButton", QStringLiteral("线性阶梯(&L)…")),
+    connect(addButton(generators, "linearLadderButton", QT_TR_NOOP("线性阶梯(&L)…")),
             &QPushButton::clicked, this, &PlanDialog::addLinearLadder);
-    connect(addButton(generators, "geometricLadderButton", QStringLiteral("几何阶梯(&R)…")),
+    connect(addButton(generators, "geometricLadderButton", QT_TR_NOOP("几何阶梯(&R)…")),
             &QPushButton::clicked, this, &PlanDialog::addGeometricLadder);
-    connect(addButton(generators, "presetButton", QStringLiteral("标准预设(&T)…")),
+    connect(addButton(generators, "presetButton", QT_TR_NOOP("标准预设(&T)…")),
             &QPushButton::clicked, this, &PlanDialog::addPreset);
 
     auto *layout = new QVBoxLayout(area);
@@ -204,10 +219,10 @@ QWidget *PlanDialog::createStageTable()
 void PlanDialog::addTableActions()
 {
     // In the whole dialog; a line being edited keeps its own undo, as it takes the keys first.
-    QAction *undo = m_history->stack()->createUndoAction(m_table, QStringLiteral("撤销"));
+    QAction *undo = m_history->stack()->createUndoAction(m_table, tr("撤销"));
     undo->setObjectName(QStringLiteral("undoAction"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = m_history->stack()->createRedoAction(m_table, QStringLiteral("重做"));
+    QAction *redo = m_history->stack()->createRedoAction(m_table, tr("重做"));
     redo->setObjectName(QStringLiteral("redoAction"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -226,11 +241,9 @@ void PlanDialog::addTableActions()
         connect(action, &QAction::triggered, this, slot);
         m_table->addAction(action);
     };
-    addTableAction("copyStagesAction", QStringLiteral("复制(&C)"), QKeySequence::Copy,
-                   &PlanDialog::copyStages);
-    addTableAction("pasteStagesAction", QStringLiteral("粘贴(&P)"), QKeySequence::Paste,
-                   &PlanDialog::paste);
-    addTableAction("deleteStagesAction", QStringLiteral("删除(&D)"), QKeySequence::Delete,
+    addTableAction("copyStagesAction", tr("复制(&C)"), QKeySequence::Copy, &PlanDialog::copyStages);
+    addTableAction("pasteStagesAction", tr("粘贴(&P)"), QKeySequence::Paste, &PlanDialog::paste);
+    addTableAction("deleteStagesAction", tr("删除(&D)"), QKeySequence::Delete,
                    &PlanDialog::removeStages);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -240,26 +253,29 @@ QWidget *PlanDialog::createOptions()
     auto *area = new QWidget(this);
     m_zeroOption = new QComboBox(area);
     m_zeroOption->setObjectName(QStringLiteral("zeroOptionBox"));
-    m_zeroOption->addItem(QStringLiteral("是"),
-                          QVariant::fromValue(protocol::ZeroOption::WithZero));
-    m_zeroOption->addItem(QStringLiteral("否"),
-                          QVariant::fromValue(protocol::ZeroOption::WithoutZero));
+    m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithZero));
+    m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithoutZero));
 
     m_timeBase = new QComboBox(area);
     m_timeBase->setObjectName(QStringLiteral("timeModeBox"));
     using Base = protocol::TimeMode::Base;
-    m_timeBase->addItem(QStringLiteral("点序号"), QVariant::fromValue(Base::PointIndex));
-    m_timeBase->addItem(QStringLiteral("恒定速率 (单位/秒)"),
-                        QVariant::fromValue(Base::ConstantRate));
-    m_timeBase->addItem(QStringLiteral("每循环恒定周期 (秒)"),
-                        QVariant::fromValue(Base::ConstantPeriod));
+    for (const Base base : {Base::PointIndex, Base::ConstantRate, Base::ConstantPeriod}) {
+        m_timeBase->addItem(QString(), QVariant::fromValue(base));
+    }
+    m_texts.add([this] {
+        m_zeroOption->setItemText(0, tr("是"));
+        m_zeroOption->setItemText(1, tr("否"));
+        m_timeBase->setItemText(0, tr("点序号"));
+        m_timeBase->setItemText(1, tr("恒定速率 (单位/秒)"));
+        m_timeBase->setItemText(2, tr("每循环恒定周期 (秒)"));
+    });
     m_timeValue = new QLineEdit(QStringLiteral("1"), area);
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("中间值是否包含0(&Z)"), m_zeroOption);
-    form->addRow(QStringLiteral("时间列(&I)"), m_timeBase);
-    form->addRow(QStringLiteral("速率或周期(&V)"), m_timeValue);
+    addRow(*form, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
+    addRow(*form, QT_TR_NOOP("时间列(&I)"), m_timeBase);
+    addRow(*form, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
     m_options = new PlanOptionsBox(area);
 
     m_summary = new SummaryLabel(kSummaryLines, area);
@@ -281,14 +297,23 @@ QWidget *PlanDialog::createOptions()
     return area;
 }
 
-QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const QString &caption)
+QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const char *caption)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *button = new QPushButton(this);
     button->setObjectName(QLatin1String(name));
+    m_texts.add([button, caption] { button->setText(tr(caption)); });
     // Enter belongs to the cell being edited, not to a button.
     button->setAutoDefault(false);
     row->addWidget(button);
     return button;
+}
+
+void PlanDialog::addRow(QFormLayout &form, const char *label, QWidget *field)
+{
+    auto *caption = new QLabel(this);
+    caption->setBuddy(field);
+    m_texts.add([caption, label] { caption->setText(tr(label)); });
+    form.addRow(caption, field);
 }
 
 protocol::LoadingPlan PlanDialog::plan() const
@@ -313,11 +338,13 @@ protocol::TimeMode PlanDialog::timeMode() const
 
 void PlanDialog::setVisible(bool visible)
 {
-    // Beside the window the first time, so as not to hide what 生成 shows there.
-    if (visible && !m_placed && parentWidget() != nullptr) {
+    // Where it was left, or else beside the window, so as not to hide what 生成 shows there.
+    if (visible && !m_placed) {
         m_placed = true;
-        resize(sizeHint());
-        placeBeside(*this, *parentWidget());
+        if (!restorePlace() && parentWidget() != nullptr) {
+            resize(sizeHint());
+            placeBeside(*this, *parentWidget());
+        }
     }
     QDialog::setVisible(visible);
 }
@@ -366,7 +393,7 @@ void PlanDialog::generate()
     const protocol::LoadingPlan current = windowPlan(plan());
     const protocol::PlanSummary summary = windowSummary(current);
     if (const auto problem = generateRefusal(current, summary)) {
-        QMessageBox::warning(this, kCheckTitle, *problem);
+        QMessageBox::warning(this, checkTitle(), *problem);
         return;
     }
     emit generated(planSeries(current, summary));
@@ -378,7 +405,7 @@ void PlanDialog::exportTable()
     const protocol::TimeMode mode = timeMode();
     const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
     if (const auto problem = exportRefusal(current, summary)) {
-        QMessageBox::warning(this, kCheckTitle, *problem);
+        QMessageBox::warning(this, checkTitle(), *problem);
         return;
     }
     protocol::PlanRows rows(current, mode);
@@ -420,7 +447,7 @@ void PlanDialog::addStage()
     // A copy of the stage above, which is usually the one to change a little.
     const protocol::Stage stage =
         row == 0 ? kFirstStage : m_stages->stages()[static_cast<std::size_t>(row - 1)];
-    m_history->record(QStringLiteral("添加加载级"), [&] {
+    m_history->record(tr("添加加载级"), [&] {
         m_stages->insertStages(row, std::span(&stage, 1));
         selectRows(row, 1);
     });
@@ -433,7 +460,7 @@ void PlanDialog::removeStages()
         return;
     }
     const int first = *std::min_element(rows.begin(), rows.end());
-    m_history->record(QStringLiteral("删除加载级"), [&] {
+    m_history->record(tr("删除加载级"), [&] {
         m_stages->removeStages(rows);
         if (m_stages->rowCount() > 0) {
             selectRows(std::min(first, m_stages->rowCount() - 1), 1);
@@ -444,7 +471,7 @@ void PlanDialog::removeStages()
 void PlanDialog::moveStages(int by)
 {
     const QList<int> rows = selectedRows();
-    m_history->record(QStringLiteral("移动加载级"), [&] {
+    m_history->record(tr("移动加载级"), [&] {
         if (!m_stages->moveStages(rows, by)) {
             return;
         }
@@ -471,12 +498,12 @@ void PlanDialog::paste()
 {
     const auto reading = readPastedStages(QGuiApplication::clipboard()->text());
     if (const auto *problem = std::get_if<QString>(&reading)) {
-        QMessageBox::warning(this, QStringLiteral("无法粘贴"), *problem);
+        QMessageBox::warning(this, tr("无法粘贴"), *problem);
         return;
     }
     const auto &stages = std::get<std::vector<protocol::Stage>>(reading);
     const int row = insertionRow();
-    insertStages(QStringLiteral("粘贴加载级"), row, stages);
+    insertStages(tr("粘贴加载级"), row, stages);
 }
 
 void PlanDialog::insertStages(const QString &change, int row,
@@ -490,81 +517,12 @@ void PlanDialog::insertStages(const QString &change, int row,
 
 void PlanDialog::showRefusedEdit(int row, const QString &problem)
 {
-    QMessageBox::warning(this, QStringLiteral("无法修改"),
-                         QStringLiteral("第%1行：%2").arg(row + 1).arg(problem));
-}
-
-void PlanDialog::addLinearLadder()
-{
-    protocol::LoadingPlan ladder;
-    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers) {
-        const std::vector<double> values = requiredNumbers(answers);
-        ladder = {};
-        return protocol::appendLinearLadder(ladder, values[0], values[1],
-                                            protocol::generatorCycles(values[2]));
-    };
-    if (NumberInputsDialog::ask(
-            this, QStringLiteral("线性阶梯"),
-            QStringLiteral("各级幅值为步长的 1、2、3…倍，直到结束幅值，每级循环次数相同。"),
-            {{QStringLiteral("步长"), QStringLiteral("10")},
-             {QStringLiteral("结束幅值"), QStringLiteral("100")},
-             {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
-            generatorCheck({0, std::nullopt, 1, 2, std::nullopt}, makeLadder))) {
-        appendGenerated(ladder);
-    }
-}
-
-void PlanDialog::addGeometricLadder()
-{
-    protocol::LoadingPlan ladder;
-    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers) {
-        const std::vector<double> values = requiredNumbers(answers);
-        ladder = {};
-        return protocol::appendGeometricLadder(ladder, values[0], values[1], values[2],
-                                               protocol::generatorCycles(values[3]));
-    };
-    if (NumberInputsDialog::ask(
-            this, QStringLiteral("几何阶梯"),
-            QStringLiteral(
-                "各级幅值从首级幅值起逐级乘以比值，最后一级为结束幅值，每级循环次数相同。"),
-            {{QStringLiteral("首级幅值"), QStringLiteral("1")},
-             {QStringLiteral("比值"), QStringLiteral("1.4")},
-             {QStringLiteral("结束幅值"), QStringLiteral("10")},
-             {QStringLiteral("每级循环次数"), QStringLiteral("2")}},
-            generatorCheck({0, 1, 2, 3, std::nullopt}, makeLadder))) {
-        appendGenerated(ladder);
-    }
-}
-
-void PlanDialog::addPreset()
-{
-    QStringList descriptions;
-    for (const protocol::Preset &preset : protocol::presets()) {
-        descriptions.append(presetDescription(preset));
-    }
-    bool picked = false;
-    const QString description =
-        QInputDialog::getItem(this, QStringLiteral("标准预设"), QStringLiteral("加载制度："),
-                              descriptions, 0, false, &picked);
-    if (!picked) {
-        return;
-    }
-    const protocol::Preset &preset =
-        protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
-    protocol::LoadingPlan history;
-    const auto inputs =
-        askPresetInputs(this, preset, [&history, &preset](const PresetInputs &given) {
-            history = {};
-            return protocol::appendPreset(history, preset, given.values, given.until);
-        });
-    if (inputs) {
-        appendGenerated(history);
-    }
+    QMessageBox::warning(this, tr("无法修改"), tr("第%1行：%2").arg(row + 1).arg(problem));
 }
 
 void PlanDialog::appendGenerated(const protocol::LoadingPlan &addition)
 {
-    insertStages(QStringLiteral("生成加载级"), m_stages->rowCount(), addition.stages);
+    insertStages(tr("生成加载级"), m_stages->rowCount(), addition.stages);
 }
 
 void PlanDialog::openPlan()
@@ -575,12 +533,11 @@ void PlanDialog::openPlan()
     }
     auto reading = protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()));
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
-        QMessageBox::warning(this, QStringLiteral("无法打开加载制度"),
-                             QString::fromStdString(error->message));
+        QMessageBox::warning(this, tr("无法打开加载制度"), QString::fromStdString(error->message));
         return;
     }
     auto content = std::get<protocol::PlanFileContent>(std::move(reading));
-    m_history->record(QStringLiteral("打开加载制度"), [&] {
+    m_history->record(tr("打开加载制度"), [&] {
         m_options->setUnit(content.unit);
         m_stages->setStages(std::move(content.stages));
     });
@@ -588,10 +545,9 @@ void PlanDialog::openPlan()
 
 void PlanDialog::savePlan()
 {
-    if (const auto target =
-            askForSavePath(this, QStringLiteral("保存加载制度"), QStringLiteral("加载制度.csv"),
-                           {{kPlanFileFilter, QStringLiteral("csv")}},
-                           {kPlanDialogName, {QStringLiteral("csv")}})) {
+    if (const auto target = askForSavePath(this, tr("保存加载制度"), tr("加载制度.csv"),
+                                           {{planFileFilter(), QStringLiteral("csv")}},
+                                           {kPlanDialogName, {QStringLiteral("csv")}})) {
         saveFileOrWarn(this, target->first,
                        QByteArray::fromStdString(protocol::planFileText(plan())));
     }

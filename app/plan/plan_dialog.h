@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plan/retranslation.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
 #include "protocol/time_mode.h"
@@ -12,6 +13,7 @@ class DrawingSurface;
 class PlanOptionsBox;
 class QBoxLayout;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -22,7 +24,8 @@ class StageTableModel;
 // Builds a loading plan of stages: a table edited in place, pasted into or filled by the ladder
 // and preset generators, a zero option and a time mode, read from and saved to plan files. A
 // summary line and a preview chart follow every change. Generate hands the plan's rows to the
-// window through `generated`; the table is exported in any length.
+// window through `generated`; the table is exported in any length. The options and the dialog's
+// place are remembered between runs; its texts follow the interface's language at once.
 class PlanDialog : public QDialog
 {
     Q_OBJECT
@@ -40,6 +43,10 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 signals:
     // The plan's rows as the window's protocol, times as point indices.
     void generated(const protocol::GeneratedProtocol &protocol);
@@ -48,7 +55,13 @@ private:
     QWidget *createStageTable();
     void addTableActions();
     QWidget *createOptions();
-    QPushButton *addButton(QBoxLayout *row, const char *name, const QString &caption);
+    // The caption is a source text, translated now and on every change of language.
+    QPushButton *addButton(QBoxLayout *row, const char *name, const char *caption);
+    void addRow(QFormLayout &form, const char *label, QWidget *field);
+    void restoreChoices();
+    void rememberChoices() const;
+    // The remembered place, if it is on a screen.
+    bool restorePlace();
     void updateTimeValue();
     // The summary follows the plan and the time mode; the preview, drawn in point indices, only
     // the plan.
@@ -88,4 +101,5 @@ private:
     QPushButton *m_generateButton = nullptr;
     DrawingSurface *m_preview = nullptr;
     bool m_placed = false;
+    Retranslation m_texts;
 };

@@ -1,50 +1,71 @@
 #include "app/plan/plan_options_box.h"
 
+#include "app/plan/plan_texts.h"
 #include "protocol/stage_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
+
+namespace {
+
+const QString kAutoDecimals = QStringLiteral("auto");
+
+} // namespace
 
 PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     : QWidget(parent)
     , m_decimals(new QComboBox(this))
     , m_firstDirection(new QComboBox(this))
-    , m_endAtZero(new QCheckBox(tr("最后回到 0(&B)"), this))
+    , m_endAtZero(new QCheckBox(this))
     , m_unit(new QLineEdit(this))
 {
     m_decimals->setObjectName(QStringLiteral("decimalsBox"));
     // No item data for auto: the plan leaves its decimals unset.
-    m_decimals->addItem(tr("自动"));
+    m_decimals->addItem(QString());
     for (int decimals = 0; decimals <= protocol::kMaxDecimals; ++decimals) {
         m_decimals->addItem(QString::number(decimals), decimals);
     }
 
     m_firstDirection->setObjectName(QStringLiteral("firstDirectionBox"));
-    m_firstDirection->addItem(tr("推（先到正向峰值）"),
-                              QVariant::fromValue(protocol::FirstDirection::Push));
-    m_firstDirection->addItem(tr("拉（先到负向峰值）"),
-                              QVariant::fromValue(protocol::FirstDirection::Pull));
+    m_firstDirection->addItem(QString(), QVariant::fromValue(protocol::FirstDirection::Push));
+    m_firstDirection->addItem(QString(), QVariant::fromValue(protocol::FirstDirection::Pull));
 
     m_endAtZero->setObjectName(QStringLiteral("endAtZeroCheck"));
-    m_endAtZero->setToolTip(tr("峰值之间不回到 0 时，在最后加一行 0"));
     m_unit->setObjectName(QStringLiteral("unitEdit"));
-    m_unit->setPlaceholderText(tr("如 mm、rad、kN，可不填"));
+    m_texts.add([this] {
+        m_decimals->setItemText(0, tr("自动"));
+        m_firstDirection->setItemText(0, tr("推（先到正向峰值）"));
+        m_firstDirection->setItemText(1, tr("拉（先到负向峰值）"));
+        m_endAtZero->setText(tr("最后回到 0(&B)"));
+        m_endAtZero->setToolTip(tr("峰值之间不回到 0 时，在最后加一行 0"));
+        m_unit->setPlaceholderText(tr("如 mm、rad、kN，可不填"));
+    });
 
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(tr("幅值小数位数(&M)"), m_decimals);
-    form->addRow(tr("首个峰值方向(&F)"), m_firstDirection);
+    addRow(*form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
+    addRow(*form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
     form->addRow(m_endAtZero);
-    form->addRow(tr("幅值单位(&K)"), m_unit);
+    addRow(*form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
 
     connect(m_decimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_firstDirection, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_endAtZero, &QCheckBox::toggled, this, &PlanOptionsBox::changed);
     connect(m_unit, &QLineEdit::textChanged, this, &PlanOptionsBox::takeUnit);
+}
+
+void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
+{
+    auto *caption = new QLabel(this);
+    caption->setBuddy(field);
+    m_texts.add([caption, label] { caption->setText(tr(label)); });
+    form.addRow(caption, field);
 }
 
 void PlanOptionsBox::applyTo(protocol::LoadingPlan &plan) const
@@ -61,15 +82,48 @@ void PlanOptionsBox::setUnit(const std::string &unit)
     m_unit->setText(QString::fromStdString(unit));
 }
 
+QString PlanOptionsBox::unit() const
+{
+    return m_acceptedUnit;
+}
+
+QStringList PlanOptionsBox::decimalsNames()
+{
+    QStringList names{kAutoDecimals};
+    for (int decimals = 0; decimals <= protocol::kMaxDecimals; ++decimals) {
+        names.append(QString::number(decimals));
+    }
+    return names;
+}
+
+QString PlanOptionsBox::decimalsName() const
+{
+    return decimalsNames().at(m_decimals->currentIndex());
+}
+
+void PlanOptionsBox::setDecimalsName(const QString &name)
+{
+    m_decimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+}
+
+void PlanOptionsBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+    }
+    QWidget::changeEvent(event);
+}
+
 void PlanOptionsBox::takeUnit()
 {
-    if (const auto problem = protocol::unitProblem(m_unit->text().toStdString())) {
+    if (const auto problem =
+            protocol::unitProblem(m_unit->text().toStdString(), messageLanguage())) {
         {
             const QSignalBlocker blocker(m_unit);
             m_unit->setText(m_acceptedUnit);
         }
         QMessageBox::warning(this, tr("请检查相关数据"),
-                             QString::fromStdString(*problem) + QStringLiteral("。"));
+                             QString::fromStdString(*problem) + sentenceEnd());
         return;
     }
     m_acceptedUnit = m_unit->text();

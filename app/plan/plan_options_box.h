@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/plan/retranslation.h"
 #include "protocol/loading_plan.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 
 // The options of a plan past its stages and zero option: the decimals its amplitudes are written
@@ -25,11 +28,22 @@ public:
     void applyTo(protocol::LoadingPlan &plan) const;
     // The unit of a plan that was read, which the plan file rules have already let through.
     void setUnit(const std::string &unit);
+    // The unit last accepted.
+    QString unit() const;
+
+    // The decimals by a name that does not depend on the language: "auto" or the number.
+    static QStringList decimalsNames();
+    QString decimalsName() const;
+    void setDecimalsName(const QString &name);
 
 signals:
     void changed();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void addRow(QFormLayout &form, const char *label, QWidget *field);
     void takeUnit();
 
     QComboBox *m_decimals = nullptr;
@@ -37,4 +51,5 @@ private:
     QCheckBox *m_endAtZero = nullptr;
     QLineEdit *m_unit = nullptr;
     QString m_acceptedUnit;
+    Retranslation m_texts;
 };

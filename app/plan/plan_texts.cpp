@@ -1,5 +1,6 @@
 #include "app/plan/plan_texts.h"
 
+#include "app/settings/language_in_use.h"
 #include "protocol/loading_protocol.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_messages.h"
@@ -11,7 +12,7 @@ namespace {
 QString rowsText(const protocol::PlanSummary &summary)
 {
     return summary.rows > protocol::kMaxPlanRows
-               ? QStringLiteral("超过 %1").arg(protocol::kMaxPlanRows)
+               ? QCoreApplication::translate("PlanTexts", "超过 %1").arg(protocol::kMaxPlanRows)
                : QString::number(summary.rows);
 }
 
@@ -29,16 +30,17 @@ QString figures(const protocol::PlanSummary &summary, const protocol::LoadingPla
     const std::size_t stages = plan.stages.size();
     // No rows are counted when a stage itself is refused.
     if (summary.rows == 0) {
-        return QStringLiteral("%1 级").arg(QString::number(stages));
+        return QCoreApplication::translate("PlanTexts", "%1 级").arg(QString::number(stages));
     }
-    QString text = QStringLiteral("%1 级，共 %2 行，峰值幅值 %3，总循环次数 %4")
-                       .arg(QString::number(stages), rowsText(summary),
-                            QString::fromStdString(
-                                protocol::writeDecimals(summary.peakAmplitude, summary.decimals)),
-                            QString::number(summary.cycles)) +
-                   decimalsText(summary, plan);
+    QString text =
+        QCoreApplication::translate("PlanTexts", "%1 级，共 %2 行，峰值幅值 %3，总循环次数 %4")
+            .arg(QString::number(stages), rowsText(summary),
+                 QString::fromStdString(
+                     protocol::writeDecimals(summary.peakAmplitude, summary.decimals)),
+                 QString::number(summary.cycles)) +
+        decimalsText(summary, plan);
     if (summary.durationSeconds) {
-        text += QStringLiteral("，历时 %1 秒")
+        text += QCoreApplication::translate("PlanTexts", "，历时 %1 秒")
                     .arg(QString::fromStdString(
                         protocol::writeThreeDecimals(*summary.durationSeconds)));
     }
@@ -47,16 +49,28 @@ QString figures(const protocol::PlanSummary &summary, const protocol::LoadingPla
 
 } // namespace
 
+protocol::Language messageLanguage()
+{
+    return languageInUse() == stored_choices::Language::English ? protocol::Language::English
+                                                                : protocol::Language::Chinese;
+}
+
+QString sentenceEnd()
+{
+    return QCoreApplication::translate("PlanTexts", "。");
+}
+
 QString generatorRefusalText(protocol::GeneratorRefusal refusal)
 {
-    return QString::fromStdString(protocol::generatorRefusalMessage(refusal)) +
-           QStringLiteral("。");
+    return QString::fromStdString(protocol::generatorRefusalMessage(refusal, messageLanguage())) +
+           sentenceEnd();
 }
 
 QString planRefusalText(const protocol::PlanSummary &summary, std::int64_t rowLimit)
 {
-    return QString::fromStdString(protocol::planRefusalMessage(summary, rowLimit)) +
-           QStringLiteral("。");
+    return QString::fromStdString(
+               protocol::planRefusalMessage(summary, rowLimit, messageLanguage())) +
+           sentenceEnd();
 }
 
 std::optional<QString> commandRefusalText(const QString &command,
@@ -64,18 +78,21 @@ std::optional<QString> commandRefusalText(const QString &command,
                                           std::int64_t rowLimit)
 {
     if (stages == 0) {
-        return QStringLiteral("加载制度中还没有加载级，请先添加加载级再%1！").arg(command);
+        return QCoreApplication::translate("PlanTexts",
+                                           "加载制度中还没有加载级，请先添加加载级再%1！")
+            .arg(command);
     }
     if (summary.refusal == protocol::PlanRefusal::TooManyRows &&
         summary.rows > protocol::kMaxPlanRows) {
         // Its rows are not counted past the limit, so there is no count to give.
-        return QStringLiteral("此加载制度超过 %1 行的上限，无法%2。\r\n"
-                              "请减少加载级或循环次数后再%2！")
+        return QCoreApplication::translate("PlanTexts", "此加载制度超过 %1 行的上限，无法%2。\r\n"
+                                                        "请减少加载级或循环次数后再%2！")
             .arg(QString::number(rowLimit), command);
     }
     if (summary.refusal == protocol::PlanRefusal::TooManyRows) {
-        return QStringLiteral("此加载制度共 %1 行，超过 %2 行的上限，无法%3。\r\n"
-                              "请减少加载级或循环次数后再%3！")
+        return QCoreApplication::translate("PlanTexts",
+                                           "此加载制度共 %1 行，超过 %2 行的上限，无法%3。\r\n"
+                                           "请减少加载级或循环次数后再%3！")
             .arg(rowsText(summary), QString::number(rowLimit), command);
     }
     if (summary.refusal) {
@@ -87,13 +104,16 @@ std::optional<QString> commandRefusalText(const QString &command,
 QString planSummaryText(const protocol::PlanSummary &summary, const protocol::LoadingPlan &plan)
 {
     if (plan.stages.empty()) {
-        return QStringLiteral("还没有加载级：请添加、粘贴、按阶梯或预设生成，或打开加载制度文件。");
+        return QCoreApplication::translate(
+            "PlanTexts", "还没有加载级：请添加、粘贴、按阶梯或预设生成，或打开加载制度文件。");
     }
     QString text = figures(summary, plan);
     if (summary.refusal) {
-        text += QStringLiteral("\n无法展开：") + planRefusalText(summary, protocol::kMaxPlanRows);
+        text += QCoreApplication::translate("PlanTexts", "\n无法展开：") +
+                planRefusalText(summary, protocol::kMaxPlanRows);
     } else if (summary.rows > protocol::kMaxProtocolRows) {
-        text += QStringLiteral("\n超过窗口 %1 行的上限：可以导出表格，但不能生成，也不显示预览。")
+        text += QCoreApplication::translate(
+                    "PlanTexts", "\n超过窗口 %1 行的上限：可以导出表格，但不能生成，也不显示预览。")
                     .arg(protocol::kMaxProtocolRows);
     }
     return text;
@@ -101,7 +121,8 @@ QString planSummaryText(const protocol::PlanSummary &summary, const protocol::Lo
 
 QString repeatedTimesText(std::size_t stage)
 {
-    return QStringLiteral("注意：第%1级的时间步长不到 0.001 秒，相邻的行写作同一时间；"
-                          "请加大周期或减小速率。")
+    return QCoreApplication::translate("PlanTexts",
+                                       "注意：第%1级的时间步长不到 0.001 秒，相邻的行写作同一时间；"
+                                       "请加大周期或减小速率。")
         .arg(stage + 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/language.h"
 #include "protocol/loading_plan.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
@@ -8,7 +9,13 @@
 #include <cstddef>
 #include <optional>
 
-// What the plan dialog says about a plan and its refusals, in Chinese.
+// What the plan dialog says about a plan and its refusals, in the interface's language.
+
+// The language of the messages that come from the protocol.
+protocol::Language messageLanguage();
+
+// What closes a sentence after a protocol message: "。" or ".".
+QString sentenceEnd();
 
 QString generatorRefusalText(protocol::GeneratorRefusal refusal);
 

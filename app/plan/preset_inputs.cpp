@@ -26,7 +26,7 @@ PresetInputs presetInputs(std::vector<std::optional<double>> answers)
 
 QString presetDescription(const protocol::Preset &preset)
 {
-    return QStringLiteral("%1 %2（%3，%4）")
+    return QCoreApplication::translate("PresetInputs", "%1 %2（%3，%4）")
         .arg(fromView(preset.chineseTitle), fromView(preset.englishTitle),
              fromView(preset.standard), fromView(preset.clause));
 }

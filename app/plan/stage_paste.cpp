@@ -12,7 +12,7 @@ namespace {
 
 QString problemOnLine(qsizetype line, const QString &problem)
 {
-    return QStringLiteral("第%1行：%2").arg(line + 1).arg(problem);
+    return QCoreApplication::translate("StagePaste", "第%1行：%2").arg(line + 1).arg(problem);
 }
 
 bool namesAColumn(const QString &cell)
@@ -67,7 +67,7 @@ std::variant<std::vector<protocol::Stage>, QString> readPastedStages(const QStri
         lines.removeLast();
     }
     if (lines.isEmpty()) {
-        return QStringLiteral("剪贴板中没有可粘贴的加载级");
+        return QCoreApplication::translate("StagePaste", "剪贴板中没有可粘贴的加载级");
     }
     if (namesAColumn(lines.first().section(QLatin1Char('\t'), 0, 0))) {
         return readAsPlanFile(text);

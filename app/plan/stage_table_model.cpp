@@ -194,9 +194,9 @@ QVariant StageTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         switch (section) {
         case AmplitudeColumn:
-            return QStringLiteral("幅值");
+            return tr("幅值");
         case CyclesColumn:
-            return QStringLiteral("循环次数");
+            return tr("循环次数");
         case NegativeAmplitudeColumn:
             return tr("负向幅值");
         case HoldColumn:

@@ -42,6 +42,21 @@ QString openDialogKey(const QString &dialog)
     return QStringLiteral("openDialogs/%1/folder").arg(dialog);
 }
 
+const QString kPlanDialogGroup = QStringLiteral("planDialog/");
+
+std::optional<QString> storedAmong(const QString &key, const QStringList &offered)
+{
+    std::optional<QString> text = storedText(kPlanDialogGroup + key);
+    return text && offered.contains(*text) ? text : std::nullopt;
+}
+
+void storeIfGiven(QSettings &settings, const QString &key, const std::optional<QString> &value)
+{
+    if (value) {
+        settings.setValue(kPlanDialogGroup + key, *value);
+    }
+}
+
 } // namespace
 
 Language language()
@@ -80,6 +95,38 @@ QString openDialogFolder(const QString &dialog)
 void setOpenDialogFolder(const QString &dialog, const QString &folder)
 {
     QSettings().setValue(openDialogKey(dialog), folder);
+}
+
+PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers)
+{
+    PlanDialogChoices choices;
+    choices.zeroOption = storedAmong(QStringLiteral("zeroOption"), offers.zeroOptions);
+    choices.timeMode = storedAmong(QStringLiteral("timeMode"), offers.timeModes);
+    choices.timeValue = storedText(kPlanDialogGroup + QStringLiteral("timeValue"));
+    choices.decimals = storedAmong(QStringLiteral("decimals"), offers.decimals);
+    choices.unit = storedText(kPlanDialogGroup + QStringLiteral("unit"));
+    if (choices.unit && !(offers.allowsUnit && offers.allowsUnit(*choices.unit))) {
+        choices.unit.reset();
+    }
+    const QVariant geometry = QSettings().value(kPlanDialogGroup + QStringLiteral("geometry"));
+    if (geometry.typeId() == QMetaType::QRect && geometry.toRect().width() > 0 &&
+        geometry.toRect().height() > 0) {
+        choices.geometry = geometry.toRect();
+    }
+    return choices;
+}
+
+void setPlanDialogChoices(const PlanDialogChoices &choices)
+{
+    QSettings settings;
+    storeIfGiven(settings, QStringLiteral("zeroOption"), choices.zeroOption);
+    storeIfGiven(settings, QStringLiteral("timeMode"), choices.timeMode);
+    storeIfGiven(settings, QStringLiteral("timeValue"), choices.timeValue);
+    storeIfGiven(settings, QStringLiteral("decimals"), choices.decimals);
+    storeIfGiven(settings, QStringLiteral("unit"), choices.unit);
+    if (choices.geometry) {
+        settings.setValue(kPlanDialogGroup + QStringLiteral("geometry"), *choices.geometry);
+    }
 }
 
 } // namespace stored_choices

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 // What the program remembers between runs, in the user's settings under the application's
 // organisation and name. Every value read is checked: one that is missing, of the wrong kind or
@@ -28,5 +31,28 @@ void setSaveDialogChoice(const QString &dialog, const SaveDialogChoice &choice);
 // The folder an open dialog last opened a file from, only if it still exists; empty otherwise.
 QString openDialogFolder(const QString &dialog);
 void setOpenDialogFolder(const QString &dialog, const QString &folder);
+
+// The plan dialog's options as last left, each by the name it is offered under, and its place.
+struct PlanDialogChoices {
+    std::optional<QString> zeroOption;
+    std::optional<QString> timeMode;
+    std::optional<QString> timeValue;
+    std::optional<QString> decimals;
+    std::optional<QString> unit;
+    std::optional<QRect> geometry;
+};
+
+// What the plan dialog offers, against which the stored choices are checked.
+struct PlanDialogOffers {
+    QStringList zeroOptions;
+    QStringList timeModes;
+    QStringList decimals;
+    std::function<bool(const QString &)> allowsUnit;
+};
+
+// Each choice only if it is among those offered (a unit that allowsUnit takes, a place of a size
+// above zero); nothing otherwise. Whether the place is on a screen is the window system's to say.
+PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers);
+void setPlanDialogChoices(const PlanDialogChoices &choices);
 
 } // namespace stored_choices

@@ -8,7 +8,6 @@ namespace {
 struct Translators {
     QTranslator qt;
     QTranslator program;
-    stored_choices::Language inUse = stored_choices::Language::Chinese;
 };
 
 Translators &translators()
@@ -21,10 +20,11 @@ Translators &translators()
 
 void useLanguage(stored_choices::Language language, const QString &qtFolder)
 {
+    // First, so that every window retranslating on the change hears the new language.
+    setLanguageInUse(language);
     Translators &installed = translators();
     QCoreApplication::removeTranslator(&installed.qt);
     QCoreApplication::removeTranslator(&installed.program);
-    installed.inUse = language;
     if (language == stored_choices::Language::English) {
         // Built into the program, so it is always there.
         if (installed.program.load(QStringLiteral(":/i18n/tessarin_en.qm"))) {
@@ -33,9 +33,4 @@ void useLanguage(stored_choices::Language language, const QString &qtFolder)
     } else if (installed.qt.load(QStringLiteral("qtbase_zh_CN"), qtFolder)) {
         QCoreApplication::installTranslator(&installed.qt);
     }
-}
-
-stored_choices::Language languageInUse()
-{
-    return translators().inUse;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/stored_choices.h"
+#include "app/settings/language_in_use.h"
 
 #include <QLibraryInfo>
 #include <QString>
@@ -11,6 +11,3 @@
 // is missing Qt's few standard words stay English and nothing else changes, with no error.
 void useLanguage(stored_choices::Language language,
                  const QString &qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-
-// The language last put in use; Chinese before any.
-stored_choices::Language languageInUse();

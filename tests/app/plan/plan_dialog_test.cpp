@@ -7,6 +7,7 @@
 #include "protocol/plan_file.h"
 #include "protocol/plan_rows.h"
 #include "protocol/table_writer.h"
+#include "tests/support/forget_plan_choices.h"
 #include "tests/support/dialog_answerer.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
@@ -82,6 +83,7 @@ private:
 
 void PlanDialogTest::init()
 {
+    forgetPlanDialogChoices();
     m_boxes = std::make_unique<MessageBoxCatcher>();
     m_files = std::make_unique<FileDialogAnswerer>();
     m_dialogs = std::make_unique<DialogAnswerer>();

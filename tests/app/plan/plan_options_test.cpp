@@ -1,6 +1,7 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
 #include "protocol/plan_presets.h"
+#include "tests/support/forget_plan_choices.h"
 #include "tests/support/dialog_answerer.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
@@ -67,6 +68,7 @@ private:
 
 void PlanOptionsTest::init()
 {
+    forgetPlanDialogChoices();
     m_boxes = std::make_unique<MessageBoxCatcher>();
     m_files = std::make_unique<FileDialogAnswerer>();
     m_dialogs = std::make_unique<DialogAnswerer>();

@@ -1,6 +1,7 @@
 #include "app/plan/beside_window.h"
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
+#include "tests/support/forget_plan_choices.h"
 #include "tests/support/dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 
@@ -55,6 +56,7 @@ private:
 
 void SteadyDialogTest::init()
 {
+    forgetPlanDialogChoices();
     m_boxes = std::make_unique<MessageBoxCatcher>();
     m_dialogs = std::make_unique<DialogAnswerer>();
     m_dialog = std::make_unique<PlanDialog>();

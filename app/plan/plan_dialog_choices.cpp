@@ -1,0 +1,99 @@
+// What the plan dialog remembers between runs and how it follows a change of language.
+#include "app/plan/plan_dialog.h"
+#include "app/plan/plan_options_box.h"
+#include "app/plan/stage_table_model.h"
+#include "app/settings/stored_choices.h"
+#include "protocol/stage_values.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+// The choices by names that stay the same in every language, in the boxes' order.
+const QStringList kZeroOptionNames{QStringLiteral("withZero"), QStringLiteral("withoutZero")};
+const QStringList kTimeModeNames{QStringLiteral("pointIndex"), QStringLiteral("rate"),
+                                 QStringLiteral("period")};
+
+void choose(QComboBox &box, const QStringList &names, const std::optional<QString> &name)
+{
+    if (name) {
+        box.setCurrentIndex(static_cast<int>(names.indexOf(*name)));
+    }
+}
+
+bool onAScreen(const QRect &place)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&place](const QScreen *screen) {
+        return screen->availableGeometry().contains(place.topLeft());
+    });
+}
+
+} // namespace
+
+void PlanDialog::restoreChoices()
+{
+    const stored_choices::PlanDialogChoices choices = stored_choices::planDialogChoices(
+        {kZeroOptionNames, kTimeModeNames, PlanOptionsBox::decimalsNames(),
+         [](const QString &unit) {
+             return !protocol::unitProblem(unit.toStdString());
+         }});
+    choose(*m_zeroOption, kZeroOptionNames, choices.zeroOption);
+    choose(*m_timeBase, kTimeModeNames, choices.timeMode);
+    if (choices.timeValue) {
+        m_timeValue->setText(*choices.timeValue);
+    }
+    if (choices.decimals) {
+        m_options->setDecimalsName(*choices.decimals);
+    }
+    if (choices.unit) {
+        m_options->setUnit(choices.unit->toStdString());
+    }
+}
+
+void PlanDialog::rememberChoices() const
+{
+    stored_choices::PlanDialogChoices choices{
+        kZeroOptionNames.at(m_zeroOption->currentIndex()),
+        kTimeModeNames.at(m_timeBase->currentIndex()),
+        m_timeValue->text(),
+        m_options->decimalsName(),
+        m_options->unit(),
+        std::nullopt,
+    };
+    // The place only once it is one: a dialog never shown has none of its own.
+    if (m_placed) {
+        choices.geometry = geometry();
+    }
+    stored_choices::setPlanDialogChoices(choices);
+}
+
+bool PlanDialog::restorePlace()
+{
+    const std::optional<QRect> place = stored_choices::planDialogChoices({}).geometry;
+    if (!place || !onAScreen(*place)) {
+        return false;
+    }
+    setGeometry(*place);
+    return true;
+}
+
+void PlanDialog::hideEvent(QHideEvent *event)
+{
+    rememberChoices();
+    QDialog::hideEvent(event);
+}
+
+void PlanDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        emit m_stages->headerDataChanged(Qt::Horizontal, 0, StageTableModel::ColumnCount - 1);
+        refresh();
+    }
+    QDialog::changeEvent(event);
+}
