@@ -181,7 +181,12 @@ QWidget *PlanDialog::createStageTable()
     m_table->setModel(m_stages);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its heading, measured once while the table is empty: measuring
+    // the cells would read every row of a long plan.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->resizeSections(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
 
     m_history = new StageHistory(m_stages, m_table->selectionModel(), this);
     // Made again in a new language, as an undo action's prefix is fixed when it is made.
