@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/window/main_window.h"
+#include "tests/support/named_child.h"
 
 #include <QImage>
 #include <QStringList>
@@ -35,11 +36,7 @@ public:
     MainWindow *window() const { return m_window.get(); }
     template <typename T> T *control(const char *name) const
     {
-        auto *found = m_window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
+        return namedChild<T>(m_window.get(), name);
     }
 
     void setInputs(const QString &cycles, const QString &step, const QString &finalAmplitude,

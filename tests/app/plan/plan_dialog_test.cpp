@@ -7,10 +7,11 @@
 #include "protocol/plan_file.h"
 #include "protocol/plan_rows.h"
 #include "protocol/table_writer.h"
-#include "tests/support/forget_plan_choices.h"
 #include "tests/support/dialog_answerer.h"
 #include "tests/support/file_dialog_answerer.h"
+#include "tests/support/forget_plan_choices.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/named_child.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
@@ -52,11 +53,7 @@ private slots:
 private:
     template <typename T> T *child(QObject *parent, const char *name) const
     {
-        auto *found = parent->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no object %s", name);
-        }
-        return found;
+        return namedChild<T>(parent, name);
     }
     template <typename T> T *control(const char *name) const { return m_fixture.control<T>(name); }
     PlanDialog *openDialog();

@@ -1,8 +1,8 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
-#include "tests/support/forget_plan_choices.h"
 #include "tests/support/dialog_answerer.h"
 #include "tests/support/file_dialog_answerer.h"
+#include "tests/support/forget_plan_choices.h"
 #include "tests/support/message_box_catcher.h"
 
 #include <QClipboard>

@@ -1,9 +1,10 @@
 #include "app/plan/beside_window.h"
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
-#include "tests/support/forget_plan_choices.h"
 #include "tests/support/dialog_answerer.h"
+#include "tests/support/forget_plan_choices.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/named_child.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,11 +34,7 @@ private slots:
 private:
     template <typename T> T *child(const char *name) const
     {
-        auto *found = m_dialog->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no object %s", name);
-        }
-        return found;
+        return namedChild<T>(m_dialog.get(), name);
     }
     StageTableModel *stages() const
     {

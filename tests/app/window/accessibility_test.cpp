@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 #include "app/window/protocol_list.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/named_child.h"
 #include "widgets/column_box/column_box.h"
 
 #include <QAbstractItemModelTester>
@@ -28,11 +29,7 @@ private slots:
 private:
     template <typename T = QWidget> T *control(const QString &name) const
     {
-        auto *found = m_window->findChild<T *>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
+        return namedChild<T>(m_window.get(), qPrintable(name));
     }
     void clickGenerate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
     // Tabs from control to control until one has the focus, as a keyboard user does.
