@@ -14,6 +14,7 @@
 #include "app/plan/stage_table_model.h"
 #include "app/plan/summary_label.h"
 #include "app/plan/time_steps.h"
+#include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
@@ -75,7 +76,7 @@ std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
         return problem;
     }
     if (const auto clash = protocol::windowColumnsClash(shown)) {
-        return QString::fromStdString(protocol::windowColumnsMessage(*clash, messageLanguage())) +
+        return QString::fromStdString(protocol::windowColumnsMessage(*clash, languageInUse())) +
                sentenceEnd();
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/plan/plan_options_box.h"
 
 #include "app/plan/plan_texts.h"
+#include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
 
 #include <QCheckBox>
@@ -116,8 +117,7 @@ void PlanOptionsBox::changeEvent(QEvent *event)
 
 void PlanOptionsBox::takeUnit()
 {
-    if (const auto problem =
-            protocol::unitProblem(m_unit->text().toStdString(), messageLanguage())) {
+    if (const auto problem = protocol::unitProblem(m_unit->text().toStdString(), languageInUse())) {
         {
             const QSignalBlocker blocker(m_unit);
             m_unit->setText(m_acceptedUnit);

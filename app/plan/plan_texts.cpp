@@ -49,12 +49,6 @@ QString figures(const protocol::PlanSummary &summary, const protocol::LoadingPla
 
 } // namespace
 
-protocol::Language messageLanguage()
-{
-    return languageInUse() == stored_choices::Language::English ? protocol::Language::English
-                                                                : protocol::Language::Chinese;
-}
-
 QString sentenceEnd()
 {
     return QCoreApplication::translate("PlanTexts", "。");
@@ -62,14 +56,14 @@ QString sentenceEnd()
 
 QString generatorRefusalText(protocol::GeneratorRefusal refusal)
 {
-    return QString::fromStdString(protocol::generatorRefusalMessage(refusal, messageLanguage())) +
+    return QString::fromStdString(protocol::generatorRefusalMessage(refusal, languageInUse())) +
            sentenceEnd();
 }
 
 QString planRefusalText(const protocol::PlanSummary &summary, std::int64_t rowLimit)
 {
     return QString::fromStdString(
-               protocol::planRefusalMessage(summary, rowLimit, messageLanguage())) +
+               protocol::planRefusalMessage(summary, rowLimit, languageInUse())) +
            sentenceEnd();
 }
 

@@ -1,6 +1,6 @@
 #include "app/plan/stage_cells.h"
 
-#include "app/plan/plan_texts.h"
+#include "app/settings/language_in_use.h"
 #include "protocol/number_reading.h"
 #include "protocol/plan_messages.h"
 #include "protocol/stage_values.h"
@@ -15,7 +15,7 @@ QString notANumber(protocol::PlanColumn column, QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
     return QString::fromStdString(protocol::notANumberMessage(
-        column, {utf8.constData(), static_cast<std::size_t>(utf8.size())}, messageLanguage()));
+        column, {utf8.constData(), static_cast<std::size_t>(utf8.size())}, languageInUse()));
 }
 
 } // namespace
@@ -32,7 +32,7 @@ std::variant<double, QString> readAmplitude(QStringView text)
     if (!amplitude) {
         return notANumber(protocol::PlanColumn::Amplitude, text);
     }
-    if (const auto problem = protocol::amplitudeProblem(*amplitude, messageLanguage())) {
+    if (const auto problem = protocol::amplitudeProblem(*amplitude, languageInUse())) {
         return QString::fromStdString(*problem);
     }
     return *amplitude;
@@ -44,7 +44,7 @@ std::variant<std::int64_t, QString> readCycles(QStringView text)
     if (!cycles) {
         return notANumber(protocol::PlanColumn::Cycles, text);
     }
-    if (const auto problem = protocol::cyclesProblem(*cycles, messageLanguage())) {
+    if (const auto problem = protocol::cyclesProblem(*cycles, languageInUse())) {
         return QString::fromStdString(*problem);
     }
     return static_cast<std::int64_t>(*cycles);
@@ -60,7 +60,7 @@ std::variant<std::optional<double>, QString> readOptionalValue(protocol::PlanCol
     if (!value) {
         return notANumber(column, text);
     }
-    if (const auto problem = protocol::optionalValueProblem(column, *value, messageLanguage())) {
+    if (const auto problem = protocol::optionalValueProblem(column, *value, languageInUse())) {
         return QString::fromStdString(*problem);
     }
     return value;

@@ -2,20 +2,20 @@
 
 namespace {
 
-stored_choices::Language &inUse()
+protocol::Language &inUse()
 {
-    static stored_choices::Language language = stored_choices::Language::Chinese;
+    static protocol::Language language = protocol::Language::Chinese;
     return language;
 }
 
 } // namespace
 
-stored_choices::Language languageInUse()
+protocol::Language languageInUse()
 {
     return inUse();
 }
 
-void setLanguageInUse(stored_choices::Language language)
+void setLanguageInUse(protocol::Language language)
 {
     inUse() = language;
 }

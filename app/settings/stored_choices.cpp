@@ -59,14 +59,16 @@ void storeIfGiven(QSettings &settings, const QString &key, const std::optional<Q
 
 } // namespace
 
-Language language()
+protocol::Language language()
 {
-    return storedText(kLanguageKey) == kEnglish ? Language::English : Language::Chinese;
+    return storedText(kLanguageKey) == kEnglish ? protocol::Language::English
+                                                : protocol::Language::Chinese;
 }
 
-void setLanguage(Language language)
+void setLanguage(protocol::Language language)
 {
-    QSettings().setValue(kLanguageKey, language == Language::English ? kEnglish : kChinese);
+    QSettings().setValue(kLanguageKey,
+                         language == protocol::Language::English ? kEnglish : kChinese);
 }
 
 SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &typeNames)

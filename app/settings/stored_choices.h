@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/language.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -11,11 +13,9 @@
 // out of range reads as the default, so a damaged settings file never stops the program.
 namespace stored_choices {
 
-enum class Language { Chinese, English };
-
 // Chinese unless English was chosen.
-Language language();
-void setLanguage(Language language);
+protocol::Language language();
+void setLanguage(protocol::Language language);
 
 // The folder a save dialog last saved into and the name of the file type chosen there.
 struct SaveDialogChoice {

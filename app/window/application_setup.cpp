@@ -1,5 +1,6 @@
 #include "app/window/application_setup.h"
 
+#include "app/settings/stored_choices.h"
 #include "app/window/translations.h"
 #include "app/window/window_font.h"
 

@@ -4,6 +4,8 @@
 #include "app/export/chart_svg.h"
 #include "app/export/table_export.h"
 #include "app/plan/plan_dialog.h"
+#include "app/settings/language_in_use.h"
+#include "app/settings/stored_choices.h"
 #include "app/window/about_box.h"
 #include "app/window/generate_command.h"
 #include "app/window/protocol_document.h"
@@ -111,12 +113,12 @@ void MainWindow::createActions()
         action->setCheckable(true);
         m_languages->addAction(action);
     }
-    const bool english = languageInUse() == stored_choices::Language::English;
+    const bool english = languageInUse() == protocol::Language::English;
     (english ? m_englishAction : m_chineseAction)->setChecked(true);
     connect(m_chineseAction, &QAction::triggered, this,
-            [this] { chooseLanguage(stored_choices::Language::Chinese); });
+            [this] { chooseLanguage(protocol::Language::Chinese); });
     connect(m_englishAction, &QAction::triggered, this,
-            [this] { chooseLanguage(stored_choices::Language::English); });
+            [this] { chooseLanguage(protocol::Language::English); });
 }
 
 void MainWindow::createMenus()
@@ -154,7 +156,7 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
-void MainWindow::chooseLanguage(stored_choices::Language language)
+void MainWindow::chooseLanguage(protocol::Language language)
 {
     stored_choices::setLanguage(language);
     useLanguage(language);

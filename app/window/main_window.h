@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/stored_choices.h"
 #include "protocol/generated_protocol.h"
+#include "protocol/language.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -56,7 +56,7 @@ private:
     // Every caption, tooltip and menu text in the language in use, in window_texts.cpp.
     void setTexts();
     void nameControls();
-    void chooseLanguage(stored_choices::Language language);
+    void chooseLanguage(protocol::Language language);
     // The zero option as the generator reads it: a listed choice in its Chinese word whatever the
     // language shown, a typed text as it is.
     QString zeroOptionText() const;

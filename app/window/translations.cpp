@@ -1,5 +1,7 @@
 #include "app/window/translations.h"
 
+#include "app/settings/language_in_use.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -18,14 +20,14 @@ Translators &translators()
 
 } // namespace
 
-void useLanguage(stored_choices::Language language, const QString &qtFolder)
+void useLanguage(protocol::Language language, const QString &qtFolder)
 {
     // First, so that every window retranslating on the change hears the new language.
     setLanguageInUse(language);
     Translators &installed = translators();
     QCoreApplication::removeTranslator(&installed.qt);
     QCoreApplication::removeTranslator(&installed.program);
-    if (language == stored_choices::Language::English) {
+    if (language == protocol::Language::English) {
         // Built into the program, so it is always there.
         if (installed.program.load(QStringLiteral(":/i18n/tessarin_en.qm"))) {
             QCoreApplication::installTranslator(&installed.program);

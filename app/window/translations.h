@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/language_in_use.h"
+#include "protocol/language.h"
 
 #include <QLibraryInfo>
 #include <QString>
@@ -9,5 +9,5 @@
 // the language; every window hears of the change and retranslates. The program's words are
 // written in Chinese, so Chinese needs only Qt's translation, read from qtFolder; when that file
 // is missing Qt's few standard words stay English and nothing else changes, with no error.
-void useLanguage(stored_choices::Language language,
+void useLanguage(protocol::Language language,
                  const QString &qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,4 +1,5 @@
 #include "cli_fixture.h"
+#include "protocol/language.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -7,6 +8,8 @@
 
 namespace {
 
+using protocol::Language;
+
 // How each language begins a usage error.
 constexpr const char *kChineseUsage = "tessarin-cli: 请输入正确的相关数据：";
 constexpr const char *kEnglishUsage = "tessarin-cli: check the values given: ";
@@ -14,7 +17,7 @@ constexpr const char *kEnglishUsage = "tessarin-cli: check the values given: ";
 struct LanguageCase {
     const char *name;
     Environment environment;
-    bool english;
+    Language language;
 };
 
 class CliLanguage : public testing::TestWithParam<LanguageCase>
@@ -28,22 +31,28 @@ TEST_P(CliLanguage, FollowsTheEnvironmentAsTheCLibraryWould)
     launch.environment = c.environment;
     const ProcessResult run = runCli({"--cycle", "3"}, launch);
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_TRUE(run.err.starts_with(c.english ? kEnglishUsage : kChineseUsage)) << run.err;
+    EXPECT_TRUE(
+        run.err.starts_with(c.language == Language::English ? kEnglishUsage : kChineseUsage))
+        << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, CliLanguage,
     testing::Values(
-        LanguageCase{"Lang", {{"LANG", "en_US.UTF-8"}}, true},
-        LanguageCase{"AllOverLang", {{"LC_ALL", "en_GB"}, {"LANG", "zh_CN.UTF-8"}}, true},
-        LanguageCase{"MessagesOverLang", {{"LC_MESSAGES", "en"}, {"LANG", "zh_CN"}}, true},
+        LanguageCase{"Lang", {{"LANG", "en_US.UTF-8"}}, Language::English},
         LanguageCase{
-            "AllOverMessages", {{"LC_ALL", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_US"}}, false},
-        LanguageCase{"EmptyAllPassedOver", {{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, true},
-        LanguageCase{"ChineseLang", {{"LANG", "zh_CN.UTF-8"}}, false},
-        LanguageCase{"C", {{"LANG", "C"}}, false},
-        LanguageCase{"Posix", {{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, false},
-        LanguageCase{"Unset", {}, false}),
+            "AllOverLang", {{"LC_ALL", "en_GB"}, {"LANG", "zh_CN.UTF-8"}}, Language::English},
+        LanguageCase{
+            "MessagesOverLang", {{"LC_MESSAGES", "en"}, {"LANG", "zh_CN"}}, Language::English},
+        LanguageCase{"AllOverMessages",
+                     {{"LC_ALL", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_US"}},
+                     Language::Chinese},
+        LanguageCase{
+            "EmptyAllPassedOver", {{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, Language::English},
+        LanguageCase{"ChineseLang", {{"LANG", "zh_CN.UTF-8"}}, Language::Chinese},
+        LanguageCase{"C", {{"LANG", "C"}}, Language::Chinese},
+        LanguageCase{"Posix", {{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, Language::Chinese},
+        LanguageCase{"Unset", {}, Language::Chinese}),
     [](const testing::TestParamInfo<LanguageCase> &each) { return std::string(each.param.name); });
 
 std::set<std::string> optionsNamedIn(const std::string &help)

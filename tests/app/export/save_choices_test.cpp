@@ -204,7 +204,7 @@ void SaveChoicesTest::damagedSettingsAreIgnored()
     QVERIFY(filed.open(QIODevice::WriteOnly));
     QSettings().sync();
 
-    QCOMPARE(stored_choices::language(), stored_choices::Language::Chinese);
+    QCOMPARE(stored_choices::language(), protocol::Language::Chinese);
     const Opened opened = openDialog("exportTableAction", QString(), kCsv);
     QCOMPARE(opened.folder, inThatFolder ? m_folder->path() : QDir::homePath());
     QCOMPARE(opened.filter, filter);

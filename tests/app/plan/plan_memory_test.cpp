@@ -148,15 +148,14 @@ void PlanMemoryTest::followsTheLanguageAtOnce()
     stages->setStages({{8, 2}});
 
     struct Step {
-        stored_choices::Language language;
+        protocol::Language language;
         QString title;
         QString refusalStart; // of the message on a cell that is not a number
     };
     const Step steps[] = {
-        {stored_choices::Language::English, QStringLiteral("Multi-stage plan"),
+        {protocol::Language::English, QStringLiteral("Multi-stage plan"),
          QStringLiteral("Row 1: ")},
-        {stored_choices::Language::Chinese, QStringLiteral("多级加载制度"),
-         QStringLiteral("第1行：")},
+        {protocol::Language::Chinese, QStringLiteral("多级加载制度"), QStringLiteral("第1行：")},
     };
     for (const Step &step : steps) {
         useLanguage(step.language);
@@ -169,7 +168,7 @@ void PlanMemoryTest::followsTheLanguageAtOnce()
         // The protocol's own words, in the language: English has no Chinese in it.
         const bool hasChinese =
             std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4e00; });
-        QCOMPARE(hasChinese, step.language == stored_choices::Language::Chinese);
+        QCOMPARE(hasChinese, step.language == protocol::Language::Chinese);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "app/window/application_setup.h"
 #include "app/window/main_window.h"
@@ -22,7 +23,7 @@
 #include <QtTest>
 #include <functional>
 
-using stored_choices::Language;
+using protocol::Language;
 
 namespace {
 
