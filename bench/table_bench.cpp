@@ -23,7 +23,7 @@ extern char **environ;
 
 namespace {
 
-constexpr long kWindowRows = 32767;
+constexpr long kWindowRows = protocol::kMaxProtocolRows;
 
 protocol::TableFormat formatOf(const benchmark::State &state)
 {

@@ -1,9 +1,9 @@
 #include "cli/cli_messages.h"
 
-#include "cli/cli_request.h"
 #include "cli/cli_texts.h"
 #include "protocol/message_pattern.h"
 #include "protocol/plan_messages.h"
+#include "protocol/plan_summary.h"
 
 ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
                             protocol::Language language)
@@ -21,6 +21,6 @@ ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const 
 
 std::string tooManyRowsReason(protocol::Language language)
 {
-    return protocol::tooManyRowsMessage(kMaxCommandLineRows, language) +
+    return protocol::tooManyRowsMessage(protocol::kMaxPlanRows, language) +
            cliTexts(language).sentenceEnd;
 }

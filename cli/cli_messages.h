@@ -18,5 +18,5 @@ ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
 ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
                             protocol::Language language);
 
-// The reason for a plan or a ladder over kMaxCommandLineRows rows.
+// The reason for a plan or a ladder over protocol::kMaxPlanRows rows.
 std::string tooManyRowsReason(protocol::Language language);

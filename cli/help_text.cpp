@@ -1,10 +1,10 @@
 #include "cli/help_text.h"
 
-#include "cli/cli_request.h"
 #include "cli/cli_texts.h"
 #include "cli/time_option.h"
 #include "protocol/message_pattern.h"
 #include "protocol/plan_presets.h"
+#include "protocol/plan_summary.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -248,8 +248,8 @@ std::string presetList(Language language)
 std::string helpFooter(Language language)
 {
     return filled(textsIn(language).footer,
-                  {timeWords(cliTexts(language).listSeparator), std::to_string(kMaxCommandLineRows),
-                   presetList(language)});
+                  {timeWords(cliTexts(language).listSeparator),
+                   std::to_string(protocol::kMaxPlanRows), presetList(language)});
 }
 
 std::string presetValueHelp(std::string_view key, Language language)

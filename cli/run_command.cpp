@@ -43,7 +43,7 @@ ExitStatus planRefusal(const protocol::PlanSummary &summary, std::ostream &err, 
 {
     const CliTexts &texts = cliTexts(language);
     const std::string reason =
-        protocol::planRefusalMessage(summary, kMaxCommandLineRows, language) + texts.sentenceEnd;
+        protocol::planRefusalMessage(summary, protocol::kMaxPlanRows, language) + texts.sentenceEnd;
     switch (*summary.refusal) {
     case protocol::PlanRefusal::TimeNotFinite:
         return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
@@ -66,11 +66,11 @@ std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &
                                              Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
-        if (const auto refusal = protocol::protocolRefusal(*inputs, kMaxCommandLineRows)) {
+        if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
             return ladderRefusal(*refusal, err, language);
         }
         // One row for each time.
-        return RowsToWrite{std::make_unique<protocol::LadderRows>(*inputs, kMaxCommandLineRows),
+        return RowsToWrite{std::make_unique<protocol::LadderRows>(*inputs, protocol::kMaxPlanRows),
                            static_cast<std::int64_t>(protocol::countsFor(*inputs).timeRows)};
     }
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);

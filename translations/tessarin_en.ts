@@ -661,8 +661,8 @@ Save it as the chosen type anyway?</translation>
         <translation>Please enter valid inputs.</translation>
     </message>
     <message>
-        <source>按这些数据生成的加载制度将超过32767行的上限，或数值过大无法计算。</source>
-        <translation>These inputs would give more than the limit of 32767 rows, or numbers too large to work out.</translation>
+        <source>按这些数据生成的加载制度将超过%1行的上限，或数值过大无法计算。</source>
+        <translation>These inputs would give more than the limit of %1 rows, or numbers too large to work out.</translation>
     </message>
     <message>
         <source>请增大步长，或减小循环次数、结束幅值后再生成！</source>

@@ -1,6 +1,7 @@
 #include "app/window/window_messages.h"
 
 #include "app/window/credits.h"
+#include "protocol/loading_protocol.h"
 
 #include <QCoreApplication>
 
@@ -31,8 +32,8 @@ QString checkMessage()
 QString tooLargeMessage()
 {
     return QCoreApplication::translate(
-               "WindowMessages",
-               "按这些数据生成的加载制度将超过32767行的上限，或数值过大无法计算。") +
+               "WindowMessages", "按这些数据生成的加载制度将超过%1行的上限，或数值过大无法计算。")
+               .arg(protocol::kMaxProtocolRows) +
            kLineBreak +
            QCoreApplication::translate("WindowMessages",
                                        "请增大步长，或减小循环次数、结束幅值后再生成！");

@@ -1,5 +1,6 @@
 #include "protocol/ladder_rows.h"
 #include "protocol/loading_protocol.h"
+#include "protocol/plan_summary.h"
 #include "protocol/series_rows.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST(LadderRows, OverTheWindowLimitWithALargerBound)
     TableRow row;
     EXPECT_FALSE(windowRows.next(row));
 
-    LadderRows rows(inputs, 100'000'000);
+    LadderRows rows(inputs, protocol::kMaxPlanRows);
     std::size_t count = 0;
     TableRow last;
     while (rows.next(row)) {
@@ -118,8 +119,9 @@ TEST(LadderRows, NoRowsForInputsThatGiveNoProtocol)
 
 TEST(ProtocolRefusalBound, TheRowLimitIsAParameter)
 {
-    constexpr std::uint64_t kBound = 100'000'000;
-    // T = 2 x N: 99,999,999 gives exactly kBound times, 100,000,000 one more.
+    // The command line's bound, 100,000,000. T = 2 x N: 99,999,999 gives exactly kBound times,
+    // 100,000,000 one more.
+    constexpr std::uint64_t kBound = protocol::kMaxPlanRows;
     EXPECT_FALSE(protocol::protocolRefusal({49'999'999.5, 1, 1, ZeroOption::WithoutZero}, kBound));
     EXPECT_EQ(protocol::protocolRefusal({50'000'000, 1, 1, ZeroOption::WithoutZero}, kBound),
               protocol::ProtocolRefusal::TooManyRows);
