@@ -30,9 +30,7 @@ struct PlanTexts {
     const char *unitNotAllowed;     // {1} the most characters
     const char *invalidTimeMode;
     const char *timeNotFinite;
-    const char *oneStageTooFine;  // {1} the stage, {2} its amplitude, {3} as shown
-    const char *twoStagesTooFine; // {1}, {2} the stages, {3}, {4} their amplitudes, {5}
-    const char *notANumber;       // {1} the column, {2} the cell quoted
+    const char *notANumber; // {1} the column, {2} the cell quoted
 };
 
 constexpr PlanTexts kChinese{
@@ -56,10 +54,6 @@ constexpr PlanTexts kChinese{
     .unitNotAllowed = "单位不能含有逗号、分号、制表符、引号或换行，且不超过 {1} 个字符",
     .invalidTimeMode = "速率或周期须为大于 0 的数",
     .timeNotFinite = "按这些数据生成的加载制度时间过长，无法计算",
-    .oneStageTooFine = "窗口的幅值列只有两位小数，{1}的幅值 {2} 写作 {3}，"
-                       "无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位",
-    .twoStagesTooFine = "窗口的幅值列只有两位小数，{1}与{2}的幅值 {3}、{4} 都写作 {5}，"
-                        "无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位",
     .notANumber = "{1}{2}不是数字",
 };
 
@@ -86,12 +80,6 @@ constexpr PlanTexts kEnglish{
                       "has at most {1} characters",
     .invalidTimeMode = "the rate or period must be a number above 0",
     .timeNotFinite = "these values give times too long to work out",
-    .oneStageTooFine = "the window's amplitude column has two decimals: the amplitude {2} of {1} "
-                       "shows as {3}, so it cannot go to the window; export the table instead, "
-                       "or use a larger unit",
-    .twoStagesTooFine = "the window's amplitude column has two decimals: the amplitudes {3} and "
-                        "{4} of {1} and {2} both show as {5}, so they cannot go to the window; "
-                        "export the table instead, or use a larger unit",
     .notANumber = "the {1} {2} is not a number",
 };
 
@@ -208,19 +196,6 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
         return filled(texts.stageProblem, {stageName(texts, summary.refusedStage),
                                            stageProblem(*summary.refusal, language)});
     }
-}
-
-std::string windowColumnsMessage(const ColumnClash &clash, Language language)
-{
-    const PlanTexts &texts = textsIn(language);
-    const std::string shown = writeTwoDecimals(clash.amplitude);
-    if (!clash.other) {
-        return filled(texts.oneStageTooFine,
-                      {stageName(texts, clash.stage), writeShortest(clash.amplitude), shown});
-    }
-    return filled(texts.twoStagesTooFine,
-                  {stageName(texts, clash.stage), stageName(texts, clash.other->stage),
-                   writeShortest(clash.amplitude), writeShortest(clash.other->amplitude), shown});
 }
 
 } // namespace protocol

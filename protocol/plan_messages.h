@@ -4,7 +4,6 @@
 #include "protocol/plan_columns.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
-#include "protocol/window_columns.h"
 
 #include <cstdint>
 #include <string>
@@ -34,8 +33,5 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
 
 // That a plan over rowLimit rows (counted, or more than any count) cannot be expanded.
 std::string tooManyRowsMessage(std::int64_t rowLimit, Language language = Language::Chinese);
-
-// Why the window's 0.00 columns cannot show the plan, and where to take it instead.
-std::string windowColumnsMessage(const ColumnClash &clash, Language language = Language::Chinese);
 
 } // namespace protocol

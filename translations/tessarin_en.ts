@@ -537,6 +537,14 @@ Over the window&apos;s limit of %1 rows: it can be exported as a table, but not 
         <source>注意：第%1级的时间步长不到 0.001 秒，相邻的行写作同一时间；请加大周期或减小速率。</source>
         <translation>Note: stage %1 has time steps under 0.001 s, so adjacent rows are written with the same time; use a longer period or a lower rate.</translation>
     </message>
+    <message>
+        <source>窗口的幅值列只有两位小数，第%1级的幅值 %2 写作 %3，无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位。</source>
+        <translation>the window&apos;s amplitude column has two decimals: the amplitude %2 of stage %1 shows as %3, so it cannot go to the window; export the table instead, or use a larger unit.</translation>
+    </message>
+    <message>
+        <source>窗口的幅值列只有两位小数，第%1级与第%2级的幅值 %3、%4 都写作 %5，无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位。</source>
+        <translation>the window&apos;s amplitude column has two decimals: the amplitudes %3 and %4 of stage %1 and stage %2 both show as %5, so they cannot go to the window; export the table instead, or use a larger unit.</translation>
+    </message>
 </context>
 <context>
     <name>PresetInputs</name>

@@ -14,17 +14,14 @@
 #include "app/plan/stage_table_model.h"
 #include "app/plan/summary_label.h"
 #include "app/plan/time_steps.h"
-#include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/amplitude_unit.h"
 #include "protocol/plan_file.h"
-#include "protocol/plan_messages.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/utf8_path.h"
-#include "protocol/window_columns.h"
 #include "widgets/twips/twips.h"
 
 #include <QAction>
@@ -75,9 +72,8 @@ std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
                                shown.stages.size(), protocol::kMaxProtocolRows)) {
         return problem;
     }
-    if (const auto clash = protocol::windowColumnsClash(shown)) {
-        return QString::fromStdString(protocol::windowColumnsMessage(*clash, languageInUse())) +
-               sentenceEnd();
+    if (const auto clash = windowColumnsClash(shown)) {
+        return windowColumnsText(*clash);
     }
     return std::nullopt;
 }

@@ -120,3 +120,24 @@ QString repeatedTimesText(std::size_t stage)
                                        "请加大周期或减小速率。")
         .arg(stage + 1);
 }
+
+QString windowColumnsText(const ColumnClash &clash)
+{
+    const auto written = [](double amplitude) {
+        return QString::fromStdString(protocol::writeShortest(amplitude));
+    };
+    const QString shown = QString::fromStdString(protocol::writeTwoDecimals(clash.amplitude));
+    if (!clash.other) {
+        return QCoreApplication::translate("PlanTexts",
+                                           "窗口的幅值列只有两位小数，第%1级的幅值 %2 写作 %3，"
+                                           "无法生成到窗口；请用“导出表格”写出此加载制度，"
+                                           "或改用较大的单位。")
+            .arg(QString::number(clash.stage + 1), written(clash.amplitude), shown);
+    }
+    return QCoreApplication::translate("PlanTexts",
+                                       "窗口的幅值列只有两位小数，第%1级与第%2级的幅值 %3、%4 "
+                                       "都写作 %5，无法生成到窗口；请用“导出表格”写出此加载制度，"
+                                       "或改用较大的单位。")
+        .arg(QString::number(clash.stage + 1), QString::number(clash.other->stage + 1),
+             written(clash.amplitude), written(clash.other->amplitude), shown);
+}

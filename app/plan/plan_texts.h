@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plan/window_columns.h"
 #include "protocol/loading_plan.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
@@ -32,3 +33,6 @@ QString planSummaryText(const protocol::PlanSummary &summary, const protocol::Lo
 // That the stage's times repeat, row after row, as its steps are shorter than the written
 // thousandths of a second; `stage` counts from 0.
 QString repeatedTimesText(std::size_t stage);
+
+// Why the window's 0.00 columns cannot show the plan, and where to take it instead.
+QString windowColumnsText(const ColumnClash &clash);

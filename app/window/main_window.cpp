@@ -7,6 +7,7 @@
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "app/window/about_box.h"
+#include "app/window/column_texts.h"
 #include "app/window/generate_command.h"
 #include "app/window/protocol_document.h"
 #include "app/window/translations.h"
@@ -15,7 +16,6 @@
 #include "app/window/window_messages.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
-#include "protocol/column_texts.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -203,7 +203,7 @@ void MainWindow::showInstructions()
 void MainWindow::showDocument()
 {
     const protocol::GeneratedProtocol &current = m_document->protocol();
-    const protocol::ColumnTexts columns = protocol::columnTexts(current);
+    const ColumnTexts columns = columnTexts(current);
     m_timeColumn->setText(QString::fromLatin1(columns.times));
     m_amplitudeColumn->setText(QString::fromLatin1(columns.amplitudes));
     m_timeColumn->scrollToEnd();

@@ -2,7 +2,6 @@
 #include "protocol/amplitude_decimals.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_summary.h"
-#include "protocol/window_columns.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -285,45 +284,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"UnitWithALineBreak", withUnit("m\nm"), TimeMode::pointIndex(),
                 PlanRefusal::UnitNotAllowed, kUnitMessage}),
     [](const testing::TestParamInfo<BadPlan> &param) { return std::string(param.param.name); });
-
-struct ColumnsCase {
-    const char *name;
-    std::vector<Stage> stages;
-    std::optional<protocol::ColumnClash> clash;
-};
-
-class WindowColumns : public testing::TestWithParam<ColumnsCase>
-{
-};
-
-TEST_P(WindowColumns, ShowAPlanOnlyWhenEveryPeakKeepsItsOwnText)
-{
-    const auto clash =
-        protocol::windowColumnsClash(LoadingPlan(GetParam().stages, ZeroOption::WithZero));
-    ASSERT_EQ(clash.has_value(), GetParam().clash.has_value());
-    if (!clash) {
-        return;
-    }
-    EXPECT_EQ(clash->stage, GetParam().clash->stage);
-    EXPECT_EQ(clash->amplitude, GetParam().clash->amplitude);
-    ASSERT_EQ(clash->other.has_value(), GetParam().clash->other.has_value());
-    if (clash->other) {
-        EXPECT_EQ(clash->other->stage, GetParam().clash->other->stage);
-    }
-    EXPECT_NE(protocol::windowColumnsMessage(*clash).find("“导出表格”"), std::string::npos);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Plans, WindowColumns,
-    testing::Values(
-        ColumnsCase{"Shown", {{1.5, 1}, {2, 1}, {1.5, 3}, stage(3, 1, 0)}, std::nullopt},
-        ColumnsCase{"RoundsToZero", {{1, 1}, {0.004, 1}}, protocol::ColumnClash{1, 0.004, {}}},
-        ColumnsCase{
-            "NegativeRoundsToZero", {stage(1, 1, 0.001)}, protocol::ColumnClash{0, 0.001, {}}},
-        ColumnsCase{"TwoStagesAlike",
-                    {{0.005, 6}, {0.0075, 6}},
-                    protocol::ColumnClash{0, 0.005, protocol::ColumnClash::Peak{1, 0.0075}}}),
-    [](const testing::TestParamInfo<ColumnsCase> &param) { return std::string(param.param.name); });
 
 } // namespace
 

@@ -4,8 +4,6 @@
 
 #include <string>
 
-namespace protocol {
-
 // The protocol as the window's two columns show it: one line per row, each ended by CR LF, the
 // amplitude line empty where the amplitudes have ended, as the tables pad them.
 struct ColumnTexts {
@@ -13,6 +11,4 @@ struct ColumnTexts {
     std::string amplitudes;
 };
 
-ColumnTexts columnTexts(const GeneratedProtocol &protocol);
-
-} // namespace protocol
+ColumnTexts columnTexts(const protocol::GeneratedProtocol &generated);

@@ -1,4 +1,4 @@
-#include "protocol/window_columns.h"
+#include "app/plan/window_columns.h"
 
 #include "protocol/number_writing.h"
 
@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace protocol {
 namespace {
 
 struct WrittenPeak {
@@ -17,7 +16,7 @@ struct WrittenPeak {
 
 } // namespace
 
-std::optional<ColumnClash> windowColumnsClash(const LoadingPlan &plan)
+std::optional<ColumnClash> windowColumnsClash(const protocol::LoadingPlan &plan)
 {
     std::vector<WrittenPeak> peaks;
     peaks.reserve(2 * plan.stages.size());
@@ -27,7 +26,7 @@ std::optional<ColumnClash> windowColumnsClash(const LoadingPlan &plan)
             if (amplitude == 0) {
                 continue;
             }
-            const std::int64_t hundredths = hundredthsAsWritten(amplitude);
+            const std::int64_t hundredths = protocol::hundredthsAsWritten(amplitude);
             if (hundredths == 0) {
                 return ColumnClash{stage, amplitude, std::nullopt};
             }
@@ -51,5 +50,3 @@ std::optional<ColumnClash> windowColumnsClash(const LoadingPlan &plan)
     }
     return first;
 }
-
-} // namespace protocol

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <optional>
 
-namespace protocol {
-
 // A peak the window's 0.00 columns cannot show: one that is written 0.00, or two different ones
 // written alike. Stages are counted from 0.
 struct ColumnClash {
@@ -21,6 +19,4 @@ struct ColumnClash {
 
 // The first peak of the plan (a positive or a non-zero negative amplitude) that rounds to 0.00,
 // else the first two different peaks that round alike, or nothing when the columns show them all.
-std::optional<ColumnClash> windowColumnsClash(const LoadingPlan &plan);
-
-} // namespace protocol
+std::optional<ColumnClash> windowColumnsClash(const protocol::LoadingPlan &plan);
