@@ -9,4 +9,7 @@ inline protocol::ProtocolInputs inputsForRows(long rows)
     return {double(rows - 1) / 2, 1, 1, protocol::ZeroOption::WithoutZero};
 }
 
-#define TESSARIN_BENCH_SIZES Arg(4096)->Arg(8192)->Arg(16384)->Arg(32767)
+// The most rows the window holds, the size its figures are measured at.
+inline constexpr long kWindowRows = protocol::kMaxProtocolRows;
+
+#define TESSARIN_BENCH_SIZES Arg(4096)->Arg(8192)->Arg(16384)->Arg(kWindowRows)

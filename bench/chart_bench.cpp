@@ -51,7 +51,7 @@ void curveReduced(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(curveReduced)->ArgsProduct({{8192, 32767}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(curveReduced)->ArgsProduct({{8192, kWindowRows}, {1, 2}})->Unit(benchmark::kMillisecond);
 
 // The same pixels, every segment drawn on its own.
 void curveEachSegment(benchmark::State &state)
@@ -65,7 +65,9 @@ void curveEachSegment(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(curveEachSegment)->ArgsProduct({{8192, 32767}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(curveEachSegment)
+    ->ArgsProduct({{8192, kWindowRows}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 // The curve as it was drawn before: Qt's one-pixel aliased line for every segment.
 void curveQtEachSegment(benchmark::State &state)
@@ -79,7 +81,9 @@ void curveQtEachSegment(benchmark::State &state)
         }
     }
 }
-BENCHMARK(curveQtEachSegment)->ArgsProduct({{8192, 32767}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(curveQtEachSegment)
+    ->ArgsProduct({{8192, kWindowRows}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 // The whole chart on the window's surface (pixel ratio 1): reading the series, the scale, the
 // axes and label, the curve and the start pixel.

@@ -70,7 +70,7 @@ void plainTextEdit(benchmark::State &state)
 }
 
 #define COLUMN_SIZES                                                                               \
-    ArgsProduct({{8192, 32767}, {0, 1}})                                                           \
+    ArgsProduct({{8192, kWindowRows}, {0, 1}})                                                     \
         ->ArgNames({"lines", "toEnd"})                                                             \
         ->Unit(benchmark::kMillisecond)
 BENCHMARK(columnBox)->COLUMN_SIZES;

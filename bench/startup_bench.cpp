@@ -1,3 +1,5 @@
+#include "bench_sizes.h"
+
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <string>
@@ -46,7 +48,7 @@ void startupToFirstPaint(benchmark::State &state)
 }
 BENCHMARK(startupToFirstPaint)
     ->Arg(0)
-    ->Arg(32767)
+    ->Arg(kWindowRows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(20);

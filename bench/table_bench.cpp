@@ -23,8 +23,6 @@ extern char **environ;
 
 namespace {
 
-constexpr long kWindowRows = protocol::kMaxProtocolRows;
-
 protocol::TableFormat formatOf(const benchmark::State &state)
 {
     return static_cast<protocol::TableFormat>(state.range(0));

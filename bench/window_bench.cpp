@@ -135,7 +135,7 @@ void listView(benchmark::State &state)
         document.replace(protocol::GeneratedProtocol({texts, {}}, 1));
     });
 }
-BENCHMARK(listView)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(listView)->Arg(8192)->Arg(kWindowRows)->Unit(benchmark::kMillisecond);
 
 void listWidget(benchmark::State &state)
 {
@@ -146,6 +146,6 @@ void listWidget(benchmark::State &state)
         filled.addItems(toStringList(texts));
     });
 }
-BENCHMARK(listWidget)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(listWidget)->Arg(8192)->Arg(kWindowRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
