@@ -250,8 +250,8 @@ TEST_F(CliOpenSees, WritesTimesAndAmplitudesOnePerLineAndTheTclLine)
     }
     EXPECT_EQ(contentsOf(timeFile()), times);
     EXPECT_EQ(contentsOf(pathFile()), amplitudes);
-    // 5 levels of 3 cycles, each of 4 points, and the start.
-    EXPECT_EQ(linesOf(times).size(), 61);
+    // 5 single cycles and 5 levels of 3, each cycle of 4 points, and the start.
+    EXPECT_EQ(linesOf(times).size(), 81);
 }
 
 TEST_F(CliOpenSees, CountPointsByDefault)
