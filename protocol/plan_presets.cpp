@@ -125,8 +125,8 @@ struct EndAmplitude {
 
 // How many of the levels from + k x step, k = 1, 2, ..., the end reaches. Reaching is monotone in
 // the level, and no level at or above 1.5 times the end is reached (a level written as w > 0 is
-// below w and half its last place), so halving finds the last one between the levels below the
-// end and those below twice it.
+// less than w and half of w's last place, at most 1.5 w), so halving finds the last one between
+// the levels below the end and those below twice it.
 double levelsReached(const EndAmplitude &end, double from, double step)
 {
     const auto countBelow = [from, step](double amplitude) {
@@ -144,20 +144,27 @@ double levelsReached(const EndAmplitude &end, double from, double step)
     return reached;
 }
 
-// Appends the levels the end reaches, the fixed ones and then the extension's.
+// Appends the levels `until` reaches as the plan writes them, the fixed ones and then the
+// extension's; without it, the fixed ones.
 std::optional<GeneratorRefusal> appendUpTo(LoadingPlan &plan, std::span<const Level> levels,
                                            const Extension &extension, double trailingShare,
-                                           const EndAmplitude &end)
+                                           std::optional<double> until)
 {
-    // The levels rise, so those the end reaches come first.
-    const auto kept =
-        std::partition_point(levels.begin(), levels.end(),
-                             [&end](const Level &level) { return end.reaches(level.amplitude); });
-    if (kept == levels.begin()) {
-        return GeneratorRefusal::UntilBelowFirst;
+    auto kept = levels.end();
+    double extra = 0;
+    if (until) {
+        const EndAmplitude end{*until, plan.decimals};
+        // The levels rise, so those the end reaches come first.
+        kept = std::partition_point(levels.begin(), levels.end(), [&end](const Level &level) {
+            return end.reaches(level.amplitude);
+        });
+        if (kept == levels.begin()) {
+            return GeneratorRefusal::UntilBelowFirst;
+        }
+        if (kept == levels.end()) {
+            extra = levelsReached(end, extension.from, extension.step);
+        }
     }
-    const double extra =
-        kept == levels.end() ? levelsReached(end, extension.from, extension.step) : 0;
     const Continuation &more = extension.continuation;
     const double cycles = std::accumulate(
         levels.begin(), kept, extra * static_cast<double>(more.cycles + more.trailingCycles),
@@ -199,12 +206,12 @@ std::optional<GeneratorRefusal> appendTable(LoadingPlan &plan, const StageTableR
                    });
     const Extension extension{levels.back().amplitude, rule.continuation.step * reference,
                               rule.continuation};
-    return appendUpTo(plan, levels, extension, rule.trailingShare,
-                      {until.value_or(levels.back().amplitude), plan.decimals});
+    return appendUpTo(plan, levels, extension, rule.trailingShare, until);
 }
 
-// Δ0 this near the geometric mean of two levels, in steps of the ratio, is midway between them:
-// closer than the logarithms of the values tell apart.
+// Δ0 this near the geometric mean of two levels, in steps of the ratio (3e-10 of the value for
+// 1.4), is midway between them: a tie to the digits anyone types, whatever the last bits of the
+// logarithms say.
 constexpr double kMidwayTolerance = 1e-9;
 
 std::optional<GeneratorRefusal> appendBackFromTarget(LoadingPlan &plan, const GeometricRule &rule,
@@ -230,7 +237,7 @@ std::optional<GeneratorRefusal> appendBackFromTarget(LoadingPlan &plan, const Ge
             {target / std::pow(rule.ratio, static_cast<double>(below)), rule.cycles, 0});
     }
     const Extension extension{target, rule.continuation.step * target, rule.continuation};
-    return appendUpTo(plan, levels, extension, 0, {until.value_or(target), plan.decimals});
+    return appendUpTo(plan, levels, extension, 0, until);
 }
 
 std::optional<GeneratorRefusal> appendMultiples(LoadingPlan &plan, const MultiplesRule &rule,
