@@ -98,7 +98,7 @@ constexpr HelpTexts kChinese{
         "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用\n"
         "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n",
     .presets = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
-               "的各级，默认止于标准表格的最后一级）：\n",
+               "的各级，写法与 X 相同的一级也在内，默认止于标准表格的最后一级）：\n",
     .untilNote = "--until 之后：{1}",
     .oneTaker = "预设 {1} 的数值：{2}",
     .manyTakers = "预设 {1} 的数值，含义见下文“预设”",
@@ -189,7 +189,8 @@ constexpr HelpTexts kEnglish{
         "  3  not written (a missing or read-only folder, a folder as the path, a full disk, "
         "...); an existing file is left as it was\n",
     .presets = "Presets (--preset NAME, then the values listed; --until X goes on as the standard "
-               "does up to the levels at most X, by default the standard table's last level):\n",
+               "does up to the levels at most X, a level written as X among them, by default the "
+               "standard table's last level):\n",
     .untilNote = "past --until: {1}",
     .oneTaker = "value of the preset {1}: {2}",
     .manyTakers = "value of the presets {1}; see Presets below",

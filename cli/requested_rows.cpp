@@ -87,17 +87,22 @@ std::optional<GeneratorRefusal> appendLadder(protocol::LoadingPlan &plan,
                                            arguments.number("ratio"), finalAmplitude, cycles);
 }
 
+// The decimals the plan's amplitudes are written with; none for auto.
+std::optional<int> amplitudeDecimals(const TypedArguments &arguments, Origin origin)
+{
+    const std::string &decimals = arguments.text("decimals");
+    if (origin == Origin::LinearLadder) {
+        return 2;
+    }
+    return decimals == "auto" ? std::nullopt : std::optional(std::stoi(decimals));
+}
+
 // How the plan's cycles are run and written, as the options give it.
 void setRunning(protocol::LoadingPlan &plan, const TypedArguments &arguments, Origin origin)
 {
     plan.firstDirection = *choiceValue(kDirectionChoices, arguments.text("first-direction"));
     plan.endAtZero = arguments.endAtZero;
-    const std::string &decimals = arguments.text("decimals");
-    if (origin == Origin::LinearLadder) {
-        plan.decimals = 2;
-    } else if (decimals != "auto") {
-        plan.decimals = std::stoi(decimals);
-    }
+    plan.decimals = amplitudeDecimals(arguments, origin);
     if (arguments.has("unit")) {
         plan.unit = arguments.text("unit");
     }
@@ -131,6 +136,8 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
         plan.stages = std::move(content.stages);
         plan.unit = std::move(content.unit);
     } else if (chosen.origin == Origin::Preset) {
+        // Its end amplitude reaches the levels as they are written.
+        plan.decimals = amplitudeDecimals(arguments, chosen.origin);
         refusal = appendPresetStages(plan, arguments, *chosen.preset);
     } else {
         const auto cycles = wholeCycles(arguments, chosen.origin, err, language);

@@ -8,11 +8,6 @@
 #include <string_view>
 
 namespace protocol {
-namespace {
-
-constexpr int kKeptSignificantDigits = 6;
-
-} // namespace
 
 int decimalsToKeep(double amplitude)
 {

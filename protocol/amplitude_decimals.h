@@ -4,6 +4,9 @@
 
 namespace protocol {
 
+// The significant digits auto decimals keep of every amplitude.
+inline constexpr int kKeptSignificantDigits = 6;
+
 // How many decimals write the amplitude without changing it before its 6th significant digit:
 // 0.00375 needs 5, 37.5 needs 1, 2 needs 0.
 int decimalsToKeep(double amplitude);

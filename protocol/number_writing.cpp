@@ -229,14 +229,19 @@ std::int64_t hundredthsAsWritten(double value)
     return unitsAsWritten(value, 2);
 }
 
-double withFifteenDigits(double value)
+double withSignificantDigits(double value, int digits)
 {
     std::array<char, 32> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::general, kSignificantDigits);
+                                       std::chars_format::general, digits);
     double rounded = value;
     std::from_chars(buffer.data(), written.ptr, rounded);
     return rounded;
+}
+
+double withFifteenDigits(double value)
+{
+    return withSignificantDigits(value, kSignificantDigits);
 }
 
 std::string writeShortest(double value)

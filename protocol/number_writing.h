@@ -35,6 +35,8 @@ std::int64_t hundredthsAsWritten(double value);
 // The double nearest the value's 15-significant-digit form: a level worked out from a factor or a
 // ratio without the last bits the arithmetic leaves (0.7 x 3 is 2.1, not 2.0999999999999996).
 double withFifteenDigits(double value);
+// The double nearest the value rounded to `digits` significant digits (1 to 17).
+double withSignificantDigits(double value, int digits);
 
 // The value in fixed notation with the fewest digits that read back to the same double.
 std::string writeShortest(double value);

@@ -1,5 +1,6 @@
 #include "protocol/plan_presets.h"
 
+#include "protocol/level_reached.h"
 #include "protocol/number_reading.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
@@ -39,10 +40,11 @@ constexpr std::array kCureeStages{
 constexpr Continuation kCureeContinuation{0.5, 1, 2};
 constexpr std::array kCureeValues{PresetValue{"reference", "参考位移 Δ reference deformation Δ"}};
 
-// Shares of Δu, then +20 % of Δu per level, 3 cycles each.
+// Shares of Δu: single cycles, then 3 cycles a level; past it +20 % of Δu per level, 3 cycles each.
 constexpr std::array kIsoStages{
-    PresetStage{0.2, 3}, PresetStage{0.4, 3}, PresetStage{0.6, 3},
-    PresetStage{0.8, 3}, PresetStage{1.0, 3},
+    PresetStage{0.0125, 1}, PresetStage{0.025, 1}, PresetStage{0.05, 1}, PresetStage{0.075, 1},
+    PresetStage{0.1, 1},    PresetStage{0.2, 3},   PresetStage{0.4, 3},  PresetStage{0.6, 3},
+    PresetStage{0.8, 3},    PresetStage{1.0, 3},
 };
 constexpr Continuation kIsoContinuation{0.2, 3};
 constexpr std::array kIsoValues{PresetValue{"reference", "极限位移 Δu ultimate displacement Δu"}};
@@ -62,10 +64,12 @@ constexpr std::array kPresets{
         "Past 0.04 rad, 0.01 rad more at each level, 2 cycles each"},
     Preset{"fema461", "准静态循环加载", "Quasi-static cyclic loading", "FEMA 461", "Section 2.9",
            kFemaValues, GeometricRule{1.4, 2, kFemaContinuation},
-           "参考值为目标幅值 Δm（预计出现严重损伤的变形），首级幅值 Δ0 为最小的一级",
+           "参考值为目标幅值 Δm（预计出现严重损伤的变形）；各级为 Δm ÷ 1.4^k，每级 2 次循环，"
+           "自对数尺度上最接近首级幅值 Δ0 的一级起（两级一样接近时取较小的一级）",
            "Δm 之后每级加 0.3 Δm，每级 2 次循环",
            "The reference is the target amplitude Δm (the deformation expected to cause severe "
-           "damage); the first amplitude Δ0 is the smallest level",
+           "damage); the levels are Δm ÷ 1.4^k, 2 cycles each, from the one nearest the first "
+           "amplitude Δ0 on a log scale (the smaller of two equally near)",
            "Past Δm, 0.3 Δm more at each level, 2 cycles each"},
     Preset{"curee", "木剪力墙 CUREE 普通地震动加载",
            "Wood shear walls, CUREE ordinary ground motion", "ASTM E2126", "Method C", kCureeValues,
@@ -78,9 +82,12 @@ constexpr std::array kPresets{
     Preset{"iso16670", "木结构机械连接节点加载（亦用于墙体，ASTM E2126 方法 B）",
            "Timber joints with mechanical fasteners; also walls through ASTM E2126 Method B",
            "ISO 16670", "ASTM E2126, Method B", kIsoValues,
-           StageTableRule{kIsoStages, kIsoContinuation}, "极限位移 Δu 由单调加载试验得出",
+           StageTableRule{kIsoStages, kIsoContinuation},
+           "极限位移 Δu 由单调加载试验得出；先以 Δu 的 1.25、2.5、5、7.5、10 % 各 1 次循环，"
+           "再以 20、40、60、80、100 % 各 3 次循环",
            "100 % 之后每级加 Δu 的 20 %，每级 3 次循环",
-           "The ultimate displacement Δu, from a monotonic test",
+           "The ultimate displacement Δu, from a monotonic test; single cycles at 1.25, 2.5, 5, "
+           "7.5 and 10 % of Δu, then 3 cycles each at 20, 40, 60, 80 and 100 %",
            "Past 100 %, 20 % of Δu more at each level, 3 cycles each"},
     Preset{"jgj101", "建筑抗震试验 拟静力位移控制加载",
            "Seismic testing of buildings, quasi-static displacement-controlled phase",
@@ -104,34 +111,72 @@ struct Extension {
     Continuation continuation;
 };
 
-bool atOrBelow(double level, double bound)
+// The amplitude a preset goes up to, and the decimals of the plan that writes its levels.
+struct EndAmplitude {
+    double bound;
+    std::optional<int> decimals;
+
+    // Judged on the level as the plan keeps it.
+    bool reaches(double level) const
+    {
+        return levelReached(bound, withFifteenDigits(level), decimals);
+    }
+};
+
+// How many of the levels from + k x step, k = 1, 2, ..., the end reaches. Reaching is monotone in
+// the level, and no level at or above 1.5 times the end is reached (a level written as w > 0 is
+// less than w and half of w's last place, at most 1.5 w), so halving finds the last one between
+// the levels below the end and those below twice it.
+double levelsReached(const EndAmplitude &end, double from, double step)
 {
-    return level <= bound * (1 + kLevelTolerance);
+    const auto countBelow = [from, step](double amplitude) {
+        return std::max(0.0, std::floor((amplitude - from) / step));
+    };
+    double reached = countBelow(end.bound);
+    if (!levelsFit(reached, 1)) {
+        return reached; // refused for its rows, however many more it reaches
+    }
+    double notReached = countBelow(2 * end.bound) + 1;
+    while (notReached - reached > 1) {
+        const double middle = std::floor((reached + notReached) / 2);
+        (end.reaches(from + middle * step) ? reached : notReached) = middle;
+    }
+    return reached;
 }
 
-// Appends the levels up to and including `bound`, the fixed ones and then the extension's.
+// Appends the levels `until` reaches as the plan writes them, the fixed ones and then the
+// extension's; without it, the fixed ones.
 std::optional<GeneratorRefusal> appendUpTo(LoadingPlan &plan, std::span<const Level> levels,
                                            const Extension &extension, double trailingShare,
-                                           double bound)
+                                           std::optional<double> until)
 {
-    if (!atOrBelow(levels.front().amplitude, bound)) {
-        return GeneratorRefusal::UntilBelowFirst;
+    auto kept = levels.end();
+    double extra = 0;
+    if (until) {
+        const EndAmplitude end{*until, plan.decimals};
+        // The levels rise, so those the end reaches come first.
+        kept = std::partition_point(levels.begin(), levels.end(), [&end](const Level &level) {
+            return end.reaches(level.amplitude);
+        });
+        if (kept == levels.begin()) {
+            return GeneratorRefusal::UntilBelowFirst;
+        }
+        if (kept == levels.end()) {
+            extra = levelsReached(end, extension.from, extension.step);
+        }
     }
-    const double extra =
-        bound > levels.back().amplitude
-            ? std::floor((bound * (1 + kLevelTolerance) - extension.from) / extension.step)
-            : 0;
     const Continuation &more = extension.continuation;
-    const double cycles =
-        std::accumulate(levels.begin(), levels.end(),
-                        extra * static_cast<double>(more.cycles + more.trailingCycles),
-                        [](double sum, const Level &level) {
-                            return sum + static_cast<double>(level.cycles + level.trailingCycles);
-                        });
+    const double cycles = std::accumulate(
+        levels.begin(), kept, extra * static_cast<double>(more.cycles + more.trailingCycles),
+        [](double sum, const Level &level) {
+            return sum + static_cast<double>(level.cycles + level.trailingCycles);
+        });
     if (!levelsFit(cycles, 1)) {
         return GeneratorRefusal::TooManyRows;
     }
-    if (std::min(bound, extension.from + extra * extension.step) > kMaxPlanAmplitude) {
+    const double highest =
+        extra > 0 ? extension.from + extra * extension.step : std::prev(kept)->amplitude;
+    if (highest > kMaxPlanAmplitude) {
         return GeneratorRefusal::AmplitudeTooLarge;
     }
     const auto append = [&](double amplitude, std::int64_t levelCycles, std::int64_t trailing) {
@@ -140,11 +185,9 @@ std::optional<GeneratorRefusal> appendUpTo(LoadingPlan &plan, std::span<const Le
             plan.stages.push_back({withFifteenDigits(trailingShare * amplitude), trailing});
         }
     };
-    for (const Level &level : levels) {
-        if (atOrBelow(level.amplitude, bound)) {
-            append(level.amplitude, level.cycles, level.trailingCycles);
-        }
-    }
+    std::for_each(levels.begin(), kept, [&append](const Level &level) {
+        append(level.amplitude, level.cycles, level.trailingCycles);
+    });
     const auto extraLevels = static_cast<std::int64_t>(extra);
     for (std::int64_t k = 1; k <= extraLevels; ++k) {
         append(extension.from + static_cast<double>(k) * extension.step, more.cycles,
@@ -163,9 +206,13 @@ std::optional<GeneratorRefusal> appendTable(LoadingPlan &plan, const StageTableR
                    });
     const Extension extension{levels.back().amplitude, rule.continuation.step * reference,
                               rule.continuation};
-    return appendUpTo(plan, levels, extension, rule.trailingShare,
-                      until.value_or(levels.back().amplitude));
+    return appendUpTo(plan, levels, extension, rule.trailingShare, until);
 }
+
+// Δ0 this near the geometric mean of two levels, in steps of the ratio (3e-10 of the value for
+// 1.4), is midway between them: a tie to the digits anyone types, whatever the last bits of the
+// logarithms say.
+constexpr double kMidwayTolerance = 1e-9;
 
 std::optional<GeneratorRefusal> appendBackFromTarget(LoadingPlan &plan, const GeometricRule &rule,
                                                      double target, double first,
@@ -177,24 +224,20 @@ std::optional<GeneratorRefusal> appendBackFromTarget(LoadingPlan &plan, const Ge
     if (first > target) {
         return GeneratorRefusal::FirstAboveFinal;
     }
-    // Refused for its rows long before the logarithm counts wrong by one.
-    const double estimate = std::log(target / first) / std::log(rule.ratio);
-    if (!levelsFit(estimate, rule.cycles)) {
+    // Where the first value lies below the target, in steps of the ratio.
+    const double stepsToFirst = std::log(target / first) / std::log(rule.ratio);
+    if (!levelsFit(stepsToFirst, rule.cycles)) {
         return GeneratorRefusal::TooManyRows;
     }
-    const auto level = [&](std::int64_t stepsBelow) {
-        return target / std::pow(rule.ratio, static_cast<double>(stepsBelow));
-    };
-    std::int64_t steps = 0;
-    while (level(steps + 1) >= first * (1 - kLevelTolerance)) {
-        ++steps;
-    }
+    // The level nearest the first value on a log scale, the smaller one when midway.
+    const auto steps = static_cast<std::int64_t>(std::floor(stepsToFirst + 0.5 + kMidwayTolerance));
     std::vector<Level> levels;
     for (std::int64_t below = steps; below >= 0; --below) {
-        levels.push_back({level(below), rule.cycles, 0});
+        levels.push_back(
+            {target / std::pow(rule.ratio, static_cast<double>(below)), rule.cycles, 0});
     }
     const Extension extension{target, rule.continuation.step * target, rule.continuation};
-    return appendUpTo(plan, levels, extension, 0, until.value_or(target));
+    return appendUpTo(plan, levels, extension, 0, until);
 }
 
 std::optional<GeneratorRefusal> appendMultiples(LoadingPlan &plan, const MultiplesRule &rule,
@@ -208,10 +251,11 @@ std::optional<GeneratorRefusal> appendMultiples(LoadingPlan &plan, const Multipl
         return GeneratorRefusal::NotWhole;
     }
     if (until && isPositiveFinite(unit) && lastMultiple >= 1) {
-        if (!atOrBelow(unit, *until)) {
+        const EndAmplitude end{*until, plan.decimals};
+        if (!end.reaches(unit)) {
             return GeneratorRefusal::UntilBelowFirst;
         }
-        lastMultiple = std::min(lastMultiple, std::floor(*until * (1 + kLevelTolerance) / unit));
+        lastMultiple = std::min(lastMultiple, levelsReached(end, 0, unit));
     }
     // Past this the ladder is refused for its rows anyway, and the count still fits 64 bits.
     if (lastMultiple > static_cast<double>(kMaxPlanRows)) {

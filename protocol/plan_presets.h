@@ -41,8 +41,8 @@ struct StageTableRule {
 };
 
 // A geometric ladder built back from the reference, the target: reference / ratio^k for
-// k = n, ..., 1, 0 from the first level at or above the second value, so that every step is the
-// ratio and the target is a level; then the continuation.
+// k = n, ..., 1, 0, from the level nearest the second value on a log scale (the smaller of two
+// equally near), so that every step is the ratio and the target is a level; then the continuation.
 struct GeometricRule {
     double ratio;
     std::int64_t cycles;
@@ -78,16 +78,16 @@ const Preset *findPreset(std::string_view name);
 
 // What a preset's end amplitude does, in Chinese, as the help and the preset dialog explain it.
 inline constexpr std::string_view kUntilNote =
-    "结束幅值：按标准继续加载到不超过它的各级，不给出时止于标准表格的最后一级";
-
-// Within this share above it, a level counts as at an end amplitude: a level worked out as
-// (0.04 + 2 x 0.01) x 3000 is the 180 asked for.
-inline constexpr double kLevelTolerance = 1e-9;
+    "结束幅值：按标准继续加载到不超过它的各级（写法与它相同的一级也在内），"
+    "不给出时止于标准表格的最后一级";
 
 // Appends the preset's stages for the values, one for each of preset.values and in that order,
-// with the levels up to and including `until` (the standard's continuation past its table, when
-// `until` lies beyond it), or up to the table's last level without one. Refuses, leaving the
-// plan as it was, an `until` below the first level.
+// with the levels `until` reaches (the standard's continuation past its table, when `until` lies
+// beyond it), or up to the table's last level without one. A level is reached when `until` is at
+// or above it as plan.decimals writes it or as its 6 significant digits do (levelReached), so
+// that a level copied from the output keeps its place; a level worked out as
+// (0.04 + 2 x 0.01) x 3000 is the 180 asked for. Refuses, leaving the plan as it was, an `until`
+// that reaches no level.
 std::optional<GeneratorRefusal> appendPreset(LoadingPlan &plan, const Preset &preset,
                                              std::span<const double> values,
                                              std::optional<double> until = std::nullopt);

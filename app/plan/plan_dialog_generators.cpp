@@ -2,6 +2,7 @@
 #include "app/plan/generator_check.h"
 #include "app/plan/number_inputs_dialog.h"
 #include "app/plan/plan_dialog.h"
+#include "app/plan/plan_options_box.h"
 #include "app/plan/preset_inputs.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_presets.h"
@@ -65,8 +66,10 @@ void PlanDialog::addPreset()
         protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
     protocol::LoadingPlan history;
     const auto inputs =
-        askPresetInputs(this, preset, [&history, &preset](const PresetInputs &given) {
+        askPresetInputs(this, preset, [this, &history, &preset](const PresetInputs &given) {
             history = {};
+            // Its end amplitude reaches the levels as this plan writes them.
+            m_options->applyTo(history);
             return protocol::appendPreset(history, preset, given.values, given.until);
         });
     if (inputs) {

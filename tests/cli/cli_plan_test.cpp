@@ -69,6 +69,20 @@ TEST(CliPresets, EachWritesTheLibrarysExpansionOfItsStages)
     }
 }
 
+// FEMA 461 with Δm 3 and Δ0 0.15 ends its table on 3, after 2.142857 (15/7), written as the
+// decimals in use write it; that written value as the end keeps the level.
+TEST(CliPresets, AnEndCopiedFromTheOutputKeepsItsLevel)
+{
+    for (const auto &[decimals, until] : {std::pair{"auto", "2.142857"}, std::pair{"2", "2.14"}}) {
+        const ProcessResult run =
+            runCli({"--preset", "fema461", "--reference", "3", "--first", "0.15", "--decimals",
+                    decimals, "--until", until, "--zero", "否", "--format", "tsv"});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        // 9 levels of 2 cycles, each of 2 rows without returns to zero, after the start.
+        EXPECT_TRUE(run.out.ends_with(std::string("\n36\t-") + until + "\r\n")) << run.out;
+    }
+}
+
 LoadingPlan geometricPlan(double first, double ratio, double finalAmplitude, std::int64_t cycles,
                           ZeroOption zero)
 {
@@ -250,8 +264,8 @@ TEST_F(CliOpenSees, WritesTimesAndAmplitudesOnePerLineAndTheTclLine)
     }
     EXPECT_EQ(contentsOf(timeFile()), times);
     EXPECT_EQ(contentsOf(pathFile()), amplitudes);
-    // 5 levels of 3 cycles, each of 4 points, and the start.
-    EXPECT_EQ(linesOf(times).size(), 61);
+    // 5 single cycles and 5 levels of 3, each cycle of 4 points, and the start.
+    EXPECT_EQ(linesOf(times).size(), 81);
 }
 
 TEST_F(CliOpenSees, CountPointsByDefault)

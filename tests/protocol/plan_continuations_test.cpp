@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContinuationCase{"curee", {10}, 30, {{25, 1}, {18.75, 2}, {30, 1}, {22.5, 2}}},
         // +20 % of Δu a level, 3 cycles each; 95 is not reached by 100.
         ContinuationCase{"iso16670", {50}, 95, {{60, 3}, {70, 3}, {80, 3}, {90, 3}}},
-        ContinuationCase{"iso16670", {50}, 25, {}, 2},
+        // 0.625, 1.25, 2.5, 3.75 and 5 once, then 10 and 20 three times.
+        ContinuationCase{"iso16670", {50}, 25, {}, 7},
         ContinuationCase{"jgj101", {2.5, 10}, 7.5, {}, 3}),
     [](const testing::TestParamInfo<ContinuationCase> &param) {
         return std::string(param.param.name) + "_" + std::to_string(param.index);
@@ -78,6 +79,74 @@ TEST(PresetContinuations, AnEndBelowTheFirstLevelIsRefused)
         EXPECT_EQ(plan.stages.size(), 1U) << preset.name;
     }
 }
+
+struct UntilCase {
+    const char *name;
+    const char *preset;
+    std::vector<double> values;
+    std::optional<int> decimals;
+    double until;
+    std::size_t stages; // none: refused as below the first level
+    double last = 0; // the last stage's amplitude, worked out by hand to 15 digits as plans keep it
+};
+
+class UntilAsWritten : public testing::TestWithParam<UntilCase>
+{
+};
+
+TEST_P(UntilAsWritten, ReachesALevelCopiedFromTheOutput)
+{
+    const UntilCase &c = GetParam();
+    LoadingPlan plan;
+    plan.decimals = c.decimals;
+    const auto refusal =
+        protocol::appendPreset(plan, *protocol::findPreset(c.preset), c.values, c.until);
+    if (c.stages == 0) {
+        EXPECT_EQ(refusal, GeneratorRefusal::UntilBelowFirst);
+        EXPECT_TRUE(plan.stages.empty());
+        return;
+    }
+    ASSERT_FALSE(refusal);
+    ASSERT_EQ(plan.stages.size(), c.stages);
+    EXPECT_DOUBLE_EQ(plan.stages.back().amplitude, c.last);
+}
+
+// FEMA 461 with Δm 3 and Δ0 0.15 has the levels 3 x (5/7)^k, k = 9, ..., 0: 0.145201, ...,
+// 1.530612 (75/49), 2.142857 (15/7) and 3, written with 6 decimals by auto.
+INSTANTIATE_TEST_SUITE_P(
+    Presets, UntilAsWritten,
+    testing::Values(
+        UntilCase{
+            "PrintedLevelKept", "fema461", {3, 0.15}, std::nullopt, 2.142857, 9, 2.14285714285714},
+        UntilCase{
+            "SixDigitsKept", "fema461", {3, 0.15}, std::nullopt, 2.14286, 9, 2.14285714285714},
+        UntilCase{"JustBelowNotReached",
+                  "fema461",
+                  {3, 0.15},
+                  std::nullopt,
+                  2.14285,
+                  8,
+                  1.53061224489796},
+        UntilCase{"PrintedFirstAccepted",
+                  "fema461",
+                  {3, 0.15},
+                  std::nullopt,
+                  0.145201,
+                  1,
+                  0.145200774741153},
+        UntilCase{"JustBelowFirstRefused", "fema461", {3, 0.15}, std::nullopt, 0.1452, 0},
+        UntilCase{"TwoDecimalsKept", "fema461", {3, 0.15}, 2, 2.14, 9, 2.14285714285714},
+        UntilCase{"TwoDecimalsJustBelow", "fema461", {3, 0.15}, 2, 2.13, 8, 1.53061224489796},
+        UntilCase{"TwoDecimalsFirstAccepted", "fema461", {3, 0.15}, 2, 0.15, 1, 0.145200774741153},
+        // Past 0.04 x 0.3333 the levels rise by 0.003333: 0.016665, 0.019998, 0.023331, which
+        // 3 decimals write as 0.023.
+        UntilCase{"ContinuationAsWritten", "aisc341", {0.3333}, 3, 0.023, 11, 0.023331},
+        UntilCase{
+            "ContinuationToSixDigits", "aisc341", {0.3333}, std::nullopt, 0.023, 10, 0.019998},
+        // 1.02, the third multiple of 0.34, is written 1.0 with one decimal.
+        UntilCase{"MultipleAsWritten", "jgj101", {0.34, 10}, 1, 1.0, 3, 1.02},
+        UntilCase{"MultipleToSixDigits", "jgj101", {0.34, 10}, std::nullopt, 1.0, 2, 0.68}),
+    [](const testing::TestParamInfo<UntilCase> &param) { return std::string(param.param.name); });
 
 TEST(PresetContinuations, AnEndPastAnyPlansRowsIsRefusedForItsRows)
 {

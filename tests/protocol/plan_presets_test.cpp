@@ -66,17 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"60.00", 2},
                     {"90.00", 2},
                     {"120.00", 2}}},
-        // Target 10, first 1: built back from the target by 1.4, from the first level at or
-        // above 1.
+        // Target 10, first 1: 10 x (5/7)^k for k = 7, ..., 0, from the level nearest 1 on a log
+        // scale (0.948645 is 5.4 % below it, 1.328103 32.8 % above).
         PresetCase{"fema461",
                    {10, 1},
-                   {{"1.32810", 2},
-                    {"1.85934", 2},
-                    {"2.60308", 2},
-                    {"3.64431", 2},
-                    {"5.10204", 2},
-                    {"7.14286", 2},
-                    {"10.00000", 2}}},
+                   {{"0.948645", 2},
+                    {"1.328103", 2},
+                    {"1.859344", 2},
+                    {"2.603082", 2},
+                    {"3.644315", 2},
+                    {"5.102041", 2},
+                    {"7.142857", 2},
+                    {"10.000000", 2}}},
         // Reference deformation 40 mm.
         PresetCase{"curee",
                    {40},
@@ -99,13 +100,64 @@ INSTANTIATE_TEST_SUITE_P(
                     {"45.00", 2},
                     {"80.00", 1},
                     {"60.00", 2}}},
-        // Ultimate displacement 50 mm.
+        // Ultimate displacement 100, so that each level is its share of Δu in per cent: single
+        // cycles at 1.25, 2.5, 5, 7.5 and 10 %, then 3 cycles at 20, 40, 60, 80 and 100 %.
         PresetCase{"iso16670",
-                   {50},
-                   {{"10.00", 3}, {"20.00", 3}, {"30.00", 3}, {"40.00", 3}, {"50.00", 3}}},
+                   {100},
+                   {{"1.25", 1},
+                    {"2.50", 1},
+                    {"5.00", 1},
+                    {"7.50", 1},
+                    {"10.00", 1},
+                    {"20.00", 3},
+                    {"40.00", 3},
+                    {"60.00", 3},
+                    {"80.00", 3},
+                    {"100.00", 3}}},
         // Yield displacement 2.5 mm, up to 4 times it.
         PresetCase{"jgj101", {2.5, 4}, {{"2.50", 3}, {"5.00", 3}, {"7.50", 3}, {"10.00", 3}}}),
     [](const testing::TestParamInfo<PresetCase> &param) { return std::string(param.param.name); });
+
+struct FemaStart {
+    const char *name;
+    double target;
+    double first;
+    double firstLevel; // target x (5/7)^k, worked out by hand to 15 digits as plans keep it
+    std::size_t levels;
+};
+
+class FemaStarts : public testing::TestWithParam<FemaStart>
+{
+};
+
+TEST_P(FemaStarts, AtTheLevelNearestTheFirstAmplitudeOnALogScale)
+{
+    const FemaStart &c = GetParam();
+    LoadingPlan plan;
+    ASSERT_FALSE(
+        protocol::appendPreset(plan, *protocol::findPreset("fema461"), {{c.target, c.first}}));
+    ASSERT_EQ(plan.stages.size(), c.levels);
+    EXPECT_DOUBLE_EQ(plan.stages.front().amplitude, c.firstLevel);
+    EXPECT_EQ(plan.stages.back().amplitude, c.target);
+    for (const protocol::Stage &stage : plan.stages) {
+        EXPECT_EQ(stage.cycles, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fema461, FemaStarts,
+    testing::Values(
+        // The standard's own example: 3.099 / 1.4^9 is 0.1499924, just below 0.15.
+        FemaStart{"TablesExample", 3.099, 0.15, 0.149992400307611, 10},
+        // 0.145201 is 3.2 % below 0.15 and 0.203281 35.5 % above it.
+        FemaStart{"NearerBelow", 3, 0.15, 0.145200774741153, 10},
+        // 1.96 / 1.4^2 is 1 exactly.
+        FemaStart{"OnALevel", 1.96, 1, 1, 3},
+        // √1.4 is midway between 1.4 and 1 on a log scale; this is it to 16 digits, a hair above.
+        FemaStart{"MidwayTakesTheSmaller", 1.4, 1.183215956619924, 1, 2},
+        FemaStart{"PastMidwayTakesTheLarger", 1.4, 1.18322, 1.4, 1},
+        FemaStart{"AtTheTarget", 3.099, 3.099, 3.099, 1}),
+    [](const testing::TestParamInfo<FemaStart> &param) { return std::string(param.param.name); });
 
 TEST(Presets, EachDescribesItselfAndItsValues)
 {

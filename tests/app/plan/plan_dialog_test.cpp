@@ -452,7 +452,9 @@ void PlanDialogTest::generatorsAppendStagesOrRefuse_data()
         << "比值须大于 1";
     QTest::newRow("preset") << "presetButton"
                             << QList{presetContaining("ISO 16670"), numbers({"50"})}
-                            << QStringList{"10/2", "10/3", "20/3", "30/3", "40/3", "50/3"} << "";
+                            << QStringList{"10/2", "0.625/1", "1.25/1", "2.5/1", "3.75/1", "5/1",
+                                           "10/3", "20/3",    "30/3",   "40/3",  "50/3"}
+                            << "";
     QTest::newRow("preset, last multiple not whole")
         << "presetButton" << QList{presetContaining("JGJ/T 101"), numbers({"5", "2.5"})} << before
         << "最大倍数须为整数";

@@ -274,23 +274,38 @@ void PlanOptionsTest::pasteWithAHeaderReadsItsColumns()
 
 void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude_data()
 {
+    QTest::addColumn<QString>("decimals");
     QTest::addColumn<QString>("until");
     QTest::addColumn<QList<double>>("lastLevels");
+    QTest::addColumn<int>("lastCycles");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("the table's end") << "" << QList<double>{40, 50} << "";
+    QTest::newRow("the table's end") << "自动"
+                                     << "" << QList<double>{40, 50} << 3 << "";
     // Past 100 % of Δu, 20 % of it a level.
-    QTest::newRow("carried on") << "70" << QList<double>{50, 60, 70} << "";
+    QTest::newRow("carried on") << "自动"
+                                << "70" << QList<double>{50, 60, 70} << 3 << "";
     QTest::newRow("below the first level")
-        << "0.1" << QList<double>{} << "结束幅值小于预设的第一级幅值";
+        << "自动"
+        << "0.1" << QList<double>{} << 0 << "结束幅值小于预设的第一级幅值";
+    // The first level, 1.25 % of 50, is 0.625: written 0.6 with the plan's one decimal.
+    QTest::newRow("the first level as the plan writes it")
+        << "1"
+        << "0.6" << QList<double>{0.625} << 1 << "";
+    QTest::newRow("below the first level as auto writes it")
+        << "自动"
+        << "0.6" << QList<double>{} << 0 << "结束幅值小于预设的第一级幅值";
 }
 
 void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude()
 {
+    QFETCH(QString, decimals);
     QFETCH(QString, until);
     QFETCH(QList<double>, lastLevels);
+    QFETCH(int, lastCycles);
     QFETCH(QString, refusal);
 
+    child<QComboBox>("decimalsBox")->setCurrentText(decimals);
     QString intro;
     const auto readIntro = [&intro](QDialog &dialog) {
         for (const QLabel *label : dialog.findChildren<QLabel *>()) {
@@ -322,7 +337,7 @@ void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude()
         last.append(stage->amplitude);
     }
     QCOMPARE(last, lastLevels);
-    QCOMPARE(added.back().cycles, 3);
+    QCOMPARE(added.back().cycles, lastCycles);
 }
 
 void PlanOptionsTest::exportNamesSecondsAndTheUnit()

@@ -164,9 +164,10 @@ void StageUndoTest::everyChangeUndoesAndRedoes_data()
     QTest::newRow("ladder") << "ladder" << QList<int>{}
                             << QStringList{"1/1", "2/1", "3/1", "10/1", "20/1"} << QList<int>{3, 4};
     QTest::newRow("preset") << "preset" << QList<int>{2}
-                            << QStringList{"1/1",  "2/1",  "3/1",  "10/3",
-                                           "20/3", "30/3", "40/3", "50/3"}
-                            << QList<int>{3, 4, 5, 6, 7};
+                            << QStringList{"1/1",   "2/1",    "3/1", "0.625/1", "1.25/1",
+                                           "2.5/1", "3.75/1", "5/1", "10/3",    "20/3",
+                                           "30/3",  "40/3",   "50/3"}
+                            << QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     QTest::newRow("open") << "open" << QList<int>{} << QStringList{"8/2"} << QList<int>{};
 }
 
