@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalLadder{"NanometreSteps", "1e-9", "0.00001", 10000, 1e-5},
         DecimalLadder{"NanometreStepsWritten", "0.000000003", "9e-9", 3, 9e-9},
         DecimalLadder{"OneLevel", "0.3", "0.3", 1, 0.3},
+        DecimalLadder{"HundredsUpToTens", "100", "350", 3, 300},
         DecimalLadder{"BigValues", "12345678.9", "98765431.2", 8, 98765431.2},
         DecimalLadder{"EighteenDigits", "0.123456789012345678", "0.370370367037037034", 3,
                       0.370370367037037034},
