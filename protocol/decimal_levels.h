@@ -15,7 +15,8 @@ struct DecimalLevels {
     ExactDecimal step;
     std::uint64_t count = 0;
 
-    // Level k, from 1, as written: mantissa x k with the step's exponent.
+    // Level k, from 1 to count, as written: the step's mantissa x k, which decimalLevels made sure
+    // fits, with its exponent.
     ExactDecimal level(std::uint64_t k) const { return {step.mantissa * k, step.exponent}; }
 };
 

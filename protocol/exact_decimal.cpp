@@ -18,7 +18,8 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The exponent after "e", saturated: any exponent this large is already out of range.
+// The exponent after "e", saturated: no text is long enough for its fraction digits to bring an
+// exponent this large back into range.
 long long exponentAt(std::string_view number, std::size_t at)
 {
     const bool negative = number[at] == '-';
@@ -27,7 +28,7 @@ long long exponentAt(std::string_view number, std::size_t at)
     }
     long long exponent = 0;
     for (; at < number.size(); ++at) {
-        exponent = std::min(exponent * 10 + (number[at] - '0'), kMostExponent + 1);
+        exponent = std::min(exponent * 10 + (number[at] - '0'), 1'000'000'000LL);
     }
     return negative ? -exponent : exponent;
 }
@@ -55,7 +56,9 @@ std::optional<ExactDecimal> exactDecimalOf(std::string_view text)
             inFraction = true;
             continue;
         }
-        exponent -= inFraction ? 1 : 0;
+        if (inFraction) {
+            --exponent;
+        }
         const int digit = number[at] - '0';
         if (digit == 0) {
             pendingZeros += value.mantissa == 0 ? 0 : 1;
