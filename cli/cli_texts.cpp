@@ -18,6 +18,14 @@ constexpr CliTexts kChinese{
     .planFileProblem = "加载方案文件（{1}）：{2}",
     .planFileAdvice = "请改正加载方案文件后再生成！",
 
+    .levelNotReached = "{1}: 注意：未写出第 {2} 级幅值 {3}：按点计数的线性阶梯与窗口一样，"
+                       "用二进制浮点数计算结束幅值 ÷ 步长，得数略小于 {2}。如需这一级，"
+                       "请将结束幅值提高半个步长（--final {4}），或按秒写出时间（例如 --time "
+                       "rate:1）。\n",
+    .levelsWrittenAsZero = "{1}: 注意：不大于 {2} 的各级幅值（共 {3} 级）写作 0.00："
+                           "按点计数的线性阶梯保留窗口的两位小数。如需写出，"
+                           "请用更小的单位给出幅值，例如以 mm 代替 m。\n",
+
     .cyclesNotWhole = "选项 --cycles 的值“{1}”须为整数：{2}",
     .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件或改变首向、"
                        "回零时，线性阶梯按整数次循环展开",
@@ -97,6 +105,16 @@ constexpr CliTexts kEnglish{
     .correctAdvice = "Correct it and try again.",
     .planFileProblem = "plan file ({1}): {2}",
     .planFileAdvice = "Correct the plan file and try again.",
+
+    .levelNotReached = "{1}: note: level {2}, {3}, is not written: counted by point, the linear "
+                       "ladder divides the final amplitude by the step in binary floating point, "
+                       "as the window does, and gets just under {2}. To write it, raise the final "
+                       "amplitude by half a step (--final {4}) or write the times in seconds "
+                       "(--time rate:1, for instance).\n",
+    .levelsWrittenAsZero = "{1}: note: the levels up to {2} ({3} of them) are written as 0.00: "
+                           "counted by point, the linear ladder keeps the window's two decimals. "
+                           "To write them, give the amplitudes in a smaller unit, mm rather than "
+                           "m for instance.\n",
 
     .cyclesNotWhole = "the value “{1}” of --cycles must be whole: {2}",
     .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files, another first "

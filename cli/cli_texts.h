@@ -22,6 +22,11 @@ struct CliTexts {
     const char *planFileProblem; // {1} the file as typed, {2} the problem
     const char *planFileAdvice;
 
+    // Notes on the single ladder counted by point, which is written as the window writes it.
+    const char *levelNotReached;     // {1} the program, {2} the level's number, {3} its amplitude,
+                                     // {4} a final amplitude that reaches it
+    const char *levelsWrittenAsZero; // {1} the program, {2} the largest such level, {3} how many
+
     // Usage problems.
     const char *cyclesNotWhole; // {1} the value, {2} why
     const char *linearCyclesWhy;

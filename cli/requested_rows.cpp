@@ -2,6 +2,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/cli_texts.h"
+#include "cli/ladder_notes.h"
 #include "protocol/message_pattern.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_generators.h"
@@ -79,12 +80,13 @@ std::optional<GeneratorRefusal> appendLadder(protocol::LoadingPlan &plan,
                                              const TypedArguments &arguments, Origin origin,
                                              std::int64_t cycles)
 {
-    const double finalAmplitude = arguments.number("final");
     if (origin == Origin::LinearLadder) {
-        return protocol::appendLinearLadder(plan, arguments.number("step"), finalAmplitude, cycles);
+        return protocol::appendLinearLadder(plan, arguments.text("step"), arguments.text("final"),
+                                            cycles);
     }
     return protocol::appendGeometricLadder(plan, arguments.number("first"),
-                                           arguments.number("ratio"), finalAmplitude, cycles);
+                                           arguments.number("ratio"), arguments.number("final"),
+                                           cycles);
 }
 
 // The decimals the plan's amplitudes are written with; none for auto.
@@ -118,8 +120,14 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
                                           .value_or(protocol::ZeroOption::Unrecognised);
     const bool asTheWindow = arguments.text("first-direction") == "push" && !arguments.endAtZero;
     if (chosen.origin == Origin::LinearLadder && countedTable && asTheWindow) {
-        return protocol::ProtocolInputs{arguments.number("cycles"), arguments.number("step"),
-                                        arguments.number("final"), zero};
+        const protocol::ProtocolInputs inputs{arguments.number("cycles"), arguments.number("step"),
+                                              arguments.number("final"), zero};
+        // A ladder with no protocol is reported once its rows are asked for, with no note.
+        if (!protocol::protocolRefusal(inputs, kMaxCommandLineRows)) {
+            noteWindowLadder(inputs, arguments.text("step"), arguments.text("final"), err,
+                             language);
+        }
+        return inputs;
     }
     protocol::LoadingPlan plan({}, zero);
     std::optional<GeneratorRefusal> refusal;

@@ -1,8 +1,9 @@
 // Feeds arbitrary texts for the four inputs through the input check and the generator, and checks
 // every promise the window relies on: no crash or hang, a refusal always has its reason, an
 // accepted protocol fits the lists, has the lengths the rules give, and writes only plain numbers.
-// The command line's promises too: a strictly read number reads the same leniently, and the rows
-// made one at a time are those of the generated lists.
+// The command line's promises too: a strictly read number reads the same leniently, so does one
+// held as an exact decimal, and the rows made one at a time are those of the generated lists.
+#include "protocol/exact_decimal.h"
 #include "protocol/input_check.h"
 #include "protocol/ladder_rows.h"
 #include "protocol/loading_protocol.h"
@@ -41,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const std::string *text : {&step, &cycles, &finalAmplitude}) {
         if (const auto strict = protocol::parsePositiveNumber(*text)) {
             require(*strict == protocol::parseLeadingNumber(*text));
+        }
+        // The exact decimal a plan's linear ladder counts on is the number the lenient reader
+        // reads.
+        if (const auto exact = protocol::exactDecimalOf(*text)) {
+            require(protocol::nearestDouble(*exact) == protocol::parseLeadingNumber(*text));
         }
     }
     if (!protocol::inputsPassCheck(step, cycles, finalAmplitude)) {

@@ -117,9 +117,16 @@ double valueOf(std::string_view text, const NumberSpan &span)
 
 double parseLeadingNumber(std::string_view text)
 {
-    const std::string compact = withoutBlanks(text);
+    const std::string number = leadingNumberText(text);
+    return number.empty() ? 0.0 : valueOf(number, scanLeadingNumber(number));
+}
+
+std::string leadingNumberText(std::string_view text)
+{
+    std::string compact = withoutBlanks(text);
     const NumberSpan span = scanLeadingNumber(compact);
-    return span.hasDigits ? valueOf(compact, span) : 0.0;
+    compact.resize(span.hasDigits ? span.end : 0);
+    return compact;
 }
 
 std::optional<double> parseWholeNumber(std::string_view text)

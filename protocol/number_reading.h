@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace protocol {
@@ -9,6 +10,11 @@ namespace protocol {
 // ignored, and reading stops at the first character that cannot continue the number. A text with no
 // number at its start reads as 0. The decimal point is always ".", whatever the locale.
 double parseLeadingNumber(std::string_view text);
+
+// The characters parseLeadingNumber reads its number from: the text's blanks, tabs and line feeds
+// left out, up to the first character that cannot continue the number. Empty when the text has no
+// number at its start.
+std::string leadingNumberText(std::string_view text);
 
 // Reads a text that is one decimal number and nothing else: [sign] digits [. digits] [e [sign]
 // digits], no blanks, "." as the decimal point. Too large a number reads as an infinity, too small

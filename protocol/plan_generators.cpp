@@ -1,8 +1,10 @@
 #include "protocol/plan_generators.h"
 
+#include "protocol/decimal_levels.h"
 #include "protocol/number_reading.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
+#include "protocol/protocol_counts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,19 +12,29 @@
 namespace protocol {
 namespace {
 
-std::optional<GeneratorRefusal> appendLevels(LoadingPlan &plan, double unit, std::int64_t levels,
-                                             std::int64_t cycles)
+// Levels level(1) ... level(levels), each a stage of `cycles` cycles.
+template <typename Level>
+std::optional<GeneratorRefusal> appendLevels(LoadingPlan &plan, std::int64_t levels,
+                                             std::int64_t cycles, Level level)
 {
     if (!levelsFit(static_cast<double>(levels), cycles)) {
         return GeneratorRefusal::TooManyRows;
     }
-    if (unit * static_cast<double>(levels) > kMaxPlanAmplitude) {
+    if (level(levels) > kMaxPlanAmplitude) {
         return GeneratorRefusal::AmplitudeTooLarge;
     }
     for (std::int64_t k = 1; k <= levels; ++k) {
-        plan.stages.push_back({withFifteenDigits(unit * static_cast<double>(k)), cycles});
+        plan.stages.push_back({level(k), cycles});
     }
     return std::nullopt;
+}
+
+std::optional<GeneratorRefusal> appendMultiples(LoadingPlan &plan, double unit, std::int64_t levels,
+                                                std::int64_t cycles)
+{
+    return appendLevels(plan, levels, cycles, [unit](std::int64_t k) {
+        return withFifteenDigits(unit * static_cast<double>(k));
+    });
 }
 
 } // namespace
@@ -41,9 +53,11 @@ bool levelsFit(double levels, std::int64_t cycles)
     return 1 + points * levels * static_cast<double>(cycles) <= static_cast<double>(kMaxPlanRows);
 }
 
-std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, double step,
-                                                   double finalAmplitude, std::int64_t cycles)
+std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, std::string_view stepText,
+                                                   std::string_view finalText, std::int64_t cycles)
 {
+    const double step = parseLeadingNumber(stepText);
+    const double finalAmplitude = parseLeadingNumber(finalText);
     if (!isPositiveFinite(step) || !isPositiveFinite(finalAmplitude)) {
         return GeneratorRefusal::NotPositiveFinite;
     }
@@ -53,13 +67,24 @@ std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, double ste
     if (cycles < 1) {
         return GeneratorRefusal::TooFewCycles;
     }
-    // As the single ladder counts its levels: k runs while k <= final / step.
-    const double levels = std::floor(finalAmplitude / step);
+    const std::optional<DecimalLevels> decimal = decimalLevels(stepText, finalText);
+    const double levels =
+        decimal ? static_cast<double>(decimal->count) : linearLevelCount(step, finalAmplitude);
     if (!levelsFit(levels, cycles)) {
         // Told here, before the count is narrowed to a whole number that could not hold it.
         return GeneratorRefusal::TooManyRows;
     }
-    return appendLevels(plan, step, static_cast<std::int64_t>(levels), cycles);
+    if (levels < 1) {
+        // Two texts a double cannot tell apart, the step the larger.
+        return GeneratorRefusal::FirstAboveFinal;
+    }
+    if (!decimal) {
+        return appendMultiples(plan, step, static_cast<std::int64_t>(levels), cycles);
+    }
+    return appendLevels(plan, static_cast<std::int64_t>(levels), cycles,
+                        [&decimal](std::int64_t k) {
+                            return nearestDouble(decimal->level(static_cast<std::uint64_t>(k)));
+                        });
 }
 
 std::optional<GeneratorRefusal> appendMultiplesLadder(LoadingPlan &plan, double unit,
@@ -75,7 +100,7 @@ std::optional<GeneratorRefusal> appendMultiplesLadder(LoadingPlan &plan, double 
     if (cycles < 1) {
         return GeneratorRefusal::TooFewCycles;
     }
-    return appendLevels(plan, unit, lastMultiple, cycles);
+    return appendMultiples(plan, unit, lastMultiple, cycles);
 }
 
 std::optional<GeneratorRefusal> appendGeometricLadder(LoadingPlan &plan, double first, double ratio,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace protocol {
 
@@ -32,10 +33,12 @@ std::int64_t generatorCycles(double cycles);
 // Whether `levels` stages of `cycles` cycles each fit in a plan without returns to zero.
 bool levelsFit(double levels, std::int64_t cycles);
 
-// Levels step * k for k = 1, 2, ... while k <= final / step, worked out as the single ladder does,
-// so that the amplitudes come out the same.
-std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, double step,
-                                                   double finalAmplitude, std::int64_t cycles);
+// Levels step * k for k = 1, 2, ... up to the final amplitude, the texts each read as
+// parseLeadingNumber reads them. Counted on their decimals (decimalLevels), each level the double
+// nearest step * k as written, so a final a whole number of steps away is the last level; texts no
+// exact decimal holds are counted as the single ladder counts them (linearLevelCount).
+std::optional<GeneratorRefusal> appendLinearLadder(LoadingPlan &plan, std::string_view stepText,
+                                                   std::string_view finalText, std::int64_t cycles);
 
 // Levels unit * k for k = 1, 2, ..., lastMultiple.
 std::optional<GeneratorRefusal> appendMultiplesLadder(LoadingPlan &plan, double unit,

@@ -12,6 +12,11 @@ double wholeIterations(double limit)
 
 } // namespace
 
+double linearLevelCount(double step, double finalAmplitude)
+{
+    return wholeIterations(finalAmplitude / step);
+}
+
 ProtocolCounts countsFor(const ProtocolInputs &inputs)
 {
     ProtocolCounts c{};
@@ -19,7 +24,7 @@ ProtocolCounts countsFor(const ProtocolInputs &inputs)
     // The order of operations is part of the result: it decides where inexact decimals land.
     c.timeLimit = c.pointsPerCycle * inputs.cycleCount * inputs.finalAmplitude / inputs.step;
     c.levelLimit = inputs.finalAmplitude / inputs.step;
-    c.wholeLevels = wholeIterations(c.levelLimit);
+    c.wholeLevels = linearLevelCount(inputs.step, inputs.finalAmplitude);
     c.wholeCycles = wholeIterations(inputs.cycleCount);
     c.timeRows = 1 + wholeIterations(c.timeLimit);
     // With no whole cycle the level loop adds nothing, however many levels there are.

@@ -19,6 +19,10 @@ struct ProtocolCounts {
     double amplitudeRows;
 };
 
+// Levels k = 1, 2, ... while k <= final / step, in binary floating point: the single ladder's
+// count, which the plan's linear ladder also takes when its texts are no exact decimals.
+double linearLevelCount(double step, double finalAmplitude);
+
 // The inputs' zero option must be recognised.
 ProtocolCounts countsFor(const ProtocolInputs &inputs);
 

@@ -63,9 +63,20 @@ NumbersCheck generatorCheck(const GeneratorFields &fields,
                                 const std::vector<std::optional<double>> &)>
                                 generate)
 {
+    return generatorCheck(
+        fields, [generate = std::move(generate)](const std::vector<std::optional<double>> &values,
+                                                 const QStringList &) { return generate(values); });
+}
+
+NumbersCheck generatorCheck(const GeneratorFields &fields,
+                            std::function<std::optional<protocol::GeneratorRefusal>(
+                                const std::vector<std::optional<double>> &, const QStringList &)>
+                                generate)
+{
     return [fields, generate = std::move(generate)](
-               const std::vector<std::optional<double>> &values) -> std::optional<FieldProblem> {
-        if (const auto refusal = generate(values)) {
+               const std::vector<std::optional<double>> &values,
+               const QStringList &texts) -> std::optional<FieldProblem> {
+        if (const auto refusal = generate(values, texts)) {
             return FieldProblem{fieldAtFault(*refusal, values, fields),
                                 generatorRefusalText(*refusal)};
         }

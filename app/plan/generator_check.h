@@ -22,9 +22,14 @@ qsizetype fieldAtFault(protocol::GeneratorRefusal refusal,
                        std::span<const std::optional<double>> values,
                        const GeneratorFields &fields);
 
-// A check of a generator dialog's numbers that runs the generator on them and names the field
-// at fault and the refusal, in the words of generatorRefusalText.
+// A check of a generator dialog's numbers that runs the generator on them, or on them and the
+// fields' texts, and names the field at fault and the refusal, in the words of
+// generatorRefusalText.
 NumbersCheck generatorCheck(const GeneratorFields &fields,
                             std::function<std::optional<protocol::GeneratorRefusal>(
                                 const std::vector<std::optional<double>> &)>
+                                generate);
+NumbersCheck generatorCheck(const GeneratorFields &fields,
+                            std::function<std::optional<protocol::GeneratorRefusal>(
+                                const std::vector<std::optional<double>> &, const QStringList &)>
                                 generate);

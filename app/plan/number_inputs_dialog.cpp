@@ -78,7 +78,9 @@ NumberInputsDialog::askAllowingEmpty(QWidget *parent, const QString &title, cons
 void NumberInputsDialog::accept()
 {
     std::vector<std::optional<double>> read;
+    QStringList texts;
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        texts.append(m_inputs[i]->text());
         if (m_fields[i].optional && m_inputs[i]->text().isEmpty()) {
             read.emplace_back();
             continue;
@@ -91,7 +93,7 @@ void NumberInputsDialog::accept()
         read.push_back(value);
     }
     if (m_check) {
-        if (const auto problem = m_check(read)) {
+        if (const auto problem = m_check(read, texts)) {
             showProblem(problem->field, problem->message);
             return;
         }

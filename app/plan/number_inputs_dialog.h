@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <span>
@@ -24,9 +25,9 @@ struct FieldProblem {
 };
 
 // Checks the numbers, in the order of the fields (none for an optional field left empty), once
-// each is a number.
-using NumbersCheck =
-    std::function<std::optional<FieldProblem>(const std::vector<std::optional<double>> &)>;
+// each is a number; the texts are the fields' as typed, for a rule that counts on their decimals.
+using NumbersCheck = std::function<std::optional<FieldProblem>(
+    const std::vector<std::optional<double>> &, const QStringList &texts)>;
 
 // The numbers of fields that are not optional, each of which has one.
 std::vector<double> requiredNumbers(std::span<const std::optional<double>> values);

@@ -12,11 +12,12 @@
 void PlanDialog::addLinearLadder()
 {
     protocol::LoadingPlan ladder;
-    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers) {
-        const std::vector<double> values = requiredNumbers(answers);
+    // The step and the final amplitude as typed, so that the levels count on their decimals.
+    const auto makeLadder = [&ladder](const std::vector<std::optional<double>> &answers,
+                                      const QStringList &texts) {
         ladder = {};
-        return protocol::appendLinearLadder(ladder, values[0], values[1],
-                                            protocol::generatorCycles(values[2]));
+        return protocol::appendLinearLadder(ladder, texts[0].toStdString(), texts[1].toStdString(),
+                                            protocol::generatorCycles(requiredNumbers(answers)[2]));
     };
     if (NumberInputsDialog::ask(
             this, tr("线性阶梯"),

@@ -91,7 +91,7 @@ LoadingPlan geometricPlan(double first, double ratio, double finalAmplitude, std
     return plan;
 }
 
-LoadingPlan linearPlan(double step, double finalAmplitude, std::int64_t cycles)
+LoadingPlan linearPlan(const char *step, const char *finalAmplitude, std::int64_t cycles)
 {
     LoadingPlan plan{{}, ZeroOption::WithZero};
     protocol::appendLinearLadder(plan, step, finalAmplitude, cycles);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // In seconds the linear ladder is a plan: its levels, whole cycles, no rows past them.
         PlanCase{"LinearInSeconds",
                  {"--cycles", "3", "--step", "0.7", "--final", "2.5", "--time", "rate:0.3"},
-                 linearPlan(0.7, 2.5, 3),
+                 linearPlan("0.7", "2.5", 3),
                  TimeMode::constantRate(0.3)}),
     [](const testing::TestParamInfo<PlanCase> &param) { return std::string(param.param.name); });
 

@@ -350,4 +350,54 @@ INSTANTIATE_TEST_SUITE_P(
                    {16383, 1, 1, ZeroOption::WithoutZero}}),
     [](const testing::TestParamInfo<OutputCase> &param) { return std::string(param.param.name); });
 
+struct NoteCase {
+    const char *name;
+    Arguments arguments;
+    protocol::ProtocolInputs inputs;
+    std::vector<std::string> chinese; // what the note must say, in each language
+    std::vector<std::string> english;
+};
+
+class CliWindowLadderNotes : public testing::TestWithParam<NoteCase>
+{
+};
+
+TEST_P(CliWindowLadderNotes, SayWhatTheWindowsBytesLeaveOutAndKeepThem)
+{
+    const NoteCase &c = GetParam();
+    Arguments arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--format", "tsv"});
+    protocol::TableOptions piped = protocol::defaultTableOptions(TableFormat::Tsv);
+    piped.byteOrderMark = false;
+    const std::pair<Environment, const std::vector<std::string> &> languages[] = {
+        {{}, c.chinese}, {{{"LANG", "en_US.UTF-8"}}, c.english}};
+    for (const auto &[environment, said] : languages) {
+        ProcessLaunch launch;
+        launch.environment = environment;
+        const ProcessResult run = runCli(arguments, launch);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.out, windowExport(c.inputs, piped));
+        for (const std::string &words : said) {
+            EXPECT_NE(run.err.find(words), std::string::npos) << words << " not in:\n" << run.err;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliWindowLadderNotes,
+    testing::Values(
+        // 0.3 / 0.1 is 2.9999999999999996 in binary: the window stops at 0.2.
+        NoteCase{"LevelNotReached",
+                 {"--cycles", "1", "--step", "0.1", "--final", "0.3"},
+                 {1, 0.1, 0.3, ZeroOption::WithZero},
+                 {"未写出第 3 级幅值 0.3", "--final 0.35", "--time rate:1"},
+                 {"level 3, 0.3, is not written", "--final 0.35", "--time rate:1"}},
+        // 0.001 x 4 rounds to 0.00, 0.001 x 5 to 0.01.
+        NoteCase{"LevelsWrittenAsZero",
+                 {"--cycles", "1", "--step", "0.001", "--final", "0.01"},
+                 {1, 0.001, 0.01, ZeroOption::WithZero},
+                 {"不大于 0.004 的各级幅值（共 4 级）写作 0.00", "以 mm 代替 m"},
+                 {"the levels up to 0.004 (4 of them) are written as 0.00", "mm rather than m"}}),
+    [](const testing::TestParamInfo<NoteCase> &param) { return std::string(param.param.name); });
+
 } // namespace

@@ -279,7 +279,7 @@ TEST(PlanFileText, WritesTheUnitTheUsedColumnsAndNoFloatingPointNoise)
 {
     // 0.7 x 3 is 2.0999999999999996 in binary; the ladder keeps its level as 2.1.
     protocol::LoadingPlan plan;
-    ASSERT_FALSE(protocol::appendLinearLadder(plan, 0.7, 2.1, 2));
+    ASSERT_FALSE(protocol::appendLinearLadder(plan, "0.7", "2.1", 2));
     plan.unit = "mm";
     plan.stages[1].holdSeconds = 2.5;
     EXPECT_EQ(protocol::planFileText(plan),

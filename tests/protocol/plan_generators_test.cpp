@@ -1,7 +1,10 @@
 #include "expanded_rows.h"
 #include "protocol/loading_protocol.h"
+#include "protocol/number_writing.h"
 #include "protocol/plan_generators.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -34,27 +37,43 @@ std::vector<Row> singleLadderRows(const protocol::ProtocolInputs &inputs)
     return rows;
 }
 
+// A ladder as typed, and the doubles its texts are.
 struct Ladder {
-    double step;
-    double finalAmplitude;
+    std::string step;
+    std::string finalAmplitude;
 };
 
+double valueOf(const std::string &text)
+{
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The decimal mantissa x 10^exponent.
+std::string decimal(std::int64_t mantissa, int exponent)
+{
+    return std::to_string(mantissa) + "e" + std::to_string(exponent);
+}
+
 // Ladders of three kinds: steps of whole hundredths, whole final amplitudes divided into the
-// levels, and steps of any real size.
+// levels, and steps of any real size to nine decimals.
 Ladder randomLadder(std::mt19937 &random, int levels)
 {
     switch (random() % 3) {
     case 0: {
-        const double step = std::uniform_int_distribution<int>(1, 5000)(random) / 100.0;
-        return {step, step * levels};
+        const int hundredths = std::uniform_int_distribution<int>(1, 5000)(random);
+        return {decimal(hundredths, -2), decimal(std::int64_t{hundredths} * levels, -2)};
     }
     case 1: {
-        const double finalAmplitude = std::uniform_int_distribution<int>(1, 500)(random);
-        return {finalAmplitude / levels, finalAmplitude};
+        const int finalAmplitude = std::uniform_int_distribution<int>(1, 500)(random);
+        return {protocol::writeShortest(double(finalAmplitude) / levels),
+                std::to_string(finalAmplitude)};
     }
     default: {
-        const double step = std::uniform_real_distribution<double>(0.001, 50)(random);
-        return {step, step * levels};
+        const std::int64_t billionths =
+            std::uniform_int_distribution<std::int64_t>(1'000'000, 50'000'000'000)(random);
+        return {decimal(billionths, -9), decimal(billionths * levels, -9)};
     }
     }
 }
@@ -63,10 +82,12 @@ TEST(LinearLadder, ExpandsToTheSingleLaddersRowsForWholeInputs)
 {
     std::mt19937 random(2024);
     int compared = 0;
-    for (int trial = 0; trial < 3000; ++trial) {
+    for (int trial = 0; trial < 3500; ++trial) {
         const int levels = std::uniform_int_distribution<int>(1, 60)(random);
         const int cycles = std::uniform_int_distribution<int>(1, 8)(random);
-        const auto [step, finalAmplitude] = randomLadder(random, levels);
+        const Ladder typed = randomLadder(random, levels);
+        const double step = valueOf(typed.step);
+        const double finalAmplitude = valueOf(typed.finalAmplitude);
         const ZeroOption option = trial % 2 == 0 ? ZeroOption::WithZero : ZeroOption::WithoutZero;
         const double points = option == ZeroOption::WithZero ? 4 : 2;
         // Whole inputs as the single ladder computes them: A / s and its time count.
@@ -77,24 +98,69 @@ TEST(LinearLadder, ExpandsToTheSingleLaddersRowsForWholeInputs)
         // The single ladder's two decimals.
         LoadingPlan plan{{}, option};
         plan.decimals = 2;
-        ASSERT_FALSE(protocol::appendLinearLadder(plan, step, finalAmplitude, cycles));
+        ASSERT_FALSE(protocol::appendLinearLadder(plan, typed.step, typed.finalAmplitude, cycles));
+        // And whole as written: a step that is A / n in binary may be a hair more than that as
+        // written, and then has a level fewer (LinearLadderInDecimal).
+        if (plan.stages.size() != static_cast<std::size_t>(levels)) {
+            continue;
+        }
         ASSERT_EQ(expandedRows(plan, TimeMode::pointIndex()),
                   singleLadderRows({double(cycles), step, finalAmplitude, option}))
-            << "s = " << step << ", A = " << finalAmplitude << ", N = " << cycles;
+            << "s = " << typed.step << ", A = " << typed.finalAmplitude << ", N = " << cycles;
         ++compared;
     }
     EXPECT_GT(compared, 2000);
 }
 
-TEST(LinearLadder, CountsLevelsAsTheSingleLadderDoes)
+struct DecimalLadder {
+    const char *name;
+    const char *step;
+    const char *finalAmplitude;
+    std::size_t levels;
+    double last;
+};
+
+class LinearLadderInDecimal : public testing::TestWithParam<DecimalLadder>
 {
-    // 0.3 / 0.1 is just under 3: two levels, as the single ladder gives.
+};
+
+TEST_P(LinearLadderInDecimal, CountsTheLevelsAsWritten)
+{
+    const DecimalLadder &c = GetParam();
     LoadingPlan plan;
-    ASSERT_FALSE(protocol::appendLinearLadder(plan, 0.1, 0.3, 2));
-    EXPECT_EQ(plan.stages, (Stages{{0.1, 2}, {0.2, 2}}));
-    ASSERT_FALSE(protocol::appendLinearLadder(plan, 10, 35, 1));
-    EXPECT_EQ(plan.stages, (Stages{{0.1, 2}, {0.2, 2}, {10, 1}, {20, 1}, {30, 1}}));
+    ASSERT_FALSE(protocol::appendLinearLadder(plan, c.step, c.finalAmplitude, 2));
+    ASSERT_EQ(plan.stages.size(), c.levels);
+    EXPECT_EQ(plan.stages.back().amplitude, c.last);
+    EXPECT_EQ(plan.stages.back().cycles, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LinearLadderInDecimal,
+    testing::Values(
+        // 0.3 / 0.1 is 2.9999999999999996 in binary.
+        DecimalLadder{"TenthsUpToAWholeNumberOfSteps", "0.1", "0.3", 3, 0.3},
+        DecimalLadder{"FinalBetweenTwoLevels", "0.1", "0.35", 3, 0.3},
+        DecimalLadder{"SevenHundredths", "0.07", "0.21", 3, 0.21},
+        // 0.3 x 3 is 0.8999999999999999 in binary; the level is the double nearest 0.9.
+        DecimalLadder{"LevelsNearestTheirDecimals", "0.3", "1", 3, 0.9},
+        DecimalLadder{"FinalNotAWholeNumberOfSteps", "0.25", "1.1", 4, 1},
+        DecimalLadder{"NanometreSteps", "1e-9", "0.00001", 10000, 1e-5},
+        DecimalLadder{"NanometreStepsWritten", "0.000000003", "9e-9", 3, 9e-9},
+        DecimalLadder{"OneLevel", "0.3", "0.3", 1, 0.3},
+        DecimalLadder{"HundredsUpToTens", "100", "350", 3, 300},
+        DecimalLadder{"BigValues", "12345678.9", "98765431.2", 8, 98765431.2},
+        DecimalLadder{"EighteenDigits", "0.123456789012345678", "0.370370367037037034", 3,
+                      0.370370367037037034},
+        DecimalLadder{"ExponentsAndTrailingZeros", "1.000e-1", "30E-2", 3, 0.3},
+        // Read as the lenient reader reads them: blanks left out, the number up to a letter.
+        DecimalLadder{"BlanksAndTrailingLetters", " 0 .1", "0.3mm", 3, 0.3},
+        DecimalLadder{"AnExponentWithoutDigitsIsALetter", "0.1e", "0.3e+", 3, 0.3},
+        // No exact decimal of at most 18 digits: counted in binary, as the window counts.
+        DecimalLadder{"NineteenDigitsCountedInBinary", "0.1000000000000000000",
+                      "0.3000000000000000001", 2, 0.2}),
+    [](const testing::TestParamInfo<DecimalLadder> &param) {
+        return std::string(param.param.name);
+    });
 
 struct Geometric {
     const char *name;
@@ -220,7 +286,7 @@ TEST_P(GeneratorRefusals, LeaveThePlanAsItWas)
     EXPECT_EQ(plan.stages, (Stages{{3, 2}}));
 }
 
-Refusal linear(const char *name, double step, double finalAmplitude, std::int64_t cycles,
+Refusal linear(const char *name, const char *step, const char *finalAmplitude, std::int64_t cycles,
                GeneratorRefusal reason)
 {
     return {name,
@@ -253,15 +319,18 @@ Refusal multiples(const char *name, double unit, std::int64_t lastMultiple, std:
 INSTANTIATE_TEST_SUITE_P(
     Inputs, GeneratorRefusals,
     testing::Values(
-        linear("LinearZeroStep", 0, 10, 1, GeneratorRefusal::NotPositiveFinite),
-        linear("LinearNegativeStep", -1, 10, 1, GeneratorRefusal::NotPositiveFinite),
-        linear("LinearNaNStep", kNaN, 10, 1, GeneratorRefusal::NotPositiveFinite),
-        linear("LinearInfiniteFinal", 1, kInfinity, 1, GeneratorRefusal::NotPositiveFinite),
-        linear("LinearStepAboveFinal", 5, 4, 1, GeneratorRefusal::FirstAboveFinal),
-        linear("LinearNoCycles", 1, 4, 0, GeneratorRefusal::TooFewCycles),
-        linear("LinearTinyStep", 1e-300, 1, 1, GeneratorRefusal::TooManyRows),
-        linear("LinearManyCycles", 1, 2, 30'000'000, GeneratorRefusal::TooManyRows),
-        linear("LinearFinalTooLarge", 1e8, 2e8, 1, GeneratorRefusal::AmplitudeTooLarge),
+        linear("LinearZeroStep", "0", "10", 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearNegativeStep", "-1", "10", 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearNaNStep", "nan", "10", 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearInfiniteFinal", "1", "1e999", 1, GeneratorRefusal::NotPositiveFinite),
+        linear("LinearStepAboveFinal", "5", "4", 1, GeneratorRefusal::FirstAboveFinal),
+        // Both texts are the same double; as written the step is the larger.
+        linear("LinearStepAboveFinalInItsLastDigit", "0.30000000000000001", "0.3", 1,
+               GeneratorRefusal::FirstAboveFinal),
+        linear("LinearNoCycles", "1", "4", 0, GeneratorRefusal::TooFewCycles),
+        linear("LinearTinyStep", "1e-300", "1", 1, GeneratorRefusal::TooManyRows),
+        linear("LinearManyCycles", "1", "2", 30'000'000, GeneratorRefusal::TooManyRows),
+        linear("LinearFinalTooLarge", "1e8", "2e8", 1, GeneratorRefusal::AmplitudeTooLarge),
         geometric("GeometricRatioOne", 1, 1, 10, 1, GeneratorRefusal::RatioNotAboveOne),
         geometric("GeometricRatioBelowOne", 1, 0.5, 10, 1, GeneratorRefusal::RatioNotAboveOne),
         geometric("GeometricNaNRatio", 1, kNaN, 10, 1, GeneratorRefusal::NotPositiveFinite),

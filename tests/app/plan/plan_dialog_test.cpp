@@ -441,6 +441,10 @@ void PlanDialogTest::generatorsAppendStagesOrRefuse_data()
     const QStringList before{"10/2"};
     QTest::newRow("linear ladder") << "linearLadderButton" << QList{numbers({"10", "35", "1"})}
                                    << QStringList{"10/2", "10/1", "20/1", "30/1"} << "";
+    // 0.3 / 0.1 is 2.9999999999999996 in binary; as typed, 0.3 is the third step.
+    QTest::newRow("linear ladder, tenths")
+        << "linearLadderButton" << QList{numbers({"0.1", "0.3", "2"})}
+        << QStringList{"10/2", "0.1/2", "0.2/2", "0.3/2"} << "";
     QTest::newRow("linear ladder, a fraction of a cycle")
         << "linearLadderButton" << QList{numbers({"10", "35", "1.5"})} << before
         << "循环次数须为不小于 1 的整数";
