@@ -46,10 +46,6 @@
 <context>
     <name>FileSaving</name>
     <message>
-        <source>这是一个文件夹</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Not saved</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "app/plan/plan_options_box.h"
 
 #include "app/plan/plan_texts.h"
+#include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
 
 #include <QCheckBox>

@@ -49,12 +49,6 @@ QString figures(const protocol::PlanSummary &summary, const protocol::LoadingPla
 
 } // namespace
 
-protocol::Language messageLanguage()
-{
-    return languageInUse() == stored_choices::Language::English ? protocol::Language::English
-                                                                : protocol::Language::Chinese;
-}
-
 QString sentenceEnd()
 {
     return QCoreApplication::translate("PlanTexts", "。");

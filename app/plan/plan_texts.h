@@ -1,6 +1,5 @@
 #pragma once
 
-#include "protocol/language.h"
 #include "protocol/loading_plan.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
@@ -10,9 +9,6 @@
 #include <optional>
 
 // What the plan dialog says about a plan and its refusals, in the interface's language.
-
-// The language of the messages that come from the protocol.
-protocol::Language messageLanguage();
 
 // What closes a sentence after a protocol message: "。" or ".".
 QString sentenceEnd();

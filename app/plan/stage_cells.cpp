@@ -1,6 +1,7 @@
 #include "app/plan/stage_cells.h"
 
 #include "app/plan/plan_texts.h"
+#include "app/settings/language_in_use.h"
 #include "protocol/number_reading.h"
 #include "protocol/plan_messages.h"
 #include "protocol/stage_values.h"

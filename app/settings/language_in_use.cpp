@@ -19,3 +19,9 @@ void setLanguageInUse(stored_choices::Language language)
 {
     inUse() = language;
 }
+
+protocol::Language messageLanguage()
+{
+    return inUse() == stored_choices::Language::English ? protocol::Language::English
+                                                        : protocol::Language::Chinese;
+}
