@@ -690,6 +690,23 @@ Save it as the chosen type anyway?</translation>
     </message>
 </context>
 <context>
+    <name>WritingProgress</name>
+    <message>
+        <source>正在导出…
+已写入 %1 / %2 行</source>
+        <translation>Exporting…
+%1 of %2 rows written</translation>
+    </message>
+    <message>
+        <source>导出表格</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>credits</name>
     <message>
         <source>Tessarin 项目</source>
