@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/time_option.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/message_pattern.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_summary.h"
@@ -130,11 +131,10 @@ constexpr HelpTexts kEnglish{
         "them when\n"
         "                      less than √R above it, and follows it otherwise; N is whole\n"
         "  preset              --preset NAME and its values, see below\n"
-        "  plan file           --plan FILE: CSV, the header 幅值,循环次数 (or amplitude,cycles), "
-        "then one stage a row\n"
-        "                      the header may give a unit, 幅值 (mm), and the columns 负向幅值, "
-        "峰值停留, 速率 "
-        "(negative amplitude, hold, rate) may follow, a blank cell for none;\n"
+        "  plan file           --plan FILE: CSV, the header amplitude,cycles (in English or "
+        "Chinese), then one stage a row\n"
+        "                      the header may give a unit, amplitude (mm), and the columns "
+        "negative amplitude, hold and rate may follow, a blank cell for none;\n"
         "                      separated by \",\", \";\" or tabs; UTF-8 (with or without a "
         "BOM), UTF-16 with a BOM, or GB18030\n"
         "A negative amplitude of 0 gives one-sided cycles 0, +a, 0; a hold (seconds) needs the "
@@ -154,11 +154,11 @@ constexpr HelpTexts kEnglish{
         "With times in seconds or OpenSees files, the linear ladder is expanded as a plan: N "
         "must be whole, and only the rows with an amplitude are written.\n"
         "\n{3}\nExamples:\n"
-        "  tessarin-cli --output 加载制度.csv\n"
+        "  tessarin-cli --output protocol.csv\n"
         "      the defaults as a CSV file Excel opens as it is (comma separated, with a header "
         "and a BOM)\n"
         "  tessarin-cli --cycles 3 --step 5 --final 50 --format csv-comma-decimal --output "
-        "加载制度.csv\n"
+        "protocol.csv\n"
         "      3 cycles, a step of 5, a final amplitude of 50, semicolon separated with a "
         "decimal comma\n"
         "  tessarin-cli --zero 否 --format tsv | head\n"
@@ -168,7 +168,7 @@ constexpr HelpTexts kEnglish{
         "      writes wall.time.txt and wall.path.txt, and prints timeSeries Path 1 -fileTime "
         "wall.time.txt -filePath wall.path.txt\n"
         "  tessarin-cli --ladder geometric --first 1 --ratio 1.4 --final 40 --output "
-        "加载制度.csv\n"
+        "protocol.csv\n"
         "      a geometric ladder 1, 1.4, 1.96, ... up to 40, 2 cycles each\n"
         "  tessarin-cli --preset aisc341 --reference 3000 --format tsv\n"
         "      the AISC 341 loading history for a storey height of 3000\n"
@@ -176,7 +176,7 @@ constexpr HelpTexts kEnglish{
         "--header\n"
         "      storey drift in radians, 0.01 rad more at each level past 0.04 rad, up to 0.07 "
         "rad\n"
-        "  tessarin-cli --plan 方案.csv --zero 否 --output 加载制度.csv\n"
+        "  tessarin-cli --plan plan.csv --zero 否 --output protocol.csv\n"
         "      the amplitudes and cycles of the plan file's stages\n"
         "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"
         "      a linear ladder, 20 seconds a cycle, the times in seconds\n"
@@ -207,21 +207,15 @@ std::string paddedTo(std::string text, std::size_t width)
     return text;
 }
 
-// A preset's title, and what its reference is and how it goes on, as the language has them.
-struct PresetWords {
-    std::string title;
-    std::string_view referenceNote;
-    std::string_view continuationNote;
-};
-
-PresetWords wordsOf(const protocol::Preset &preset, Language language)
+// A preset's title as the language has it: the Chinese help names it in English too.
+std::string titleOf(const protocol::Preset &preset, Language language)
 {
+    const std::string_view english = protocol::messageText(preset.title, Language::English);
     if (language == Language::English) {
-        return {std::string(preset.englishTitle), preset.englishReferenceNote,
-                preset.englishContinuationNote};
+        return std::string(english);
     }
-    return {std::string(preset.chineseTitle) + " / " + std::string(preset.englishTitle),
-            preset.referenceNote, preset.continuationNote};
+    return std::string(protocol::messageText(preset.title, language)) + " / " +
+           std::string(english);
 }
 
 std::string presetList(Language language)
@@ -230,15 +224,17 @@ std::string presetList(Language language)
     std::string list = texts.presets;
     const std::string indent(kPresetIndent, ' ');
     for (const protocol::Preset &preset : protocol::presets()) {
-        const PresetWords words = wordsOf(preset, language);
         list += paddedTo("  " + std::string(preset.name), kPresetIndent);
-        list += words.title + "\n";
+        list += titleOf(preset, language) + "\n";
         list += indent + std::string(preset.standard) + ", " + std::string(preset.clause) + "\n";
-        list += indent + std::string(words.referenceNote) + "\n";
-        list += indent + filled(texts.untilNote, {words.continuationNote}) + "\n";
+        list += indent + std::string(protocol::messageText(preset.referenceNote, language)) + "\n";
+        list +=
+            indent +
+            filled(texts.untilNote, {protocol::messageText(preset.continuationNote, language)}) +
+            "\n";
         for (const protocol::PresetValue &value : preset.values) {
             list += indent + paddedTo("--" + std::string(value.key) + " X", kValueColumn);
-            list += std::string(value.title) + "\n";
+            list += std::string(protocol::messageText(value.title, language)) + "\n";
         }
     }
     return list;
@@ -264,7 +260,7 @@ std::string presetValueHelp(std::string_view key, Language language)
             if (value.key == key) {
                 takers += takers.empty() ? std::string_view() : cliTexts(language).listSeparator;
                 takers += preset.name;
-                title = value.title;
+                title = protocol::messageText(value.title, language);
                 ++count;
             }
         }

@@ -3,6 +3,7 @@
 #include "cli/table_stream.h"
 #include "cli/tcl_word.h"
 #include "protocol/atomic_file.h"
+#include "protocol/system_reasons.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
     bool commit() { return m_file.commit(); }
 
     const std::string &path() const { return m_path; }
-    const std::string &failure() const { return m_file.failure(); }
+    const std::error_code &error() const { return m_file.error(); }
 
 private:
     const std::string &m_path;
@@ -63,11 +64,16 @@ bool OpenSeesFiles::write(protocol::RowSource &rows)
     written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync() &&
               times.commit() && amplitudes.commit();
     if (!written) {
-        const NumberColumn &failed = times.failure().empty() ? amplitudes : times;
+        const NumberColumn &failed = times.error() ? times : amplitudes;
         m_failedPath = failed.path();
-        m_failure = failed.failure();
+        m_error = failed.error();
     }
     return written;
+}
+
+std::string OpenSeesFiles::failure(protocol::Language language) const
+{
+    return protocol::reasonText(m_error, language);
 }
 
 std::string OpenSeesFiles::tclCommand() const

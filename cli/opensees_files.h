@@ -1,8 +1,10 @@
 #pragma once
 
+#include "protocol/language.h"
 #include "protocol/table_rows.h"
 
 #include <string>
+#include <system_error>
 
 // The two files OpenSees reads for a Path time series: NAME.time.txt with the times and
 // NAME.path.txt with the amplitudes, one number per line, every line ending in LF, no header.
@@ -15,9 +17,9 @@ public:
     // replaces its target, so a failure leaves both targets as they were.
     bool write(protocol::RowSource &rows);
 
-    // After a failed write: the file that failed, and the system's reason.
+    // After a failed write: the file that failed, and the reason in the language.
     const std::string &failedPath() const { return m_failedPath; }
-    const std::string &failure() const { return m_failure; }
+    std::string failure(protocol::Language language) const;
 
     // The Tcl command that reads the files, as OpenSees is run from the folder the names are
     // relative to.
@@ -27,5 +29,5 @@ private:
     std::string m_timePath;
     std::string m_amplitudePath;
     std::string m_failedPath;
-    std::string m_failure;
+    std::error_code m_error;
 };

@@ -1,6 +1,7 @@
 #include "cli/option_rules.h"
 
 #include "cli/cli_texts.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/message_pattern.h"
 
 #include <algorithm>
@@ -118,7 +119,9 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
             value != nullptr || (ladder != nullptr && (ladder->neededBy & bit(chosen.origin)) != 0);
         if (needed && !arguments.has(key)) {
             return filled(texts.originLacks, {originName(chosen, language), optionName(key)}) +
-                   (value != nullptr ? filled(texts.valueTitle, {value->title}) : "");
+                   (value != nullptr
+                        ? filled(texts.valueTitle, {protocol::messageText(value->title, language)})
+                        : "");
         }
     }
     if (chosen.origin == Origin::LinearLadder && arguments.has("decimals")) {

@@ -123,7 +123,7 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
         const protocol::ProtocolInputs inputs{arguments.number("cycles"), arguments.number("step"),
                                               arguments.number("final"), zero};
         // A ladder with no protocol is reported once its rows are asked for, with no note.
-        if (!protocol::protocolRefusal(inputs, kMaxCommandLineRows)) {
+        if (!protocol::protocolRefusal(inputs, protocol::kMaxPlanRows)) {
             noteWindowLadder(inputs, arguments.text("step"), arguments.text("final"), err,
                              language);
         }
@@ -132,7 +132,8 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     protocol::LoadingPlan plan({}, zero);
     std::optional<GeneratorRefusal> refusal;
     if (chosen.origin == Origin::PlanFile) {
-        auto reading = protocol::readPlanFile(protocol::pathFromUtf8(arguments.text("plan")));
+        auto reading =
+            protocol::readPlanFile(protocol::pathFromUtf8(arguments.text("plan")), language);
         if (const auto *problem = std::get_if<protocol::PlanFileError>(&reading)) {
             const CliTexts &texts = cliTexts(language);
             return reportNoProtocol(err,

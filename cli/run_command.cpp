@@ -96,7 +96,7 @@ ExitStatus writeToStandardOutput(ProgressLine &rows, const protocol::TableOption
     }
     rows.endLine();
     err << protocol::filled(cliTexts(language).notWrittenToStandardOutput,
-                            {kProgram, output.failure()});
+                            {kProgram, output.failure(language)});
     return ExitStatus::NotWritten;
 }
 
@@ -112,7 +112,8 @@ ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
         return ExitStatus::Written;
     }
     rows.endLine();
-    err << protocol::filled(cliTexts(language).notWrittenToFile, {kProgram, path, file.failure()});
+    err << protocol::filled(cliTexts(language).notWrittenToFile,
+                            {kProgram, path, file.failure(language)});
     return ExitStatus::NotWritten;
 }
 
@@ -123,7 +124,7 @@ ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::
     if (!files.write(rows)) {
         rows.endLine();
         err << protocol::filled(cliTexts(language).notWrittenToFile,
-                                {kProgram, files.failedPath(), files.failure()});
+                                {kProgram, files.failedPath(), files.failure(language)});
         return ExitStatus::NotWritten;
     }
     out << files.tclCommand() << "\n" << std::flush;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/language.h"
+
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,8 +15,8 @@ public:
 
     // The reader closed the pipe (head has what it wanted): no failure of ours.
     bool readerClosed() const;
-    // The system's reason for the write that failed.
-    std::string failure() const;
+    // The reason for the write that failed, in the language.
+    std::string failure(protocol::Language language) const;
 
 private:
     std::error_code m_error;

@@ -1,6 +1,6 @@
 #include "cli/standard_output.h"
-#include "protocol/platform/error_text.h"
 #include "protocol/platform/file_system.h"
+#include "protocol/system_reasons.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -18,7 +18,7 @@ bool StandardOutput::readerClosed() const
     return m_error == std::errc::broken_pipe;
 }
 
-std::string StandardOutput::failure() const
+std::string StandardOutput::failure(protocol::Language language) const
 {
-    return protocol::platform::errorText(m_error);
+    return protocol::reasonText(m_error, language);
 }

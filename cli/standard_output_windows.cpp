@@ -1,5 +1,5 @@
 #include "cli/standard_output.h"
-#include "protocol/platform/error_text.h"
+#include "protocol/system_reasons.h"
 
 #include <algorithm>
 #include <windows.h>
@@ -34,7 +34,7 @@ bool StandardOutput::readerClosed() const
             m_error.value() == ERROR_PIPE_NOT_CONNECTED);
 }
 
-std::string StandardOutput::failure() const
+std::string StandardOutput::failure(protocol::Language language) const
 {
-    return protocol::platform::errorText(m_error);
+    return protocol::reasonText(m_error, language);
 }

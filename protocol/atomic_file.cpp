@@ -1,7 +1,7 @@
 #include "protocol/atomic_file.h"
 
-#include "protocol/platform/error_text.h"
 #include "protocol/platform/file_system.h"
+#include "protocol/system_reasons.h"
 #include "protocol/utf8_path.h"
 
 #include <cstdint>
@@ -91,11 +91,16 @@ bool AtomicFile::commit()
     return !error || fail(error);
 }
 
+std::string AtomicFile::failure(Language language) const
+{
+    return m_error ? reasonText(m_error, language) : std::string();
+}
+
 bool AtomicFile::fail(const std::error_code &error)
 {
     // Steps after a failure keep the first reason.
-    if (m_failure.empty()) {
-        m_failure = platform::errorText(error);
+    if (!m_error) {
+        m_error = error;
     }
     discard();
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/language.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@ namespace protocol {
 // A file written completely or not at all. The bytes go to a temporary file in the target's
 // folder, which replaces the target only once all of them are on disk; after any failure the
 // temporary is removed and an existing target is left as it was. A step that fails keeps the
-// system's reason for failure(), and every later step fails too.
+// system's error for failure(), and every later step fails too.
 class AtomicFile
 {
 public:
@@ -29,8 +31,10 @@ public:
     // Syncs the temporary unless that is done, and renames it over the target.
     bool commit();
 
-    // The system's reason for the failed step, empty while nothing has failed.
-    const std::string &failure() const { return m_failure; }
+    // The error of the failed step, none while nothing has failed.
+    const std::error_code &error() const { return m_error; }
+    // Why the step failed, in the language.
+    std::string failure(Language language = Language::Chinese) const;
 
 private:
     bool fail(const std::error_code &error);
@@ -39,7 +43,7 @@ private:
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;
     int m_descriptor = -1;
-    std::string m_failure;
+    std::error_code m_error;
 };
 
 } // namespace protocol

@@ -1,10 +1,12 @@
 #include "protocol/plan_file.h"
 
 #include "protocol/amplitude_unit.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_columns.h"
 #include "protocol/plan_file_reader.h"
 #include "protocol/platform/file_system.h"
+#include "protocol/system_reasons.h"
 #include "protocol/text_encoding.h"
 #include "protocol/utf8_path.h"
 
@@ -54,20 +56,21 @@ std::vector<PlanColumn> usedColumns(const LoadingPlan &plan)
 
 } // namespace
 
-PlanFileReading readPlanText(std::string_view bytes)
+PlanFileReading readPlanText(std::string_view bytes, Language language)
 {
     if (bytes.size() > kMaxPlanFileBytes) {
-        return wholeFileError("文件超过 16 MB，不是加载方案文件");
+        return wholeFileError(message(Message::PlanFileTooLarge, language));
     }
     const std::string text = decodedText(bytes);
-    return PlanFileReader(delimiterOf(text)).read(text);
+    return PlanFileReader(delimiterOf(text), language).read(text);
 }
 
-PlanFileReading readPlanFile(const std::filesystem::path &path)
+PlanFileReading readPlanFile(const std::filesystem::path &path, Language language)
 {
-    const auto cannotRead = [&path](int error) {
-        return wholeFileError("无法读取文件“" + utf8Of(path) + "”：" +
-                              std::generic_category().message(error));
+    const auto cannotRead = [&path, language](int error) {
+        return wholeFileError(
+            message(Message::PlanFileUnreadable, language,
+                    {utf8Of(path), reasonText({error, std::generic_category()}, language)}));
     };
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(platform::openForReading(path),
                                                                 &std::fclose);
@@ -87,7 +90,7 @@ PlanFileReading readPlanFile(const std::filesystem::path &path)
     if (std::ferror(file.get())) {
         return cannotRead(errno);
     }
-    return readPlanText(text);
+    return readPlanText(text, language);
 }
 
 std::string planFileText(const LoadingPlan &plan)

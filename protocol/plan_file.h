@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/language.h"
 #include "protocol/loading_plan.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ namespace protocol {
 // the time mode, the first direction, ending at zero and the decimals are not part of the file.
 
 // The first problem found: the 1-based line it is on (0 when it concerns the whole file), and a
-// message for the user, in Chinese, that names the line.
+// message for the user, in the language asked for, that names the line.
 struct PlanFileError {
     std::size_t line = 0;
     std::string message;
@@ -38,10 +39,11 @@ using PlanFileReading = std::variant<PlanFileContent, PlanFileError>;
 // Files larger than this are refused unread: a million stages fit in far less.
 inline constexpr std::size_t kMaxPlanFileBytes = std::size_t{16} << 20;
 
-PlanFileReading readPlanText(std::string_view bytes);
+PlanFileReading readPlanText(std::string_view bytes, Language language = Language::Chinese);
 
 // A file that cannot be read gives the system's reason.
-PlanFileReading readPlanFile(const std::filesystem::path &path);
+PlanFileReading readPlanFile(const std::filesystem::path &path,
+                             Language language = Language::Chinese);
 
 // The text of the plan's file: a byte order mark, the Chinese header with the unit and with only
 // the optional columns some stage uses, "," between cells and CR LF after every line. Numbers are

@@ -18,8 +18,6 @@ constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
 // raised to the buffer's size after every chunk, so that a long cell's buffer doubles instead.
 constexpr std::size_t kFirstCellGrowthBytes = 256;
 
-const std::string kHeaderExpected = "缺少表头，第一行应为“幅值,循环次数”";
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -36,12 +34,13 @@ std::string_view withoutBlanks(std::string_view cell)
     return cell;
 }
 
-std::string optionalNames()
+std::string optionalNames(Language language)
 {
     std::string names;
     for (const PlanColumn column : kOptionalColumns) {
-        names += names.empty() ? "" : "、";
-        names += chineseColumnName(column);
+        names += names.empty() ? std::string_view() : messageText(Message::ListSeparator, language);
+        names +=
+            language == Language::English ? englishColumnName(column) : chineseColumnName(column);
     }
     return names;
 }
@@ -53,8 +52,9 @@ int noBlanks(unsigned char)
 
 } // namespace
 
-PlanFileReader::PlanFileReader(char delimiter)
+PlanFileReader::PlanFileReader(char delimiter, Language language)
     : m_delimiter(delimiter)
+    , m_language(language)
 {
     // Strict quotes; every CR and LF reported, so that lines can be counted; cells kept as they
     // are, blanks included, so that a number is the whole cell.
@@ -75,16 +75,16 @@ PlanFileReading PlanFileReader::read(std::string_view body)
         const std::size_t size = std::min(kChunkBytes, body.size() - at);
         if (csv_parse(&m_parser, body.data() + at, size, onCell, onRecordEnd, this) != size &&
             !m_error) {
-            fail("引号不成对");
+            fail(Message::UnpairedQuote);
         }
         csv_set_blk_size(&m_parser, std::max(kFirstCellGrowthBytes, m_parser.entry_size));
     }
     if (!m_error && csv_fini(&m_parser, onCell, onRecordEnd, this) != 0 && !m_error) {
-        fail("引号不成对");
+        fail(Message::UnpairedQuote);
     }
     if (!m_error && !m_headerSeen) {
         m_line = 1;
-        fail(kHeaderExpected);
+        fail(Message::HeaderMissing);
     }
     if (m_error) {
         return *m_error;
@@ -127,7 +127,7 @@ void PlanFileReader::takeRecord()
     const auto first = m_cells.begin();
     const auto end = first + static_cast<std::ptrdiff_t>(m_cellCount);
     if (!std::all_of(first, end, [](const std::string &cell) { return isUtf8Text(cell); })) {
-        fail("含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件");
+        fail(Message::NotText);
         return;
     }
     // Spreadsheets pad short lines with empty cells up to the widest line.
@@ -140,7 +140,7 @@ void PlanFileReader::takeRecord()
         m_emptyLine = m_emptyLine == 0 ? m_line : m_emptyLine;
     } else if (m_emptyLine != 0) {
         m_line = m_emptyLine;
-        fail("此行为空，阶段之间不能有空行");
+        fail(Message::EmptyLineBetweenStages);
     } else {
         takeStage();
     }
@@ -160,27 +160,28 @@ void PlanFileReader::takeHeader()
                         named[1].column == PlanColumn::Cycles;
     if (!starts) {
         if (m_cellCount == 0 || number(m_cells[0])) {
-            fail(kHeaderExpected);
+            fail(Message::HeaderMissing);
         } else {
-            fail("表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”");
+            fail(Message::HeaderUnknown);
         }
         return;
     }
     if (named.size() < m_cellCount) {
-        fail("表头第" + std::to_string(named.size() + 1) + "列" +
-             quotedCell(m_cells[named.size()]) + "无法识别，其后可有的列为" + optionalNames());
+        fail(Message::HeaderColumnUnknown,
+             {std::to_string(named.size() + 1), quotedCell(m_cells[named.size()]),
+              optionalNames(m_language)});
         return;
     }
     for (std::size_t at = 0; at < named.size(); ++at) {
         const auto earlier = std::find(m_columns.begin(), m_columns.end(), named[at].column);
         if (earlier != m_columns.end()) {
-            fail("表头第" + std::to_string(at + 1) + "列" + quotedCell(m_cells[at]) + "重复");
+            fail(Message::HeaderColumnRepeated, {std::to_string(at + 1), quotedCell(m_cells[at])});
             return;
         }
         m_columns.push_back(named[at].column);
     }
     m_content.unit = named[0].unit;
-    if (const auto problem = unitProblem(m_content.unit)) {
+    if (const auto problem = unitProblem(m_content.unit, m_language)) {
         fail(*problem);
         return;
     }
@@ -190,26 +191,28 @@ void PlanFileReader::takeHeader()
 void PlanFileReader::takeStage()
 {
     if (m_cellCount < 2 || m_cellCount > m_columns.size()) {
-        fail(m_columns.size() == 2
-                 ? std::string("应有两个单元格：幅值和循环次数")
-                 : "应有 2 到 " + std::to_string(m_columns.size()) + " 个单元格，与表头的列对应");
+        if (m_columns.size() == 2) {
+            fail(Message::TwoCellsExpected);
+        } else {
+            fail(Message::CellsForColumns, {std::to_string(m_columns.size())});
+        }
         return;
     }
     const auto amplitude = number(m_cells[0]);
     if (!amplitude) {
-        fail(notANumberMessage(PlanColumn::Amplitude, m_cells[0]));
+        fail(notANumberMessage(PlanColumn::Amplitude, m_cells[0], m_language));
         return;
     }
     const auto cycles = number(m_cells[1]);
     if (!cycles) {
-        fail(notANumberMessage(PlanColumn::Cycles, m_cells[1]));
+        fail(notANumberMessage(PlanColumn::Cycles, m_cells[1], m_language));
         return;
     }
-    if (const auto problem = amplitudeProblem(*amplitude)) {
+    if (const auto problem = amplitudeProblem(*amplitude, m_language)) {
         fail(*problem);
         return;
     }
-    if (const auto problem = cyclesProblem(*cycles)) {
+    if (const auto problem = cyclesProblem(*cycles, m_language)) {
         fail(*problem);
         return;
     }
@@ -229,10 +232,10 @@ bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell,
     }
     const auto value = number(cell);
     if (!value) {
-        fail(notANumberMessage(column, cell));
+        fail(notANumberMessage(column, cell, m_language));
         return false;
     }
-    if (const auto problem = optionalValueProblem(column, *value)) {
+    if (const auto problem = optionalValueProblem(column, *value, m_language)) {
         fail(*problem);
         return false;
     }
@@ -253,7 +256,13 @@ std::optional<double> PlanFileReader::number(std::string_view cell) const
 
 void PlanFileReader::fail(std::string problem)
 {
-    m_error = PlanFileError{m_line, "第" + std::to_string(m_line) + "行：" + std::move(problem)};
+    m_error = PlanFileError{
+        m_line, message(Message::PlanFileLine, m_language, {std::to_string(m_line), problem})};
+}
+
+void PlanFileReader::fail(Message problem, std::initializer_list<std::string_view> values)
+{
+    fail(message(problem, m_language, values));
 }
 
 } // namespace protocol

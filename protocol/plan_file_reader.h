@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/language.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/plan_columns.h"
 #include "protocol/plan_file.h"
 
@@ -15,11 +17,11 @@ namespace protocol {
 // Reads the text of a plan file (decoded, without a byte order mark) with libcsv, record by record,
 // and stops at the first problem. Lines are counted from the record terminators libcsv reports, CR
 // LF being one line break; a record that spans lines is a problem itself, so the line of the first
-// problem is always right.
+// problem is always right. Its messages are in the language given.
 class PlanFileReader
 {
 public:
-    explicit PlanFileReader(char delimiter);
+    PlanFileReader(char delimiter, Language language);
     ~PlanFileReader();
     PlanFileReader(const PlanFileReader &) = delete;
     PlanFileReader &operator=(const PlanFileReader &) = delete;
@@ -36,9 +38,11 @@ private:
     bool takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage);
     std::optional<double> number(std::string_view cell) const;
     void fail(std::string problem);
+    void fail(Message problem, std::initializer_list<std::string_view> values = {});
 
     csv_parser m_parser{};
     char m_delimiter;
+    Language m_language;
     std::vector<std::string> m_cells;
     std::size_t m_cellCount = 0; // cells of the current record; m_cells keeps their buffers
     std::size_t m_line = 1;      // the line the current record starts on

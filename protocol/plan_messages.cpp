@@ -1,6 +1,6 @@
 #include "protocol/plan_messages.h"
 
-#include "protocol/message_pattern.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_columns.h"
 #include "protocol/stage_values.h"
@@ -8,89 +8,9 @@
 namespace protocol {
 namespace {
 
-// The wording of each message in one language; {1} … are the values each is filled with.
-struct PlanTexts {
-    const char *stage;               // {1} the stage's number
-    const char *stageProblem;        // {1} the stage, {2} its problem
-    const char *amplitudeOutOfRange; // {1} the largest amplitude
-    const char *tooFewCycles;
-    const char *negativeOutOfRange; // {1} the largest amplitude
-    const char *holdWithoutSeconds;
-    const char *tooManyRows; // {1} the row limit
-    const char *notPositiveFinite;
-    const char *amplitudeTooLarge; // {1} the largest amplitude
-    const char *ratioNotAboveOne;
-    const char *firstAboveFinal;
-    const char *untilBelowFirst;
-    const char *noMultiples;
-    const char *notWhole;
-    const char *wrongValueCount;
-    const char *unrecognisedZeroOption;
-    const char *decimalsOutOfRange; // {1} the most decimals
-    const char *unitNotAllowed;     // {1} the most characters
-    const char *invalidTimeMode;
-    const char *timeNotFinite;
-    const char *notANumber; // {1} the column, {2} the cell quoted
-};
-
-constexpr PlanTexts kChinese{
-    .stage = "第{1}级",
-    .stageProblem = "{1}：{2}",
-    .amplitudeOutOfRange = "幅值须大于 0 且不超过 {1}",
-    .tooFewCycles = "循环次数须为不小于 1 的整数",
-    .negativeOutOfRange = "负向幅值须在 0 到 {1} 之间",
-    .holdWithoutSeconds = "峰值停留只用于以秒计的时间（速率或周期），时间为点序号时不能停留",
-    .tooManyRows = "按这些数据生成的加载制度将超过{1}行的上限",
-    .notPositiveFinite = "数值须为大于 0 的有限数",
-    .amplitudeTooLarge = "幅值超过上限 {1}",
-    .ratioNotAboveOne = "比值须大于 1",
-    .firstAboveFinal = "第一级幅值大于最终幅值",
-    .untilBelowFirst = "结束幅值小于预设的第一级幅值",
-    .noMultiples = "最大倍数须不小于 1",
-    .notWhole = "最大倍数须为整数",
-    .wrongValueCount = "给出的数值个数与预设所需的不符",
-    .unrecognisedZeroOption = "“中间值是否包含0”须为“是”或“否”",
-    .decimalsOutOfRange = "幅值的小数位数须为 0 到 {1} 之间的整数",
-    .unitNotAllowed = "单位不能含有逗号、分号、制表符、引号或换行，且不超过 {1} 个字符",
-    .invalidTimeMode = "速率或周期须为大于 0 的数",
-    .timeNotFinite = "按这些数据生成的加载制度时间过长，无法计算",
-    .notANumber = "{1}{2}不是数字",
-};
-
-constexpr PlanTexts kEnglish{
-    .stage = "stage {1}",
-    .stageProblem = "{1}: {2}",
-    .amplitudeOutOfRange = "the amplitude must be above 0 and at most {1}",
-    .tooFewCycles = "the cycles must be a whole number, at least 1",
-    .negativeOutOfRange = "the negative amplitude must be from 0 to {1}",
-    .holdWithoutSeconds = "a hold at the peaks needs the time in seconds (a rate or a period), "
-                          "not point numbers",
-    .tooManyRows = "these values would give more than the limit of {1} rows",
-    .notPositiveFinite = "the values must be finite numbers above 0",
-    .amplitudeTooLarge = "the amplitude is over the limit of {1}",
-    .ratioNotAboveOne = "the ratio must be above 1",
-    .firstAboveFinal = "the first amplitude is above the final one",
-    .untilBelowFirst = "the end amplitude is below the preset's first amplitude",
-    .noMultiples = "the last multiple must be at least 1",
-    .notWhole = "the last multiple must be a whole number",
-    .wrongValueCount = "the number of values does not match what the preset takes",
-    .unrecognisedZeroOption = "the return to zero must be 是 (with) or 否 (without)",
-    .decimalsOutOfRange = "the amplitude's decimals must be a whole number from 0 to {1}",
-    .unitNotAllowed = "the unit may not hold a comma, semicolon, tab, quote or line break, and "
-                      "has at most {1} characters",
-    .invalidTimeMode = "the rate or period must be a number above 0",
-    .timeNotFinite = "these values give times too long to work out",
-    .notANumber = "the {1} {2} is not a number",
-};
-
-const PlanTexts &textsIn(Language language)
+std::string stageName(std::size_t index, Language language)
 {
-    return language == Language::English ? kEnglish : kChinese;
-}
-
-std::string stageName(const PlanTexts &texts, std::size_t index)
-{
-    return filled(texts.stage, {std::to_string(index + 1)});
+    return message(Message::Stage, language, {std::to_string(index + 1)});
 }
 
 std::string largestAmplitude()
@@ -100,20 +20,19 @@ std::string largestAmplitude()
 
 std::string stageProblem(PlanRefusal refusal, Language language)
 {
-    const PlanTexts &texts = textsIn(language);
     switch (refusal) {
     case PlanRefusal::AmplitudeOutOfRange:
-        return filled(texts.amplitudeOutOfRange, {largestAmplitude()});
+        return message(Message::AmplitudeOutOfRange, language, {largestAmplitude()});
     case PlanRefusal::TooFewCycles:
-        return texts.tooFewCycles;
+        return message(Message::TooFewCycles, language);
     case PlanRefusal::NegativeAmplitudeOutOfRange:
-        return filled(texts.negativeOutOfRange, {largestAmplitude()});
+        return message(Message::NegativeOutOfRange, language, {largestAmplitude()});
     case PlanRefusal::HoldOutOfRange:
         return *holdProblem(-1, language);
     case PlanRefusal::StageRateOutOfRange:
         return *rateProblem(0, language);
     case PlanRefusal::HoldWithoutSeconds:
-        return texts.holdWithoutSeconds;
+        return message(Message::HoldWithoutSeconds, language);
     default:
         return {};
     }
@@ -137,36 +56,35 @@ std::string notANumberMessage(PlanColumn column, std::string_view cell, Language
 {
     const std::string_view name =
         language == Language::English ? englishColumnName(column) : chineseColumnName(column);
-    return filled(textsIn(language).notANumber, {std::string(name), quotedCell(cell)});
+    return message(Message::NotANumber, language, {name, quotedCell(cell)});
 }
 
 std::string tooManyRowsMessage(std::int64_t rowLimit, Language language)
 {
-    return filled(textsIn(language).tooManyRows, {std::to_string(rowLimit)});
+    return message(Message::TooManyRows, language, {std::to_string(rowLimit)});
 }
 
 std::string generatorRefusalMessage(GeneratorRefusal refusal, Language language)
 {
-    const PlanTexts &texts = textsIn(language);
     switch (refusal) {
     case GeneratorRefusal::NotPositiveFinite:
-        return texts.notPositiveFinite;
+        return message(Message::NotPositiveFinite, language);
     case GeneratorRefusal::AmplitudeTooLarge:
-        return filled(texts.amplitudeTooLarge, {largestAmplitude()});
+        return message(Message::AmplitudeOverLimit, language, {largestAmplitude()});
     case GeneratorRefusal::RatioNotAboveOne:
-        return texts.ratioNotAboveOne;
+        return message(Message::RatioNotAboveOne, language);
     case GeneratorRefusal::FirstAboveFinal:
-        return texts.firstAboveFinal;
+        return message(Message::FirstAboveFinal, language);
     case GeneratorRefusal::UntilBelowFirst:
-        return texts.untilBelowFirst;
+        return message(Message::UntilBelowFirst, language);
     case GeneratorRefusal::NoMultiples:
-        return texts.noMultiples;
+        return message(Message::NoMultiples, language);
     case GeneratorRefusal::NotWhole:
-        return texts.notWhole;
+        return message(Message::NotWhole, language);
     case GeneratorRefusal::WrongValueCount:
-        return texts.wrongValueCount;
+        return message(Message::WrongValueCount, language);
     case GeneratorRefusal::TooFewCycles:
-        return texts.tooFewCycles;
+        return message(Message::TooFewCycles, language);
     case GeneratorRefusal::TooManyRows:
         break;
     }
@@ -178,23 +96,23 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
     if (!summary.refusal) {
         return {};
     }
-    const PlanTexts &texts = textsIn(language);
     switch (*summary.refusal) {
     case PlanRefusal::UnrecognisedZeroOption:
-        return texts.unrecognisedZeroOption;
+        return message(Message::UnrecognisedZeroOption, language);
     case PlanRefusal::DecimalsOutOfRange:
-        return filled(texts.decimalsOutOfRange, {std::to_string(kMaxDecimals)});
+        return message(Message::DecimalsOutOfRange, language, {std::to_string(kMaxDecimals)});
     case PlanRefusal::UnitNotAllowed:
-        return filled(texts.unitNotAllowed, {std::to_string(kMaxUnitCharacters)});
+        return message(Message::UnitNotAllowed, language, {std::to_string(kMaxUnitCharacters)});
     case PlanRefusal::TooManyRows:
         return tooManyRowsMessage(rowLimit, language);
     case PlanRefusal::InvalidTimeMode:
-        return texts.invalidTimeMode;
+        return message(Message::InvalidTimeMode, language);
     case PlanRefusal::TimeNotFinite:
-        return texts.timeNotFinite;
+        return message(Message::TimeNotFinite, language);
     default:
-        return filled(texts.stageProblem, {stageName(texts, summary.refusedStage),
-                                           stageProblem(*summary.refusal, language)});
+        return message(
+            Message::StageProblem, language,
+            {stageName(summary.refusedStage, language), stageProblem(*summary.refusal, language)});
     }
 }
 

@@ -21,10 +21,10 @@ constexpr std::array kAiscStages{
     PresetStage{0.015, 2},   PresetStage{0.02, 2},  PresetStage{0.03, 2},   PresetStage{0.04, 2},
 };
 constexpr Continuation kAiscContinuation{0.01, 2};
-constexpr std::array kAiscValues{PresetValue{"reference", "层高 storey height"}};
+constexpr std::array kAiscValues{PresetValue{"reference", Message::StoreyHeight}};
 
-constexpr std::array kFemaValues{PresetValue{"reference", "目标幅值 target amplitude"},
-                                 PresetValue{"first", "首级幅值 first amplitude"}};
+constexpr std::array kFemaValues{PresetValue{"reference", Message::TargetAmplitude},
+                                 PresetValue{"first", Message::FirstAmplitude}};
 // After the target Δm, +0.3 Δm per level, 2 cycles each.
 constexpr Continuation kFemaContinuation{0.3, 2};
 
@@ -38,7 +38,7 @@ constexpr std::array kCureeStages{
     PresetStage{1.0, 1, 2},   PresetStage{1.5, 1, 2}, PresetStage{2.0, 1, 2},
 };
 constexpr Continuation kCureeContinuation{0.5, 1, 2};
-constexpr std::array kCureeValues{PresetValue{"reference", "参考位移 Δ reference deformation Δ"}};
+constexpr std::array kCureeValues{PresetValue{"reference", Message::ReferenceDeformation}};
 
 // Shares of Δu: single cycles, then 3 cycles a level; past it +20 % of Δu per level, 3 cycles each.
 constexpr std::array kIsoStages{
@@ -47,54 +47,26 @@ constexpr std::array kIsoStages{
     PresetStage{0.8, 3},    PresetStage{1.0, 3},
 };
 constexpr Continuation kIsoContinuation{0.2, 3};
-constexpr std::array kIsoValues{PresetValue{"reference", "极限位移 Δu ultimate displacement Δu"}};
+constexpr std::array kIsoValues{PresetValue{"reference", Message::UltimateDisplacement}};
 
-constexpr std::array kJgjValues{PresetValue{"reference", "屈服位移 Δy yield displacement Δy"},
-                                PresetValue{"last-multiple", "最大倍数 last multiple of Δy"}};
+constexpr std::array kJgjValues{PresetValue{"reference", Message::YieldDisplacement},
+                                PresetValue{"last-multiple", Message::LastMultiple}};
 
 constexpr std::array kPresets{
-    Preset{
-        "aisc341", "钢结构梁柱节点资格试验", "Steel beam-to-column connection qualification",
-        "AISC 341-16", "Chapter K, K2.4b", kAiscValues,
-        StageTableRule{kAiscStages, kAiscContinuation},
-        "层间位移角以弧度计：参考值为层高（或加载点到节点的力臂），参考值为 1 时幅值即为弧度",
-        "0.04 rad 之后每级加 0.01 rad，每级 2 次循环",
-        "Storey drift angle in radians: the reference is the storey height (or the lever arm from "
-        "the load point to the joint); with a reference of 1 the amplitudes are radians",
-        "Past 0.04 rad, 0.01 rad more at each level, 2 cycles each"},
-    Preset{"fema461", "准静态循环加载", "Quasi-static cyclic loading", "FEMA 461", "Section 2.9",
-           kFemaValues, GeometricRule{1.4, 2, kFemaContinuation},
-           "参考值为目标幅值 Δm（预计出现严重损伤的变形）；各级为 Δm ÷ 1.4^k，每级 2 次循环，"
-           "自对数尺度上最接近首级幅值 Δ0 的一级起（两级一样接近时取较小的一级）",
-           "Δm 之后每级加 0.3 Δm，每级 2 次循环",
-           "The reference is the target amplitude Δm (the deformation expected to cause severe "
-           "damage); the levels are Δm ÷ 1.4^k, 2 cycles each, from the one nearest the first "
-           "amplitude Δ0 on a log scale (the smaller of two equally near)",
-           "Past Δm, 0.3 Δm more at each level, 2 cycles each"},
-    Preset{"curee", "木剪力墙 CUREE 普通地震动加载",
-           "Wood shear walls, CUREE ordinary ground motion", "ASTM E2126", "Method C", kCureeValues,
+    Preset{"aisc341", Message::AiscTitle, "AISC 341-16", "Chapter K, K2.4b", kAiscValues,
+           StageTableRule{kAiscStages, kAiscContinuation}, Message::AiscReferenceNote,
+           Message::AiscContinuationNote},
+    Preset{"fema461", Message::FemaTitle, "FEMA 461", "Section 2.9", kFemaValues,
+           GeometricRule{1.4, 2, kFemaContinuation}, Message::FemaReferenceNote,
+           Message::FemaContinuationNote},
+    Preset{"curee", Message::CureeTitle, "ASTM E2126", "Method C", kCureeValues,
            StageTableRule{kCureeStages, kCureeContinuation, kCureeTrailing},
-           "参考位移 Δ 为参考变形，通常取单调加载试验极限变形能力的 0.6 倍",
-           "2.0 Δ 之后主循环每级加 0.5 Δ，每个主循环后接 2 次 75 % 的尾随循环",
-           "The reference deformation Δ, usually 0.6 times the ultimate deformation of a monotonic "
-           "test",
-           "Past 2.0 Δ, primary cycles 0.5 Δ apart, each followed by 2 trailing cycles at 75 %"},
-    Preset{"iso16670", "木结构机械连接节点加载（亦用于墙体，ASTM E2126 方法 B）",
-           "Timber joints with mechanical fasteners; also walls through ASTM E2126 Method B",
-           "ISO 16670", "ASTM E2126, Method B", kIsoValues,
-           StageTableRule{kIsoStages, kIsoContinuation},
-           "极限位移 Δu 由单调加载试验得出；先以 Δu 的 1.25、2.5、5、7.5、10 % 各 1 次循环，"
-           "再以 20、40、60、80、100 % 各 3 次循环",
-           "100 % 之后每级加 Δu 的 20 %，每级 3 次循环",
-           "The ultimate displacement Δu, from a monotonic test; single cycles at 1.25, 2.5, 5, "
-           "7.5 and 10 % of Δu, then 3 cycles each at 20, 40, 60, 80 and 100 %",
-           "Past 100 %, 20 % of Δu more at each level, 3 cycles each"},
-    Preset{"jgj101", "建筑抗震试验 拟静力位移控制加载",
-           "Seismic testing of buildings, quasi-static displacement-controlled phase",
-           "JGJ/T 101-2015", "§4.3", kJgjValues, MultiplesRule{3},
-           "屈服位移 Δy 由试验的力控制阶段得出", "按 Δy 的倍数逐级加载，直到最大倍数",
-           "The yield displacement Δy, from the force-controlled phase of the test",
-           "Levels at multiples of Δy, up to the last multiple"},
+           Message::CureeReferenceNote, Message::CureeContinuationNote},
+    Preset{"iso16670", Message::IsoTitle, "ISO 16670", "ASTM E2126, Method B", kIsoValues,
+           StageTableRule{kIsoStages, kIsoContinuation}, Message::IsoReferenceNote,
+           Message::IsoContinuationNote},
+    Preset{"jgj101", Message::JgjTitle, "JGJ/T 101-2015", "§4.3", kJgjValues, MultiplesRule{3},
+           Message::JgjReferenceNote, Message::JgjContinuationNote},
 };
 
 // One level of a preset and the trailing cycles after it.

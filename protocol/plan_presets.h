@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/loading_plan.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/plan_generators.h"
 
 #include <cstdint>
@@ -13,8 +14,8 @@ namespace protocol {
 
 // A number the user gives a preset, described so that a dialog or the command line can ask for it.
 struct PresetValue {
-    std::string_view key;   // the command line's name for it
-    std::string_view title; // Chinese, then English
+    std::string_view key; // the command line's name for it
+    Message title;
 };
 
 // One level of a fixed table: factor x the reference value, for `cycles` cycles, then
@@ -59,16 +60,13 @@ using PresetRule = std::variant<StageTableRule, GeometricRule, MultiplesRule>;
 // A loading history from a standard, scaled by the values the user gives.
 struct Preset {
     std::string_view name; // short, for the command line
-    std::string_view chineseTitle;
-    std::string_view englishTitle;
+    Message title;
     std::string_view standard;
     std::string_view clause;
     std::span<const PresetValue> values; // the reference value first
     PresetRule rule;
-    std::string_view referenceNote;    // what the reference value is, in Chinese
-    std::string_view continuationNote; // how the levels go on past the table, in Chinese
-    std::string_view englishReferenceNote;
-    std::string_view englishContinuationNote;
+    Message referenceNote;    // what the reference value is
+    Message continuationNote; // how the levels go on past the table
 };
 
 std::span<const Preset> presets();
@@ -76,10 +74,8 @@ std::span<const Preset> presets();
 // The preset with this short name, or none.
 const Preset *findPreset(std::string_view name);
 
-// What a preset's end amplitude does, in Chinese, as the help and the preset dialog explain it.
-inline constexpr std::string_view kUntilNote =
-    "结束幅值：按标准继续加载到不超过它的各级（写法与它相同的一级也在内），"
-    "不给出时止于标准表格的最后一级";
+// What a preset's end amplitude does is Message::UntilNote, as the help and the preset dialog
+// explain it.
 
 // Appends the preset's stages for the values, one for each of preset.values and in that order,
 // with the levels `until` reaches (the standard's continuation past its table, when `until` lies

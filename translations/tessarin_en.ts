@@ -46,10 +46,6 @@
 <context>
     <name>FileSaving</name>
     <message>
-        <source>这是一个文件夹</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Not saved</translation>
     </message>
@@ -699,6 +695,23 @@ Save it as the chosen type anyway?</translation>
     <message>
         <source>作者：%1，联系邮箱：%2，网址：%3</source>
         <translation>Author: %1, e-mail: %2, web: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WritingProgress</name>
+    <message>
+        <source>正在导出…
+已写入 %1 / %2 行</source>
+        <translation>Exporting…
+%1 of %2 rows written</translation>
+    </message>
+    <message>
+        <source>导出表格</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -1,54 +1,24 @@
 #include "app/export/file_saving.h"
 
 #include "app/export/wait_cursor.h"
+#include "app/settings/language_in_use.h"
+#include "protocol/atomic_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
+#include <string_view>
 
 namespace {
 
-QString failureReason(const QString &path, QSaveFile &file)
-{
-    // QSaveFile would only report that it cannot open a temporary file next to a folder.
-    if (QFileInfo(path).isDir()) {
-        return QCoreApplication::translate("FileSaving", "这是一个文件夹");
-    }
-    return file.errorString();
-}
-
-// A folder is never replaced by a file. Unbuffered, so that a write the disk cut short shows in
-// its own result: a buffered one would report the whole written and commit a truncated file.
-bool openUnlessFolder(const QString &path, QSaveFile &file)
-{
-    return !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-}
-
-// Goes on after a short write, so that a full disk ends in a failed write with its reason.
-bool writeAll(QSaveFile &file, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const qint64 written = file.write(data, size);
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
-// Commits what was written, or warns and leaves any existing file as it was.
-bool commitOrWarn(QWidget *parent, const QString &path, QSaveFile &file, bool written)
+// Commits what was written, or warns in the command line's words and leaves any existing file as
+// it was.
+bool commitOrWarn(QWidget *parent, const QString &path, protocol::AtomicFile &file, bool written)
 {
     if (written && file.commit()) {
         return true;
     }
-    const QString reason = failureReason(path, file);
-    file.cancelWriting();
-    warnNotSaved(parent, path, reason);
+    warnNotSaved(parent, path, QString::fromStdString(file.failure(languageInUse())));
     return false;
 }
 
@@ -63,17 +33,18 @@ void warnNotSaved(QWidget *parent, const QString &path, const QString &reason)
 
 bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &contents)
 {
-    QSaveFile file(path);
+    protocol::AtomicFile file(path.toStdString());
     const bool written =
-        openUnlessFolder(path, file) && writeAll(file, contents.constData(), contents.size());
+        file.open() && file.write(std::string_view(contents.constData(),
+                                                   static_cast<std::size_t>(contents.size())));
     return commitOrWarn(parent, path, file, written);
 }
 
 bool saveFileOrWarn(QWidget *parent, const QString &path, std::int64_t totalRows,
                     const NextPiece &nextPiece, const ProgressTiming &timing)
 {
-    QSaveFile file(path);
-    bool written = openUnlessFolder(path, file);
+    protocol::AtomicFile file(path.toStdString());
+    bool written = file.open();
     if (written) {
         // Contents this large may take a while.
         const WaitCursor waiting;
@@ -81,13 +52,13 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, std::int64_t totalRows
             std::string piece;
             std::int64_t rows = 0;
             while (written && !progress.cancelled() && nextPiece(piece, rows)) {
-                written = writeAll(file, piece.data(), static_cast<qint64>(piece.size()));
+                written = file.write(piece);
                 piece.clear();
                 progress.setRowsWritten(rows);
             }
         };
+        // Cancelled, the file's temporary goes with it and the target stays as it was.
         if (!writeWithProgress(parent, totalRows, timing, writePieces)) {
-            file.cancelWriting();
             return false;
         }
     }

@@ -11,7 +11,8 @@
 class QWidget;
 
 // Writes a file completely or not at all: an existing file is replaced only once the new contents
-// are safely written. On failure it warns with the system's reason and returns false.
+// are safely written, through the same atomic file as the command line. On failure it warns with
+// the reason, worded as the command line words it, and returns false.
 bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &contents);
 
 // The warning that a file was not saved, naming it and saying why.

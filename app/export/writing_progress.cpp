@@ -2,6 +2,7 @@
 
 #include "app/export/input_block.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -14,7 +15,10 @@ constexpr int kBarSteps = 1000;
 
 void showProgress(QProgressDialog &dialog, std::int64_t written, std::int64_t total)
 {
-    dialog.setLabelText(QStringLiteral("正在导出…\n已写入 %1 / %2 行").arg(written).arg(total));
+    dialog.setLabelText(
+        QCoreApplication::translate("WritingProgress", "正在导出…\n已写入 %1 / %2 行")
+            .arg(written)
+            .arg(total));
     dialog.setValue(total > 0 ? static_cast<int>(written * kBarSteps / total) : 0);
 }
 
@@ -26,8 +30,8 @@ bool writeWithProgress(QWidget *parent, std::int64_t totalRows, const ProgressTi
     RowProgress progress;
     QProgressDialog dialog(parent);
     dialog.setWindowModality(Qt::WindowModal);
-    dialog.setWindowTitle(QStringLiteral("导出表格"));
-    dialog.setCancelButtonText(QStringLiteral("取消"));
+    dialog.setWindowTitle(QCoreApplication::translate("WritingProgress", "导出表格"));
+    dialog.setCancelButtonText(QCoreApplication::translate("WritingProgress", "取消"));
     // It stays until the worker has stopped, whatever the bar shows.
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);

@@ -14,6 +14,7 @@
 #include "app/plan/stage_table_model.h"
 #include "app/plan/summary_label.h"
 #include "app/plan/time_steps.h"
+#include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
@@ -533,7 +534,8 @@ void PlanDialog::openPlan()
     if (path.isEmpty()) {
         return;
     }
-    auto reading = protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()));
+    auto reading =
+        protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()), languageInUse());
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
         QMessageBox::warning(this, tr("无法打开加载制度"), QString::fromStdString(error->message));
         return;

@@ -2,6 +2,8 @@
 
 #include "app/plan/generator_check.h"
 #include "app/plan/number_inputs_dialog.h"
+#include "app/settings/language_in_use.h"
+#include "protocol/message_catalogue.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +12,11 @@ namespace {
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString inUse(protocol::Message message)
+{
+    return fromView(protocol::messageText(message, languageInUse()));
 }
 
 // The answers, the end amplitude last, as the preset takes them.
@@ -27,7 +34,8 @@ PresetInputs presetInputs(std::vector<std::optional<double>> answers)
 QString presetDescription(const protocol::Preset &preset)
 {
     return QCoreApplication::translate("PresetInputs", "%1 %2（%3，%4）")
-        .arg(fromView(preset.chineseTitle), fromView(preset.englishTitle),
+        .arg(fromView(protocol::messageText(preset.title, protocol::Language::Chinese)),
+             fromView(protocol::messageText(preset.title, protocol::Language::English)),
              fromView(preset.standard), fromView(preset.clause));
 }
 
@@ -37,16 +45,16 @@ std::optional<PresetInputs> askPresetInputs(
 {
     QList<NumberField> fields;
     for (const protocol::PresetValue &value : preset.values) {
-        fields.append({fromView(value.title), QString()});
+        fields.append({inUse(value.title), QString()});
     }
     fields.append(
         {QCoreApplication::translate("PresetInputs", "结束幅值（可不填）"), QString(), true});
     // The notes are the command line's help, so that both explain a preset alike.
     const QString intro = presetDescription(preset) + QLatin1Char('\n') +
-                          fromView(preset.referenceNote) + QLatin1Char('\n') +
-                          fromView(protocol::kUntilNote) + QLatin1Char('\n') +
+                          inUse(preset.referenceNote) + QLatin1Char('\n') +
+                          inUse(protocol::Message::UntilNote) + QLatin1Char('\n') +
                           QCoreApplication::translate("PresetInputs", "表格之后：%1")
-                              .arg(fromView(preset.continuationNote));
+                              .arg(inUse(preset.continuationNote));
     const auto valueCount = static_cast<qsizetype>(preset.values.size());
     const NumbersCheck check =
         generatorCheck({0, std::nullopt, valueCount - 1, std::nullopt, valueCount},

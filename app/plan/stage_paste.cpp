@@ -2,6 +2,7 @@
 
 #include "app/plan/stage_cells.h"
 #include "app/plan/stage_table_model.h"
+#include "app/settings/language_in_use.h"
 #include "protocol/plan_columns.h"
 #include "protocol/plan_file.h"
 
@@ -23,7 +24,7 @@ bool namesAColumn(const QString &cell)
 // A header makes the text a plan file, which says which columns follow.
 std::variant<std::vector<protocol::Stage>, QString> readAsPlanFile(const QString &text)
 {
-    auto reading = protocol::readPlanText(text.toStdString());
+    auto reading = protocol::readPlanText(text.toStdString(), languageInUse());
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
         return QString::fromStdString(error->message);
     }

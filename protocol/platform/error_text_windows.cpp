@@ -1,20 +1,28 @@
 #include "protocol/platform/error_text.h"
 #include "protocol/platform/wide_text_windows.h"
+#include "protocol/system_reasons.h"
 
 #include <windows.h>
 
 namespace protocol::platform {
 
-std::string errorText(const std::error_code &error)
+std::optional<Message> reasonOf(const std::error_code &error)
+{
+    if (error.category() == std::system_category()) {
+        return windowsErrorReason(static_cast<std::uint32_t>(error.value()));
+    }
+    if (error.category() == std::generic_category()) {
+        return errnoReason(error.value());
+    }
+    return std::nullopt;
+}
+
+std::string systemText(const std::error_code &error)
 {
     if (error.category() != std::system_category()) {
         return error.message();
     }
     const auto code = static_cast<DWORD>(error.value());
-    // What a user sees most: a workbook open in a spreadsheet program holds its file.
-    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION) {
-        return "文件正被另一个程序打开，请关闭它后再试";
-    }
     wchar_t *text = nullptr;
     const DWORD size = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,

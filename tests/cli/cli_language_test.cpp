@@ -1,6 +1,8 @@
 #include "cli_fixture.h"
 #include "protocol/language.h"
+#include "tests/support/chinese_text.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -73,6 +75,7 @@ TEST(CliLanguageHelp, EnglishNamesTheOptionsTheChineseDoes)
     EXPECT_NE(inEnglish.out.find("Usage: tessarin-cli"), std::string::npos) << inEnglish.out;
     EXPECT_NE(inChinese.out.find("用法: tessarin-cli"), std::string::npos) << inChinese.out;
     EXPECT_EQ(optionsNamedIn(inEnglish.out), optionsNamedIn(inChinese.out));
+    EXPECT_FALSE(holdsChinese(withoutFileFormatWords(inEnglish.out))) << inEnglish.out;
 }
 
 class CliInEnglish : public CliTest
@@ -104,6 +107,24 @@ TEST_F(CliInEnglish, NamesTheOptionOfAUsageError)
                        "number above 0 (a decimal number, with an optional exponent, as 2.5 or "
                        "1e3).\nRun tessarin-cli --help for the usage.\n");
     expectExistingUnchanged();
+}
+
+TEST_F(CliInEnglish, WordsAPlanFileFaultAndTheSystemsReasonInEnglish)
+{
+    const std::filesystem::path plan = m_folder / "plan.csv";
+    std::ofstream(plan, std::ios::binary) << "amplitude,cycles\n1,x\n";
+    const ProcessResult fault = runInEnglish({"--plan", plan.string()});
+    EXPECT_EQ(fault.exitStatus, 1);
+    EXPECT_EQ(fault.err, "tessarin-cli: check the values: plan file (--plan " + plan.string() +
+                             "): line 2: the cycles “x” is not a number\nCorrect the plan file "
+                             "and try again.\n");
+
+    const std::string target = (m_folder / "missing" / "out.csv").string();
+    const ProcessResult unwritten = runInEnglish({"--output", target});
+    EXPECT_EQ(unwritten.exitStatus, 3);
+    EXPECT_EQ(unwritten.err,
+              "tessarin-cli: cannot write the file " + target + ": no such file or folder\n");
+    expectExistingUnchanged(1);
 }
 
 } // namespace

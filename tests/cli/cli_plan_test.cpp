@@ -6,8 +6,6 @@
 #include "protocol/table_writer.h"
 #include "protocol/time_mode.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -224,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanFileCase{"MissingHeader", "1.5,2\r\n", {"--plan", "第1行", "缺少表头"}},
         PlanFileCase{"NotANumber", "幅值,循环次数\r\n1.5,2\r\nabc,3\r\n", {"第3行", "“abc”"}},
         PlanFileCase{"CyclesNotWhole", "amplitude,cycles\n2,2.5\n", {"第2行", "循环次数", "整数"}},
-        PlanFileCase{"Missing", nullptr, {"plan.csv", std::strerror(ENOENT)}},
+        PlanFileCase{"Missing", nullptr, {"plan.csv", "：文件或文件夹不存在"}},
         // 1 + 4 x 30 million rows.
         PlanFileCase{"OverTheBound", "幅值,循环次数\r\n1,30000000\r\n", {"超过100000000行的上限"}}),
     [](const testing::TestParamInfo<PlanFileCase> &param) {
@@ -287,7 +285,7 @@ TEST_F(CliOpenSees, AFailingSecondFileLeavesBothAsTheyWere)
     EXPECT_EQ(run.exitStatus, 3) << run.err;
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(pathFile().string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(std::strerror(EISDIR)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("：这是一个文件夹"), std::string::npos) << run.err;
     EXPECT_EQ(contentsOf(timeFile()), kOldContents);
     EXPECT_TRUE(fs::is_empty(pathFile()));
     expectExistingUnchanged(2);
@@ -308,7 +306,7 @@ TEST_F(CliOpenSees, ADiskThatFillsUpOnTheSecondFileLeavesBothAsTheyWere)
     const ProcessResult run = runCli(arguments("index"), limited);
     EXPECT_EQ(run.exitStatus, 3) << run.err;
     EXPECT_NE(run.err.find(pathFile().string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(std::strerror(EFBIG)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("：文件超过允许的大小"), std::string::npos) << run.err;
     EXPECT_EQ(contentsOf(timeFile()), kOldContents);
     EXPECT_FALSE(fs::exists(pathFile()));
     expectExistingUnchanged(1);

@@ -4,8 +4,6 @@
 #include "protocol/series_rows.h"
 #include "protocol/table_writer.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -98,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--reference", "“-5”"}},
         UsageCase{"PresetValueMissing",
                   {"--preset", "fema461", "--reference", "50"},
-                  {"--preset fema461", "缺少选项 --first", "first amplitude"}},
+                  {"--preset fema461", "缺少选项 --first", "（首级幅值）"}},
         UsageCase{"AnotherPresetsValue",
                   {"--preset", "curee", "--reference", "50", "--last-multiple", "4"},
                   {"--last-multiple", "--preset curee"}},
@@ -167,13 +165,14 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason)
     fs::create_directory(m_folder / "folder");
     const struct {
         fs::path target;
-        int error;
-    } cases[] = {{m_folder / "missing" / "out.csv", ENOENT}, {m_folder / "folder", EISDIR}};
+        const char *reason;
+    } cases[] = {{m_folder / "missing" / "out.csv", "：文件或文件夹不存在"},
+                 {m_folder / "folder", "：这是一个文件夹"}};
     for (const auto &c : cases) {
         const ProcessResult run = runCli({"--output", c.target.string()});
         EXPECT_EQ(run.exitStatus, 3) << c.target;
         EXPECT_NE(run.err.find(c.target.string()), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find(std::strerror(c.error)), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     }
     EXPECT_TRUE(fs::is_empty(m_folder / "folder"));
     fs::remove(m_folder / "folder");
@@ -189,7 +188,7 @@ TEST_F(CliTest, AReadOnlyFolderIsReportedAndItsFileKept)
     for (const fs::path &target : {m_existing, m_folder / "new.csv"}) {
         const ProcessResult run = runCli({"--output", target.string()});
         EXPECT_EQ(run.exitStatus, 3) << target;
-        EXPECT_NE(run.err.find(std::strerror(EACCES)), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("：没有访问权限"), std::string::npos) << run.err;
     }
     fs::permissions(m_folder, fs::perms::owner_all);
     expectExistingUnchanged();
@@ -201,14 +200,14 @@ TEST_F(CliTest, ADiskThatFillsUpLeavesTheEarlierFile)
     limited.fileSizeLimit = 8192;
     const ProcessResult run = runCli({"--cycles", "100", "--output", m_existing.string()}, limited);
     EXPECT_EQ(run.exitStatus, 3) << run.err;
-    EXPECT_NE(run.err.find(std::strerror(EFBIG)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("：文件超过允许的大小"), std::string::npos) << run.err;
     expectExistingUnchanged();
 
     ProcessLaunch full;
     full.standardOutputPath = "/dev/full";
     const ProcessResult toFull = runCli({}, full);
     EXPECT_EQ(toFull.exitStatus, 3);
-    EXPECT_NE(toFull.err.find(std::strerror(ENOSPC)), std::string::npos) << toFull.err;
+    EXPECT_NE(toFull.err.find("：磁盘已满"), std::string::npos) << toFull.err;
 }
 
 TEST(CliPipe, AReaderThatStopsEarlyEndsItQuietly)
@@ -260,14 +259,18 @@ TEST(CliHelp, ListsEveryPresetWithItsSourceAndValues)
 {
     const std::string help = runCli({"--help"}).out;
     for (const protocol::Preset &preset : protocol::presets()) {
-        for (const std::string_view part : {preset.name, preset.chineseTitle, preset.englishTitle,
-                                            preset.standard, preset.clause}) {
+        for (const std::string_view part :
+             {preset.name, protocol::messageText(preset.title, protocol::Language::Chinese),
+              protocol::messageText(preset.title, protocol::Language::English), preset.standard,
+              preset.clause}) {
             EXPECT_NE(help.find(part), std::string::npos) << part;
         }
         for (const protocol::PresetValue &value : preset.values) {
             const std::string line = "--" + std::string(value.key) + " X";
             EXPECT_NE(help.find(line), std::string::npos) << line;
-            EXPECT_NE(help.find(value.title), std::string::npos) << value.title;
+            const std::string_view title =
+                protocol::messageText(value.title, protocol::Language::Chinese);
+            EXPECT_NE(help.find(title), std::string::npos) << title;
         }
     }
 }

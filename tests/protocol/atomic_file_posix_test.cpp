@@ -2,9 +2,7 @@
 #include "protocol/atomic_file.h"
 #include "tests/support/file_size_limit.h"
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -43,7 +41,9 @@ TEST_F(AtomicFileTest, ReadOnlyFolderOrFileIsRefused)
     for (const char *name : {"new.csv", "existing.csv"}) {
         AtomicFile file((m_folder / name).string());
         EXPECT_FALSE(file.open()) << name;
-        EXPECT_EQ(file.failure(), std::strerror(EACCES)) << name;
+        EXPECT_EQ(file.error(), std::errc::permission_denied) << name;
+        EXPECT_EQ(file.failure(protocol::Language::Chinese), "没有访问权限") << name;
+        EXPECT_EQ(file.failure(protocol::Language::English), "permission denied") << name;
     }
     fs::permissions(m_folder, fs::perms::owner_all);
     expectExistingUnchanged();
@@ -59,7 +59,9 @@ TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFile)
         written = file.write(std::string(64 * 1024, 'x'));
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(file.failure(), std::strerror(EFBIG));
+    EXPECT_EQ(file.error(), std::errc::file_too_large);
+    EXPECT_EQ(file.failure(protocol::Language::Chinese), "文件超过允许的大小");
+    EXPECT_EQ(file.failure(protocol::Language::English), "the file is larger than allowed");
     EXPECT_FALSE(file.commit());
     expectExistingUnchanged();
 }

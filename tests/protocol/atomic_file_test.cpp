@@ -2,8 +2,6 @@
 #include "protocol/atomic_file.h"
 #include "protocol/utf8_path.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -25,6 +23,7 @@ TEST_F(AtomicFileTest, ReplacesTheFileOnlyAtCommit)
     ASSERT_TRUE(file.commit()) << file.failure();
     EXPECT_EQ(contentsOf(m_folder / "existing.csv"), "new contents");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"existing.csv"});
+    EXPECT_FALSE(file.error());
     EXPECT_TRUE(file.failure().empty());
 }
 
@@ -68,7 +67,9 @@ TEST_F(AtomicFileTest, AbandonedWithoutCommitLeavesNothingBehind)
 struct OpenFailure {
     const char *name;
     const char *target; // inside the test's folder
-    int error;
+    std::errc error;
+    const char *chinese;
+    const char *english;
 };
 
 class AtomicFileOpenFailures : public AtomicFileTest,
@@ -76,24 +77,30 @@ class AtomicFileOpenFailures : public AtomicFileTest,
 {
 };
 
-TEST_P(AtomicFileOpenFailures, ReportTheSystemsReason)
+TEST_P(AtomicFileOpenFailures, KeepTheErrorAndWordItInEachLanguage)
 {
     fs::create_directory(m_folder / "folder");
     AtomicFile file((m_folder / GetParam().target).string());
     EXPECT_FALSE(file.open());
-    EXPECT_EQ(file.failure(), std::strerror(GetParam().error));
+    EXPECT_EQ(file.error(), GetParam().error);
     EXPECT_FALSE(file.write("rows"));
     EXPECT_FALSE(file.commit());
-    EXPECT_EQ(file.failure(), std::strerror(GetParam().error)) << "the first reason is kept";
+    EXPECT_EQ(file.error(), GetParam().error) << "the first reason is kept";
+    EXPECT_EQ(file.failure(protocol::Language::Chinese), GetParam().chinese);
+    EXPECT_EQ(file.failure(protocol::Language::English), GetParam().english);
     fs::remove(m_folder / "folder");
     expectExistingUnchanged();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, AtomicFileOpenFailures,
-    testing::Values(OpenFailure{"MissingFolder", "missing/out.csv", ENOENT},
-                    OpenFailure{"TargetIsAFolder", "folder", EISDIR},
-                    OpenFailure{"FileAsAFolder", "existing.csv/out.csv", ENOTDIR}),
+    testing::Values(OpenFailure{"MissingFolder", "missing/out.csv",
+                                std::errc::no_such_file_or_directory, "文件或文件夹不存在",
+                                "no such file or folder"},
+                    OpenFailure{"TargetIsAFolder", "folder", std::errc::is_a_directory,
+                                "这是一个文件夹", "it is a folder"},
+                    OpenFailure{"FileAsAFolder", "existing.csv/out.csv", std::errc::not_a_directory,
+                                "路径中的一部分不是文件夹", "part of the path is not a folder"}),
     [](const testing::TestParamInfo<OpenFailure> &param) { return std::string(param.param.name); });
 
 } // namespace

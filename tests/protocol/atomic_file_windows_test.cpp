@@ -1,8 +1,6 @@
 #include "atomic_file_fixture.h"
 #include "protocol/atomic_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -23,7 +21,10 @@ TEST_F(AtomicFileTest, ATargetHeldOpenByAnotherProgramIsLeftAsItWas)
     AtomicFile file(target.string());
     ASSERT_TRUE(file.open() && file.write("new contents")) << file.failure();
     EXPECT_FALSE(file.commit());
-    EXPECT_EQ(file.failure(), "文件正被另一个程序打开，请关闭它后再试");
+    EXPECT_EQ(file.error(), std::error_code(ERROR_SHARING_VIOLATION, std::system_category()));
+    EXPECT_EQ(file.failure(protocol::Language::Chinese), "文件正被另一个程序打开，请关闭它后再试");
+    EXPECT_EQ(file.failure(protocol::Language::English),
+              "the file is open in another program; close it and try again");
     CloseHandle(held);
     expectExistingUnchanged();
 }
@@ -34,7 +35,7 @@ TEST_F(AtomicFileTest, AReadOnlyFileIsRefused)
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     AtomicFile file((m_folder / "existing.csv").string());
     EXPECT_FALSE(file.open());
-    EXPECT_EQ(file.failure(), std::strerror(EACCES));
+    EXPECT_EQ(file.failure(protocol::Language::Chinese), "没有访问权限");
     expectExistingUnchanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,13 +157,13 @@ TEST(PresetContinuations, AnEndPastAnyPlansRowsIsRefusedForItsRows)
     EXPECT_TRUE(plan.stages.empty());
 }
 
+// The catalogue words every note in both languages; each preset has notes of its own.
 TEST(PresetContinuations, EachPresetSaysWhatItsReferenceIsAndHowItGoesOn)
 {
+    std::set<protocol::Message> notes;
     for (const protocol::Preset &preset : protocol::presets()) {
-        EXPECT_FALSE(preset.referenceNote.empty()) << preset.name;
-        EXPECT_FALSE(preset.continuationNote.empty()) << preset.name;
-        EXPECT_FALSE(preset.englishReferenceNote.empty()) << preset.name;
-        EXPECT_FALSE(preset.englishContinuationNote.empty()) << preset.name;
+        EXPECT_TRUE(notes.insert(preset.referenceNote).second) << preset.name;
+        EXPECT_TRUE(notes.insert(preset.continuationNote).second) << preset.name;
     }
 }
 

@@ -209,13 +209,26 @@ TEST_F(PlanFileOnDisk, ReadsAWrittenFile)
 
 TEST_F(PlanFileOnDisk, GivesTheSystemsReasonWhenItCannotRead)
 {
-    const auto missing = m_folder / "missing.csv";
-    for (const auto &[path, error] : {std::pair{missing, ENOENT}, std::pair{m_folder, EISDIR}}) {
-        const auto reading = protocol::readPlanFile(path);
-        ASSERT_TRUE(std::holds_alternative<PlanFileError>(reading)) << path;
-        EXPECT_EQ(std::get<PlanFileError>(reading).line, 0U);
-        EXPECT_EQ(std::get<PlanFileError>(reading).message,
-                  "无法读取文件“" + path.string() + "”：" + std::generic_category().message(error));
+    const struct {
+        std::filesystem::path path;
+        std::string chinese;
+        std::string english;
+    } cases[] = {
+        {m_folder / "missing.csv",
+         "无法读取文件“" + (m_folder / "missing.csv").string() + "”：文件或文件夹不存在",
+         "cannot read the file “" + (m_folder / "missing.csv").string() +
+             "”: no such file or folder"},
+        {m_folder, "无法读取文件“" + m_folder.string() + "”：这是一个文件夹",
+         "cannot read the file “" + m_folder.string() + "”: it is a folder"},
+    };
+    for (const auto &one : cases) {
+        const auto chinese = protocol::readPlanFile(one.path);
+        ASSERT_TRUE(std::holds_alternative<PlanFileError>(chinese)) << one.path;
+        EXPECT_EQ(std::get<PlanFileError>(chinese).line, 0U);
+        EXPECT_EQ(std::get<PlanFileError>(chinese).message, one.chinese);
+        const auto english = protocol::readPlanFile(one.path, protocol::Language::English);
+        ASSERT_TRUE(std::holds_alternative<PlanFileError>(english)) << one.path;
+        EXPECT_EQ(std::get<PlanFileError>(english).message, one.english);
     }
 }
 

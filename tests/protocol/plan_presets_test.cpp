@@ -162,18 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Presets, EachDescribesItselfAndItsValues)
 {
     std::set<std::string_view> names;
+    std::set<protocol::Message> titles;
     for (const protocol::Preset &preset : protocol::presets()) {
         EXPECT_TRUE(names.insert(preset.name).second) << preset.name;
+        EXPECT_TRUE(titles.insert(preset.title).second) << preset.name;
         EXPECT_EQ(protocol::findPreset(preset.name), &preset);
-        EXPECT_FALSE(preset.chineseTitle.empty() || preset.englishTitle.empty() ||
-                     preset.standard.empty() || preset.clause.empty())
-            << preset.name;
+        EXPECT_FALSE(preset.standard.empty() || preset.clause.empty()) << preset.name;
         ASSERT_FALSE(preset.values.empty()) << preset.name;
         EXPECT_EQ(preset.values[0].key, "reference") << preset.name;
         std::set<std::string_view> keys;
         for (const protocol::PresetValue &value : preset.values) {
             EXPECT_TRUE(keys.insert(value.key).second) << preset.name << " " << value.key;
-            EXPECT_FALSE(value.title.empty()) << preset.name << " " << value.key;
         }
     }
     EXPECT_EQ(names.size(), 5U);

@@ -320,8 +320,9 @@ void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude()
 
     QVERIFY(m_dialogs->allAnswered());
     const protocol::Preset &iso = *protocol::findPreset("iso16670");
-    for (const std::string_view note :
-         {iso.referenceNote, protocol::kUntilNote, iso.continuationNote, iso.chineseTitle}) {
+    for (const protocol::Message message :
+         {iso.referenceNote, protocol::Message::UntilNote, iso.continuationNote, iso.title}) {
+        const std::string_view note = protocol::messageText(message, protocol::Language::Chinese);
         QVERIFY(intro.contains(QString::fromUtf8(note.data(), qsizetype(note.size()))));
     }
     const std::vector<Stage> &added = stages()->stages();

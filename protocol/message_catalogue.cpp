@@ -1,0 +1,184 @@
+#include "protocol/message_catalogue.h"
+
+#include "protocol/message_pattern.h"
+
+#include <array>
+
+namespace protocol {
+namespace {
+
+using enum Message;
+
+constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
+    {AmplitudeNotPositive, "幅值须大于 0", "the amplitude must be above 0"},
+    {AmplitudeOverLimit, "幅值超过上限 {1}", "the amplitude is over the limit of {1}"},
+    {CyclesOutOfRange, "循环次数须为 1 到 {1} 之间的整数",
+     "the cycles must be a whole number from 1 to {1}"},
+    {NegativeBelowZero, "负向幅值须不小于 0", "the negative amplitude must be at least 0"},
+    {NegativeOverLimit, "负向幅值超过上限 {1}", "the negative amplitude is over the limit of {1}"},
+    {HoldOutOfRange, "峰值停留须为不小于 0 的秒数", "the hold must be 0 seconds or more"},
+    {RateOutOfRange, "速率须为大于 0 的数", "the rate must be a number above 0"},
+    {UnitSeparator, "单位{1}不能含有逗号、分号、制表符、引号或换行",
+     "the unit {1} may not hold a comma, semicolon, tab, quote or line break"},
+    {UnitNotUtf8, "单位不是 UTF-8 文本", "the unit is not UTF-8 text"},
+    {UnitTooLong, "单位{1}超过 {2} 个字符", "the unit {1} is longer than {2} characters"},
+
+    {Stage, "第{1}级", "stage {1}"},
+    {StageProblem, "{1}：{2}", "{1}: {2}"},
+    {AmplitudeOutOfRange, "幅值须大于 0 且不超过 {1}",
+     "the amplitude must be above 0 and at most {1}"},
+    {TooFewCycles, "循环次数须为不小于 1 的整数", "the cycles must be a whole number, at least 1"},
+    {NegativeOutOfRange, "负向幅值须在 0 到 {1} 之间",
+     "the negative amplitude must be from 0 to {1}"},
+    {HoldWithoutSeconds, "峰值停留只用于以秒计的时间（速率或周期），时间为点序号时不能停留",
+     "a hold at the peaks needs the time in seconds (a rate or a period), not point numbers"},
+    {TooManyRows, "按这些数据生成的加载制度将超过{1}行的上限",
+     "these values would give more than the limit of {1} rows"},
+    {NotPositiveFinite, "数值须为大于 0 的有限数", "the values must be finite numbers above 0"},
+    {RatioNotAboveOne, "比值须大于 1", "the ratio must be above 1"},
+    {FirstAboveFinal, "第一级幅值大于最终幅值", "the first amplitude is above the final one"},
+    {UntilBelowFirst, "结束幅值小于预设的第一级幅值",
+     "the end amplitude is below the preset's first amplitude"},
+    {NoMultiples, "最大倍数须不小于 1", "the last multiple must be at least 1"},
+    {NotWhole, "最大倍数须为整数", "the last multiple must be a whole number"},
+    {WrongValueCount, "给出的数值个数与预设所需的不符",
+     "the number of values does not match what the preset takes"},
+    {UnrecognisedZeroOption, "“中间值是否包含0”须为“是”或“否”",
+     "the return to zero must be 是 (with) or 否 (without)"},
+    {DecimalsOutOfRange, "幅值的小数位数须为 0 到 {1} 之间的整数",
+     "the amplitude's decimals must be a whole number from 0 to {1}"},
+    {UnitNotAllowed, "单位不能含有逗号、分号、制表符、引号或换行，且不超过 {1} 个字符",
+     "the unit may not hold a comma, semicolon, tab, quote or line break, and has at most {1} "
+     "characters"},
+    {InvalidTimeMode, "速率或周期须为大于 0 的数", "the rate or period must be a number above 0"},
+    {TimeNotFinite, "按这些数据生成的加载制度时间过长，无法计算",
+     "these values give times too long to work out"},
+    {NotANumber, "{1}{2}不是数字", "the {1} {2} is not a number"},
+
+    {PlanFileLine, "第{1}行：{2}", "line {1}: {2}"},
+    {UnpairedQuote, "引号不成对", "a quote is not closed"},
+    {NotText, "含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件",
+     "it holds a NUL byte or is not in UTF-8, UTF-16 with a byte order mark or GB18030: it is "
+     "not a text file"},
+    {HeaderMissing, "缺少表头，第一行应为“幅值,循环次数”",
+     "the header is missing: the first line should be “amplitude,cycles”"},
+    {HeaderUnknown, "表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”",
+     "the header is not recognised: it should be “amplitude,cycles”"},
+    {HeaderColumnUnknown, "表头第{1}列{2}无法识别，其后可有的列为{3}",
+     "column {1} of the header, {2}, is not recognised; the columns that may follow are {3}"},
+    {HeaderColumnRepeated, "表头第{1}列{2}重复", "column {1} of the header, {2}, is repeated"},
+    {TwoCellsExpected, "应有两个单元格：幅值和循环次数",
+     "the line should have two cells: the amplitude and the cycles"},
+    {CellsForColumns, "应有 2 到 {1} 个单元格，与表头的列对应",
+     "the line should have 2 to {1} cells, one for each column of the header"},
+    {EmptyLineBetweenStages, "此行为空，阶段之间不能有空行",
+     "the line is empty; there may be no empty lines between stages"},
+    {PlanFileTooLarge, "文件超过 16 MB，不是加载方案文件",
+     "the file is over 16 MB, too large for a plan file"},
+    {PlanFileUnreadable, "无法读取文件“{1}”：{2}", "cannot read the file “{1}”: {2}"},
+    {ListSeparator, "、", ", "},
+
+    {AiscTitle, "钢结构梁柱节点资格试验", "Steel beam-to-column connection qualification"},
+    {AiscReferenceNote,
+     "层间位移角以弧度计：参考值为层高（或加载点到节点的力臂），参考值为 1 时幅值即为弧度",
+     "Storey drift angle in radians: the reference is the storey height (or the lever arm from the "
+     "load point to the joint); with a reference of 1 the amplitudes are radians"},
+    {AiscContinuationNote, "0.04 rad 之后每级加 0.01 rad，每级 2 次循环",
+     "Past 0.04 rad, 0.01 rad more at each level, 2 cycles each"},
+    {FemaTitle, "准静态循环加载", "Quasi-static cyclic loading"},
+    {FemaReferenceNote,
+     "参考值为目标幅值 Δm（预计出现严重损伤的变形）；各级为 Δm ÷ 1.4^k，每级 2 次循环，"
+     "自对数尺度上最接近首级幅值 Δ0 的一级起（两级一样接近时取较小的一级）",
+     "The reference is the target amplitude Δm (the deformation expected to cause severe damage); "
+     "the levels are Δm ÷ 1.4^k, 2 cycles each, from the one nearest the first amplitude Δ0 on a "
+     "log scale (the smaller of two equally near)"},
+    {FemaContinuationNote, "Δm 之后每级加 0.3 Δm，每级 2 次循环",
+     "Past Δm, 0.3 Δm more at each level, 2 cycles each"},
+    {CureeTitle, "木剪力墙 CUREE 普通地震动加载", "Wood shear walls, CUREE ordinary ground motion"},
+    {CureeReferenceNote, "参考位移 Δ 为参考变形，通常取单调加载试验极限变形能力的 0.6 倍",
+     "The reference deformation Δ, usually 0.6 times the ultimate deformation of a monotonic "
+     "test"},
+    {CureeContinuationNote, "2.0 Δ 之后主循环每级加 0.5 Δ，每个主循环后接 2 次 75 % 的尾随循环",
+     "Past 2.0 Δ, primary cycles 0.5 Δ apart, each followed by 2 trailing cycles at 75 %"},
+    {IsoTitle, "木结构机械连接节点加载（亦用于墙体，ASTM E2126 方法 B）",
+     "Timber joints with mechanical fasteners; also walls through ASTM E2126 Method B"},
+    {IsoReferenceNote,
+     "极限位移 Δu 由单调加载试验得出；先以 Δu 的 1.25、2.5、5、7.5、10 % 各 1 次循环，"
+     "再以 20、40、60、80、100 % 各 3 次循环",
+     "The ultimate displacement Δu, from a monotonic test; single cycles at 1.25, 2.5, 5, 7.5 and "
+     "10 % of Δu, then 3 cycles each at 20, 40, 60, 80 and 100 %"},
+    {IsoContinuationNote, "100 % 之后每级加 Δu 的 20 %，每级 3 次循环",
+     "Past 100 %, 20 % of Δu more at each level, 3 cycles each"},
+    {JgjTitle, "建筑抗震试验 拟静力位移控制加载",
+     "Seismic testing of buildings, quasi-static displacement-controlled phase"},
+    {JgjReferenceNote, "屈服位移 Δy 由试验的力控制阶段得出",
+     "The yield displacement Δy, from the force-controlled phase of the test"},
+    {JgjContinuationNote, "按 Δy 的倍数逐级加载，直到最大倍数",
+     "Levels at multiples of Δy, up to the last multiple"},
+    {StoreyHeight, "层高", "storey height"},
+    {TargetAmplitude, "目标幅值", "target amplitude"},
+    {FirstAmplitude, "首级幅值", "first amplitude"},
+    {ReferenceDeformation, "参考位移 Δ", "reference deformation Δ"},
+    {UltimateDisplacement, "极限位移 Δu", "ultimate displacement Δu"},
+    {YieldDisplacement, "屈服位移 Δy", "yield displacement Δy"},
+    {LastMultiple, "最大倍数", "last multiple of Δy"},
+    {UntilNote,
+     "结束幅值：按标准继续加载到不超过它的各级（写法与它相同的一级也在内），"
+     "不给出时止于标准表格的最后一级",
+     "End amplitude: the standard's levels go on up to it (a level written as it is among them); "
+     "without one they end at the last level of the standard's table"},
+
+    {NoSuchFileOrFolder, "文件或文件夹不存在", "no such file or folder"},
+    {FileMissing, "文件不存在", "the file does not exist"},
+    {FolderMissing, "文件夹不存在", "the folder does not exist"},
+    {NetworkPathMissing, "找不到网络路径", "the network path cannot be found"},
+    {AccessDenied, "没有访问权限", "permission denied"},
+    {ReadOnlyDisk, "磁盘是只读的", "the disk is read-only"},
+    {DiskFull, "磁盘已满", "the disk is full"},
+    {QuotaExceeded, "已用完磁盘配额", "the disk quota is used up"},
+    {FileTooLarge, "文件超过允许的大小", "the file is larger than allowed"},
+    {IsAFolder, "这是一个文件夹", "it is a folder"},
+    {NotAFolder, "路径中的一部分不是文件夹", "part of the path is not a folder"},
+    {FileExists, "文件已存在", "the file already exists"},
+    {FileBusy, "文件正被使用", "the file is in use"},
+    {HeldOpen, "文件正被另一个程序打开，请关闭它后再试",
+     "the file is open in another program; close it and try again"},
+    {TooManyOpenFiles, "打开的文件过多", "too many files are open"},
+    {NameTooLong, "文件名或路径过长", "the file name or path is too long"},
+    {NameNotValid, "文件名无效", "the file name is not valid"},
+    {TooManyLinks, "路径中的符号链接过多", "the path has too many symbolic links"},
+    {DeviceNotReady, "设备未就绪", "the device is not ready"},
+    {InputOutputError, "读写磁盘时出错", "an error reading or writing the disk"},
+}};
+
+// An entry out of place would give one message another's words.
+constexpr bool inOrderOfIds()
+{
+    for (std::size_t at = 0; at < kCatalogue.size(); ++at) {
+        if (static_cast<std::size_t>(kCatalogue[at].id) != at) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inOrderOfIds(), "the catalogue lists each message once, in the order of the ids");
+
+} // namespace
+
+std::span<const MessageWording> messageCatalogue()
+{
+    return kCatalogue;
+}
+
+std::string_view messageText(Message id, Language language)
+{
+    const MessageWording &wording = kCatalogue[static_cast<std::size_t>(id)];
+    return language == Language::English ? wording.english : wording.chinese;
+}
+
+std::string message(Message id, Language language, std::initializer_list<std::string_view> values)
+{
+    return filled(messageText(id, language), values);
+}
+
+} // namespace protocol

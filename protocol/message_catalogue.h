@@ -1,0 +1,135 @@
+#pragma once
+
+#include "protocol/language.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace protocol {
+
+// Every message of the core, each worded once in Chinese and once in English. A message is a
+// clause without closing punctuation, for the caller to frame; {1} … are the values it is filled
+// with, as `filled` puts them. A new message is one line here and one entry in the table.
+enum class Message {
+    // A stage's values, wherever they are typed, pasted or read.
+    AmplitudeNotPositive,
+    AmplitudeOverLimit, // {1} the largest amplitude
+    CyclesOutOfRange,   // {1} the most cycles
+    NegativeBelowZero,
+    NegativeOverLimit, // {1} the largest amplitude
+    HoldOutOfRange,
+    RateOutOfRange,
+    UnitSeparator, // {1} the unit, quoted
+    UnitNotUtf8,
+    UnitTooLong, // {1} the unit, quoted, {2} the most characters
+
+    // Plans and the generators.
+    Stage,               // {1} the stage's number
+    StageProblem,        // {1} the stage, {2} its problem
+    AmplitudeOutOfRange, // {1} the largest amplitude
+    TooFewCycles,
+    NegativeOutOfRange, // {1} the largest amplitude
+    HoldWithoutSeconds,
+    TooManyRows, // {1} the row limit
+    NotPositiveFinite,
+    RatioNotAboveOne,
+    FirstAboveFinal,
+    UntilBelowFirst,
+    NoMultiples,
+    NotWhole,
+    WrongValueCount,
+    UnrecognisedZeroOption,
+    DecimalsOutOfRange, // {1} the most decimals
+    UnitNotAllowed,     // {1} the most characters
+    InvalidTimeMode,
+    TimeNotFinite,
+    NotANumber, // {1} the column, {2} the cell quoted
+
+    // Plan files.
+    PlanFileLine, // {1} the line, {2} its problem
+    UnpairedQuote,
+    NotText,
+    HeaderMissing,
+    HeaderUnknown,
+    HeaderColumnUnknown,  // {1} the column's number, {2} its cell quoted, {3} the columns allowed
+    HeaderColumnRepeated, // {1} the column's number, {2} its cell quoted
+    TwoCellsExpected,
+    CellsForColumns, // {1} the most cells
+    EmptyLineBetweenStages,
+    PlanFileTooLarge,
+    PlanFileUnreadable, // {1} the file, {2} the reason
+    ListSeparator,
+
+    // The presets: titles, what the reference is, how the levels go on, the values asked for.
+    AiscTitle,
+    AiscReferenceNote,
+    AiscContinuationNote,
+    FemaTitle,
+    FemaReferenceNote,
+    FemaContinuationNote,
+    CureeTitle,
+    CureeReferenceNote,
+    CureeContinuationNote,
+    IsoTitle,
+    IsoReferenceNote,
+    IsoContinuationNote,
+    JgjTitle,
+    JgjReferenceNote,
+    JgjContinuationNote,
+    StoreyHeight,
+    TargetAmplitude,
+    FirstAmplitude,
+    ReferenceDeformation,
+    UltimateDisplacement,
+    YieldDisplacement,
+    LastMultiple,
+    UntilNote,
+
+    // The system's reasons for a failed file operation.
+    NoSuchFileOrFolder,
+    FileMissing,
+    FolderMissing,
+    NetworkPathMissing,
+    AccessDenied,
+    ReadOnlyDisk,
+    DiskFull,
+    QuotaExceeded,
+    FileTooLarge,
+    IsAFolder,
+    NotAFolder,
+    FileExists,
+    FileBusy,
+    HeldOpen,
+    TooManyOpenFiles,
+    NameTooLong,
+    NameNotValid,
+    TooManyLinks,
+    DeviceNotReady,
+    InputOutputError,
+
+    Count // not a message: how many there are
+};
+
+inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::Count);
+
+// One message in both languages.
+struct MessageWording {
+    Message id;
+    std::string_view chinese;
+    std::string_view english;
+};
+
+// The whole table, in the order of the ids.
+std::span<const MessageWording> messageCatalogue();
+
+// The message's wording in the language, its placeholders unfilled.
+std::string_view messageText(Message id, Language language);
+
+// The message in the language, its placeholders filled with the values in order.
+std::string message(Message id, Language language,
+                    std::initializer_list<std::string_view> values = {});
+
+} // namespace protocol
