@@ -33,6 +33,16 @@ struct PlanTexts {
     const char *oneStageTooFine;  // {1} the stage, {2} its amplitude, {3} as shown
     const char *twoStagesTooFine; // {1}, {2} the stages, {3}, {4} their amplitudes, {5}
     const char *notANumber;       // {1} the column, {2} the cell quoted
+    const char *amplitude;
+    const char *negativeAmplitude;
+    // {1} the amplitude or the negative amplitude, {2} its value, {3} the chosen decimals, {4} it
+    // as written with them, {5} the decimals that keep its 6 significant digits
+    const char *writtenAsZero;
+    // {1} the amplitude or the negative amplitude, {2} its value, {3} the decimals that keep its
+    // 6 significant digits, {4} the most decimals
+    const char *beyondAutoDecimals;
+    const char *moreDecimals; // {1} the decimals that keep the amplitude
+    const char *smallerUnit;
 };
 
 constexpr PlanTexts kChinese{
@@ -61,6 +71,13 @@ constexpr PlanTexts kChinese{
     .twoStagesTooFine = "窗口的幅值列只有两位小数，{1}与{2}的幅值 {3}、{4} 都写作 {5}，"
                         "无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位",
     .notANumber = "{1}{2}不是数字",
+    .amplitude = "幅值",
+    .negativeAmplitude = "负向幅值",
+    .writtenAsZero = "{1} {2} 以所选的 {3} 位小数写作 {4}，须 {5} 位小数才能保留 6 位有效数字",
+    .beyondAutoDecimals = "{1} {2} 须 {3} 位小数才能保留 6 位有效数字，而自动选择的小数位数最多 "
+                          "{4} 位",
+    .moreDecimals = "；请选择至少 {1} 位小数，或改用较小的单位（如以 mm 代替 m）",
+    .smallerUnit = "；请改用较小的单位（如以 mm 代替 m）",
 };
 
 constexpr PlanTexts kEnglish{
@@ -93,6 +110,14 @@ constexpr PlanTexts kEnglish{
                         "{4} of {1} and {2} both show as {5}, so they cannot go to the window; "
                         "export the table instead, or use a larger unit",
     .notANumber = "the {1} {2} is not a number",
+    .amplitude = "amplitude",
+    .negativeAmplitude = "negative amplitude",
+    .writtenAsZero = "the {1} {2} is written as {4} with the decimals chosen ({3}); it keeps its "
+                     "6 significant digits with {5} or more",
+    .beyondAutoDecimals = "the {1} {2} keeps its 6 significant digits only with {3} or more "
+                          "decimals, and auto decimals go to {4} at most",
+    .moreDecimals = "; choose {1} or more decimals, or a smaller unit (mm for m, say)",
+    .smallerUnit = "; use a smaller unit (mm for m, say)",
 };
 
 const PlanTexts &textsIn(Language language)
@@ -110,9 +135,29 @@ std::string largestAmplitude()
     return writeWhole(kMaxPlanAmplitude);
 }
 
-std::string stageProblem(PlanRefusal refusal, Language language)
+// What an amplitude the decimals cannot write needs, and how to give it that.
+std::string unwrittenProblem(PlanRefusal refusal, const UnwrittenAmplitude &unwritten,
+                             Language language)
 {
     const PlanTexts &texts = textsIn(language);
+    const std::string which = unwritten.negative ? texts.negativeAmplitude : texts.amplitude;
+    const std::string value = writeShortest(unwritten.amplitude);
+    const std::string needed = std::to_string(unwritten.decimalsNeeded);
+    const std::string problem =
+        refusal == PlanRefusal::AmplitudeWrittenAsZero
+            ? filled(texts.writtenAsZero, {which, value, std::to_string(unwritten.decimals),
+                                           writeDecimals(0, unwritten.decimals), needed})
+            : filled(texts.beyondAutoDecimals,
+                     {which, value, needed, std::to_string(kMaxDecimals)});
+    return problem + (unwritten.decimalsNeeded <= kMaxDecimals
+                          ? filled(texts.moreDecimals, {needed})
+                          : std::string(texts.smallerUnit));
+}
+
+std::string stageProblem(const PlanSummary &summary, Language language)
+{
+    const PlanTexts &texts = textsIn(language);
+    const PlanRefusal refusal = *summary.refusal;
     switch (refusal) {
     case PlanRefusal::AmplitudeOutOfRange:
         return filled(texts.amplitudeOutOfRange, {largestAmplitude()});
@@ -126,6 +171,9 @@ std::string stageProblem(PlanRefusal refusal, Language language)
         return *rateProblem(0, language);
     case PlanRefusal::HoldWithoutSeconds:
         return texts.holdWithoutSeconds;
+    case PlanRefusal::AmplitudeWrittenAsZero:
+    case PlanRefusal::AmplitudeBeyondAutoDecimals:
+        return unwrittenProblem(refusal, *summary.unwritten, language);
     default:
         return {};
     }
@@ -205,8 +253,8 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
     case PlanRefusal::TimeNotFinite:
         return texts.timeNotFinite;
     default:
-        return filled(texts.stageProblem, {stageName(texts, summary.refusedStage),
-                                           stageProblem(*summary.refusal, language)});
+        return filled(texts.stageProblem,
+                      {stageName(texts, summary.refusedStage), stageProblem(summary, language)});
     }
 }
 
