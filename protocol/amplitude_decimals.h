@@ -14,7 +14,7 @@ int decimalsToKeep(double amplitude);
 struct UnwrittenAmplitude {
     double amplitude = 0;
     bool negative = false;  // the stage's negative amplitude rather than its amplitude
-    int decimals = 0;       // those chosen, or kMaxDecimals for auto
+    int decimals = 0;       // those chosen, or the most auto takes, kMaxDecimals
     int decimalsNeeded = 0; // decimalsToKeep's
 };
 

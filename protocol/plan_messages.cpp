@@ -148,7 +148,7 @@ std::string unwrittenProblem(PlanRefusal refusal, const UnwrittenAmplitude &unwr
             ? filled(texts.writtenAsZero, {which, value, std::to_string(unwritten.decimals),
                                            writeDecimals(0, unwritten.decimals), needed})
             : filled(texts.beyondAutoDecimals,
-                     {which, value, needed, std::to_string(kMaxDecimals)});
+                     {which, value, needed, std::to_string(unwritten.decimals)});
     return problem + (unwritten.decimalsNeeded <= kMaxDecimals
                           ? filled(texts.moreDecimals, {needed})
                           : std::string(texts.smallerUnit));
