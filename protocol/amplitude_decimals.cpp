@@ -1,5 +1,7 @@
 #include "protocol/amplitude_decimals.h"
 
+#include "protocol/number_writing.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -29,20 +31,36 @@ int decimalsToKeep(double amplitude)
     return std::max(0, fractionDigits - exponent);
 }
 
-int planDecimals(const LoadingPlan &plan)
+PlanDecimals::PlanDecimals(std::optional<int> chosen)
+    : m_chosen(chosen)
+{}
+
+std::optional<UnwrittenAmplitude> PlanDecimals::take(const Stage &stage)
 {
-    if (plan.decimals) {
-        return *plan.decimals;
+    if (auto problem = unwritten(stage.amplitude, false)) {
+        return problem;
     }
-    int decimals = kFewestAutoDecimals;
-    for (const Stage &stage : plan.stages) {
-        decimals =
-            std::max({decimals, decimalsToKeep(stage.amplitude), decimalsToKeep(stage.negative())});
-        if (decimals >= kMaxDecimals) {
-            return kMaxDecimals;
+    // A negative amplitude left out is the amplitude, already taken.
+    if (stage.negativeAmplitude && *stage.negativeAmplitude > 0) {
+        return unwritten(*stage.negativeAmplitude, true);
+    }
+    return std::nullopt;
+}
+
+std::optional<UnwrittenAmplitude> PlanDecimals::unwritten(double amplitude, bool negative)
+{
+    if (m_chosen) {
+        if (unitsAsWritten(amplitude, *m_chosen) != 0) {
+            return std::nullopt;
         }
+        return UnwrittenAmplitude{amplitude, negative, *m_chosen, decimalsToKeep(amplitude)};
     }
-    return decimals;
+    const int needed = decimalsToKeep(amplitude);
+    if (needed > kMaxDecimals) {
+        return UnwrittenAmplitude{amplitude, negative, kMaxDecimals, needed};
+    }
+    m_autoDecimals = std::max(m_autoDecimals, needed);
+    return std::nullopt;
 }
 
 } // namespace protocol

@@ -54,7 +54,7 @@ struct LoadingPlan {
     // A last row at 0 when the plan would end on a peak (only without returns to zero).
     bool endAtZero = false;
     // Decimals of the amplitudes, 0 to kMaxDecimals; none for the fewest that keep every stage's
-    // amplitudes (see planDecimals in amplitude_decimals.h).
+    // amplitudes (see PlanDecimals in amplitude_decimals.h).
     std::optional<int> decimals;
     // The amplitude's unit as the headers name it (mm, rad, kN ...); empty for none.
     std::string unit;

@@ -54,6 +54,18 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {TimeNotFinite, "按这些数据生成的加载制度时间过长，无法计算",
      "these values give times too long to work out"},
     {NotANumber, "{1}{2}不是数字", "the {1} {2} is not a number"},
+    {AmplitudeWord, "幅值", "amplitude"},
+    {NegativeAmplitudeWord, "负向幅值", "negative amplitude"},
+    {WrittenAsZero, "{1} {2} 以所选的 {3} 位小数写作 {4}，须 {5} 位小数才能保留 6 位有效数字",
+     "the {1} {2} is written as {4} with the decimals chosen ({3}); it keeps its 6 significant "
+     "digits with {5} or more"},
+    {BeyondAutoDecimals,
+     "{1} {2} 须 {3} 位小数才能保留 6 位有效数字，而自动选择的小数位数最多 {4} 位",
+     "the {1} {2} keeps its 6 significant digits only with {3} or more decimals, and auto decimals "
+     "go to {4} at most"},
+    {MoreDecimals, "；请选择至少 {1} 位小数，或改用较小的单位（如以 mm 代替 m）",
+     "; choose {1} or more decimals, or a smaller unit (mm for m, say)"},
+    {SmallerUnit, "；请改用较小的单位（如以 mm 代替 m）", "; use a smaller unit (mm for m, say)"},
 
     {PlanFileLine, "第{1}行：{2}", "line {1}: {2}"},
     {UnpairedQuote, "引号不成对", "a quote is not closed"},

@@ -47,6 +47,16 @@ enum class Message {
     InvalidTimeMode,
     TimeNotFinite,
     NotANumber, // {1} the column, {2} the cell quoted
+    AmplitudeWord,
+    NegativeAmplitudeWord,
+    // {1} the amplitude or the negative amplitude, {2} its value, {3} the chosen decimals, {4} 0
+    // as written with them, {5} the decimals that keep its 6 significant digits
+    WrittenAsZero,
+    // {1} the amplitude or the negative amplitude, {2} its value, {3} the decimals that keep its
+    // 6 significant digits, {4} the most decimals
+    BeyondAutoDecimals,
+    MoreDecimals, // {1} the decimals that keep the amplitude
+    SmallerUnit,
 
     // Plan files.
     PlanFileLine, // {1} the line, {2} its problem

@@ -18,8 +18,29 @@ std::string largestAmplitude()
     return writeWhole(kMaxPlanAmplitude);
 }
 
-std::string stageProblem(PlanRefusal refusal, Language language)
+// What an amplitude the decimals cannot write needs, and how to give it that.
+std::string unwrittenProblem(PlanRefusal refusal, const UnwrittenAmplitude &unwritten,
+                             Language language)
 {
+    const std::string_view which = messageText(
+        unwritten.negative ? Message::NegativeAmplitudeWord : Message::AmplitudeWord, language);
+    const std::string value = writeShortest(unwritten.amplitude);
+    const std::string needed = std::to_string(unwritten.decimalsNeeded);
+    const std::string problem =
+        refusal == PlanRefusal::AmplitudeWrittenAsZero
+            ? message(Message::WrittenAsZero, language,
+                      {which, value, std::to_string(unwritten.decimals),
+                       writeDecimals(0, unwritten.decimals), needed})
+            : message(Message::BeyondAutoDecimals, language,
+                      {which, value, needed, std::to_string(unwritten.decimals)});
+    return problem + (unwritten.decimalsNeeded <= kMaxDecimals
+                          ? message(Message::MoreDecimals, language, {needed})
+                          : message(Message::SmallerUnit, language));
+}
+
+std::string stageProblem(const PlanSummary &summary, Language language)
+{
+    const PlanRefusal refusal = *summary.refusal;
     switch (refusal) {
     case PlanRefusal::AmplitudeOutOfRange:
         return message(Message::AmplitudeOutOfRange, language, {largestAmplitude()});
@@ -33,6 +54,9 @@ std::string stageProblem(PlanRefusal refusal, Language language)
         return *rateProblem(0, language);
     case PlanRefusal::HoldWithoutSeconds:
         return message(Message::HoldWithoutSeconds, language);
+    case PlanRefusal::AmplitudeWrittenAsZero:
+    case PlanRefusal::AmplitudeBeyondAutoDecimals:
+        return unwrittenProblem(refusal, *summary.unwritten, language);
     default:
         return {};
     }
@@ -112,7 +136,7 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
     default:
         return message(
             Message::StageProblem, language,
-            {stageName(summary.refusedStage, language), stageProblem(*summary.refusal, language)});
+            {stageName(summary.refusedStage, language), stageProblem(summary, language)});
     }
 }
 

@@ -14,7 +14,7 @@ namespace protocol {
 // The rows of a plan, one at a time: the start row (time 0, amplitude 0), then each stage's
 // cycles as cycleShape gives them, a held peak written a second time after its hold, and a last
 // 0 for a plan that ends at zero. Amplitudes are written with the plan's decimals
-// (planDecimals), times as writeTime gives them. Memory does not grow with the number of rows. A
+// (PlanDecimals), times as writeTime gives them. Memory does not grow with the number of rows. A
 // plan that summarizePlan refuses gives no rows at all.
 class PlanRows : public RowSource
 {

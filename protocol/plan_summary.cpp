@@ -1,6 +1,5 @@
 #include "protocol/plan_summary.h"
 
-#include "protocol/amplitude_decimals.h"
 #include "protocol/cycle_shape.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_clock.h"
@@ -53,7 +52,7 @@ std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, in
         const bool endsOnAPeak = shape.signs[static_cast<std::size_t>(shape.points - 1)] != 0;
         if (index + 1 == plan.stages.size() && plan.endAtZero && endsOnAPeak) {
             // The return to zero is the last stage's last segment, as the rows add it after a
-            // peak even when the peak is written as 0.
+            // peak.
             ++totals.segments;
             *totals.path += totals.last > 0 ? totals.last : -totals.last;
         }
@@ -113,11 +112,19 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
     const bool countsPoints = mode.base == TimeMode::Base::PointIndex;
     std::int64_t rows = 1;
     int lastSign = 0;
+    PlanDecimals decimals(plan.decimals);
     for (std::size_t index = 0; index < plan.stages.size(); ++index) {
         const Stage &stage = plan.stages[index];
         auto refusal = stageRefusal(stage);
         if (!refusal && countsPoints && holds(stage)) {
             refusal = PlanRefusal::HoldWithoutSeconds;
+        }
+        if (!refusal) {
+            summary.unwritten = decimals.take(stage);
+            if (summary.unwritten) {
+                refusal = plan.decimals ? PlanRefusal::AmplitudeWrittenAsZero
+                                        : PlanRefusal::AmplitudeBeyondAutoDecimals;
+            }
         }
         if (refusal) {
             summary.refusal = refusal;
@@ -131,7 +138,7 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
             std::max({summary.peakAmplitude, stage.amplitude, stage.negative()});
         lastSign = shape.signs[static_cast<std::size_t>(shape.points - 1)];
     }
-    summary.decimals = planDecimals(plan);
+    summary.decimals = decimals.decimals();
     summary.rows = plan.endAtZero && lastSign != 0 ? cappedSum(rows, 1) : rows;
 
     if (summary.rows > std::min(rowLimit, kMaxPlanRows)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/amplitude_decimals.h"
 #include "protocol/loading_plan.h"
 #include "protocol/time_mode.h"
 
@@ -26,6 +27,8 @@ enum class PlanRefusal {
     HoldOutOfRange,              // a hold that is not a finite number of seconds, 0 or more
     StageRateOutOfRange,         // a stage's rate that is not a finite number above 0
     HoldWithoutSeconds,          // a hold while the time counts points
+    AmplitudeWrittenAsZero,      // an amplitude above 0 that the chosen decimals write as 0
+    AmplitudeBeyondAutoDecimals, // an amplitude that needs more than kMaxDecimals decimals
     TooManyRows,                 // more rows than the limit asked for
     InvalidTimeMode,             // a rate or period that is not a finite number above 0
     TimeNotFinite,               // the last time is too large to work out
@@ -36,11 +39,13 @@ std::optional<PlanRefusal> stageRefusal(const Stage &stage);
 
 // A plan's figures, worked out from its stages alone, and why it cannot be expanded, if it cannot.
 struct PlanSummary {
-    // The first failing check in this order: zero option, decimals, unit, each stage, rows, time
-    // mode, last time.
+    // The first failing check in this order: zero option, decimals, unit, each stage (its values,
+    // then whether the decimals write its amplitudes), rows, time mode, last time.
     std::optional<PlanRefusal> refusal;
     std::size_t refusedStage = 0; // for a refusal of a stage, its index
-    int decimals = 0;             // of the amplitudes, once the decimals pass
+    // For a refusal of an amplitude the decimals cannot write, which one and what it needs.
+    std::optional<UnwrittenAmplitude> unwritten;
+    int decimals = 0; // of the amplitudes, once the decimals pass
     // Set whenever the zero option and the stages pass; counts too large for 64 bits read as the
     // largest 64-bit value.
     std::int64_t rows = 0; // the start row included

@@ -64,16 +64,24 @@ const QString kPlanDialogName = QStringLiteral("plan");
 // The figures, a refusal and a warning about the times, each of them wrapped.
 constexpr int kSummaryLines = 7;
 
-// Why 生成 cannot take the plan as the window shows it, if it cannot.
-std::optional<QString> generateRefusal(const protocol::LoadingPlan &shown,
-                                       const protocol::PlanSummary &summary)
+// The summary the preview and 生成 take: in point indices, at the window's row limit.
+protocol::PlanSummary pointSummary(const protocol::LoadingPlan &plan)
 {
-    if (auto problem =
-            commandRefusalText(QCoreApplication::translate("PlanDialog", "生成"), summary,
-                               shown.stages.size(), protocol::kMaxProtocolRows)) {
+    return protocol::summarizePlan(plan, protocol::TimeMode::pointIndex(),
+                                   protocol::kMaxProtocolRows);
+}
+
+// Why 生成 cannot take the plan, if it cannot: the plan as the preview draws it is refused, its
+// own decimals among the reasons, or the window's 0.00 columns cannot show it.
+std::optional<QString> generateRefusal(const protocol::LoadingPlan &current)
+{
+    const protocol::LoadingPlan drawn = previewPlan(current);
+    if (auto problem = commandRefusalText(QCoreApplication::translate("PlanDialog", "生成"),
+                                          pointSummary(drawn), drawn.stages.size(),
+                                          protocol::kMaxProtocolRows)) {
         return problem;
     }
-    if (const auto clash = windowColumnsClash(shown)) {
+    if (const auto clash = windowColumnsClash(current)) {
         return windowColumnsText(*clash);
     }
     return std::nullopt;
@@ -91,12 +99,6 @@ void offer(QPushButton &button, const std::optional<QString> &refusal)
 {
     button.setEnabled(!refusal);
     button.setToolTip(refusal.value_or(QString()));
-}
-
-protocol::PlanSummary windowSummary(const protocol::LoadingPlan &shown)
-{
-    return protocol::summarizePlan(shown, protocol::TimeMode::pointIndex(),
-                                   protocol::kMaxProtocolRows);
 }
 
 // What 添加 puts in an empty table: the window's own default step and cycles.
@@ -365,8 +367,8 @@ void PlanDialog::refresh()
     showSummary(current);
     m_preview->clear();
     if (!current.stages.empty()) {
-        const protocol::LoadingPlan shown = windowPlan(current);
-        drawProtocolChart(*m_preview, planSeries(shown, windowSummary(shown)));
+        const protocol::LoadingPlan drawn = previewPlan(current);
+        drawProtocolChart(*m_preview, planSeries(drawn, pointSummary(drawn)));
     }
 }
 
@@ -387,19 +389,18 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
     }
     m_summary->setSummary(text);
     offer(*m_exportButton, exportRefusal(current, summary));
-    const protocol::LoadingPlan shown = windowPlan(current);
-    offer(*m_generateButton, generateRefusal(shown, windowSummary(shown)));
+    offer(*m_generateButton, generateRefusal(current));
 }
 
 void PlanDialog::generate()
 {
-    const protocol::LoadingPlan current = windowPlan(plan());
-    const protocol::PlanSummary summary = windowSummary(current);
-    if (const auto problem = generateRefusal(current, summary)) {
+    const protocol::LoadingPlan current = plan();
+    if (const auto problem = generateRefusal(current)) {
         QMessageBox::warning(this, checkTitle(), *problem);
         return;
     }
-    emit generated(planSeries(current, summary));
+    const protocol::LoadingPlan shown = windowPlan(current);
+    emit generated(planSeries(shown, pointSummary(shown)));
 }
 
 void PlanDialog::exportTable()

@@ -2,13 +2,20 @@
 
 #include "protocol/plan_rows.h"
 
-protocol::LoadingPlan windowPlan(protocol::LoadingPlan plan)
+#include <utility>
+
+protocol::LoadingPlan previewPlan(protocol::LoadingPlan plan)
 {
-    plan.decimals = 2;
     for (protocol::Stage &stage : plan.stages) {
         stage.holdSeconds.reset();
     }
     return plan;
+}
+
+protocol::LoadingPlan windowPlan(protocol::LoadingPlan plan)
+{
+    plan.decimals = 2;
+    return previewPlan(std::move(plan));
 }
 
 protocol::GeneratedProtocol planSeries(const protocol::LoadingPlan &plan,

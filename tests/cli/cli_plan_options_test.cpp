@@ -51,6 +51,39 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--first-direction", "“sideways”", "push、pull"}}),
     [](const testing::TestParamInfo<OptionError> &param) { return std::string(param.param.name); });
 
+class CliUnwrittenAmplitudes : public CliTest, public testing::WithParamInterface<OptionError>
+{
+};
+
+TEST_P(CliUnwrittenAmplitudes, AreRefusedNamingTheStageAndWriteNothing)
+{
+    Arguments arguments = GetParam().arguments;
+    arguments.insert(arguments.end(), {"--output", m_existing.string()});
+    const ProcessResult run = runCli(arguments);
+    EXPECT_EQ(run.exitStatus, 1) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    for (const std::string &named : GetParam().named) {
+        EXPECT_NE(run.err.find(named), std::string::npos) << named << " not in:\n" << run.err;
+    }
+    expectExistingUnchanged();
+}
+
+// AISC 341 starts at 0.00375 times the reference.
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliUnwrittenAmplitudes,
+    testing::Values(OptionError{"DriftOfANanometre",
+                                {"--preset", "aisc341", "--reference", "1e-9"},
+                                {"第1级", "幅值 0.00000000000375", "须 14 位小数", "最多 9 位",
+                                 "较小的单位"}},
+                    OptionError{"DriftOfTenMicrometres",
+                                {"--preset", "aisc341", "--reference", "1e-5"},
+                                {"第1级", "幅值 0.0000000375", "须 10 位小数"}},
+                    OptionError{"NoDecimalsForOpenSees",
+                                {"--preset", "aisc341", "--reference", "1", "--decimals", "0",
+                                 "--format", "opensees"},
+                                {"第1级", "以所选的 0 位小数写作 0", "至少 5 位小数"}}),
+    [](const testing::TestParamInfo<OptionError> &param) { return std::string(param.param.name); });
+
 TEST(CliPlanOptions, DriftInRadiansIsWrittenExactly)
 {
     const ProcessResult run =

@@ -54,7 +54,9 @@ TEST_P(AutoDecimals, AreTheFewestThatKeepSixSignificantDigits)
     for (const double amplitude : GetParam().amplitudes) {
         p.stages.push_back({amplitude, 1});
     }
-    EXPECT_EQ(protocol::planDecimals(p), GetParam().decimals);
+    const auto summary = protocol::summarizePlan(p, TimeMode::pointIndex());
+    ASSERT_FALSE(summary.refusal);
+    EXPECT_EQ(summary.decimals, GetParam().decimals);
 }
 
 std::vector<double> powersOfOnePointFour()
@@ -72,10 +74,125 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalsCase{"Millimetres", {37.5, 120}, 2},
                     DecimalsCase{"PowersOfOnePointFour", powersOfOnePointFour(), 5},
                     DecimalsCase{"TenthOfAMicro", {1e-7}, 7},
-                    DecimalsCase{"BelowTheLastDecimal", {1e-12}, 9},
                     DecimalsCase{"ArithmeticNoise", {0.1 + 0.2, 0.7 * 3}, 2},
                     DecimalsCase{"NoStages", {}, 2}),
     [](const testing::TestParamInfo<DecimalsCase> &param) {
+        return std::string(param.param.name);
+    });
+
+struct UnwrittenCase {
+    const char *name;
+    std::vector<Stage> stages;
+    std::optional<int> decimals; // none for auto
+    std::optional<PlanRefusal> refusal;
+    int writtenWith; // the plan's decimals, for a plan that is written
+    std::string chinese;
+    std::string english;
+};
+
+class UnwrittenAmplitudes : public testing::TestWithParam<UnwrittenCase>
+{
+};
+
+TEST_P(UnwrittenAmplitudes, AreRefusedNamingTheStageAndTheDecimalsNeeded)
+{
+    const UnwrittenCase &c = GetParam();
+    LoadingPlan p(c.stages, ZeroOption::WithZero);
+    p.decimals = c.decimals;
+    const auto summary = protocol::summarizePlan(p, TimeMode::constantRate(1));
+    EXPECT_EQ(summary.refusal, c.refusal);
+    EXPECT_EQ(protocol::planRefusalMessage(summary, protocol::kMaxPlanRows), c.chinese);
+    EXPECT_EQ(
+        protocol::planRefusalMessage(summary, protocol::kMaxPlanRows, protocol::Language::English),
+        c.english);
+    const auto rows = expandedRows(p, TimeMode::constantRate(1));
+    if (c.refusal) {
+        EXPECT_TRUE(rows.empty());
+        return;
+    }
+    EXPECT_EQ(summary.decimals, c.writtenWith);
+    for (std::size_t row = 1; row < rows.size(); row += 2) {
+        EXPECT_NE(std::stod(rows[row].second), 0) << rows[row].second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, UnwrittenAmplitudes,
+    testing::Values(
+        UnwrittenCase{"PointFourWithNoDecimals",
+                      {{0.4, 1}},
+                      0,
+                      PlanRefusal::AmplitudeWrittenAsZero,
+                      0,
+                      "第1级：幅值 0.4 以所选的 0 位小数写作 0，须 1 位小数才能保留 6 位有效数字；"
+                      "请选择至少 1 位小数，或改用较小的单位（如以 mm 代替 m）",
+                      "stage 1: the amplitude 0.4 is written as 0 with the decimals chosen (0); "
+                      "it keeps its 6 significant digits with 1 or more; choose 1 or more "
+                      "decimals, or a smaller unit (mm for m, say)"},
+        UnwrittenCase{"DriftWithTwoDecimals",
+                      {{1, 1}, {0.0049999, 2}},
+                      2,
+                      PlanRefusal::AmplitudeWrittenAsZero,
+                      0,
+                      "第2级：幅值 0.0049999 以所选的 2 位小数写作 0.00，须 7 位小数才能保留 6 "
+                      "位有效数字；请选择至少 7 位小数，或改用较小的单位（如以 mm 代替 m）",
+                      "stage 2: the amplitude 0.0049999 is written as 0.00 with the decimals "
+                      "chosen (2); it keeps its 6 significant digits with 7 or more; choose 7 or "
+                      "more decimals, or a smaller unit (mm for m, say)"},
+        // Halves round away from zero: 0.005 is written 0.01.
+        UnwrittenCase{"HalfTheLastDecimal", {{0.005, 1}}, 2, std::nullopt, 2, "", ""},
+        UnwrittenCase{"NegativeWithTwoDecimals",
+                      {stage(1, 1, 0.001)},
+                      2,
+                      PlanRefusal::AmplitudeWrittenAsZero,
+                      0,
+                      "第1级：负向幅值 0.001 以所选的 2 位小数写作 0.00，须 3 位小数才能保留 6 "
+                      "位有效数字；请选择至少 3 位小数，或改用较小的单位（如以 mm 代替 m）",
+                      "stage 1: the negative amplitude 0.001 is written as 0.00 with the "
+                      "decimals chosen (2); it keeps its 6 significant digits with 3 or more; "
+                      "choose 3 or more decimals, or a smaller unit (mm for m, say)"},
+        // One-sided cycles have no negative peak to write.
+        UnwrittenCase{"OneSidedWithNoDecimals", {stage(2, 1, 0)}, 0, std::nullopt, 0, "", ""},
+        UnwrittenCase{"BelowTheLastOfNineDecimals",
+                      {{1e-12, 1}},
+                      9,
+                      PlanRefusal::AmplitudeWrittenAsZero,
+                      0,
+                      "第1级：幅值 0.000000000001 以所选的 9 位小数写作 0.000000000，须 12 "
+                      "位小数才能保留 6 位有效数字；请改用较小的单位（如以 mm 代替 m）",
+                      "stage 1: the amplitude 0.000000000001 is written as 0.000000000 with the "
+                      "decimals chosen (9); it keeps its 6 significant digits with 12 or more; "
+                      "use a smaller unit (mm for m, say)"},
+        // 0.00375 x 1e-5, written 0.000000038 at the most decimals.
+        UnwrittenCase{"DriftTimesTenMicrometres",
+                      {{1, 1}, {3.75e-8, 2}},
+                      std::nullopt,
+                      PlanRefusal::AmplitudeBeyondAutoDecimals,
+                      0,
+                      "第2级：幅值 0.0000000375 须 10 位小数才能保留 6 位有效数字，而自动选择的"
+                      "小数位数最多 9 位；请改用较小的单位（如以 mm 代替 m）",
+                      "stage 2: the amplitude 0.0000000375 keeps its 6 significant digits only "
+                      "with 10 or more decimals, and auto decimals go to 9 at most; use a "
+                      "smaller unit (mm for m, say)"},
+        UnwrittenCase{"NegativeBeyondAuto",
+                      {stage(1, 1, 1.5e-9)},
+                      std::nullopt,
+                      PlanRefusal::AmplitudeBeyondAutoDecimals,
+                      0,
+                      "第1级：负向幅值 0.0000000015 须 10 位小数才能保留 6 位有效数字，而自动选择"
+                      "的小数位数最多 9 位；请改用较小的单位（如以 mm 代替 m）",
+                      "stage 1: the negative amplitude 0.0000000015 keeps its 6 significant "
+                      "digits only with 10 or more decimals, and auto decimals go to 9 at most; "
+                      "use a smaller unit (mm for m, say)"},
+        // Six significant digits in the ninth decimal, and the last decimal itself.
+        UnwrittenCase{"NineDecimalsAuto",
+                      {{0.000123456, 1}, {1e-9, 1}},
+                      std::nullopt,
+                      std::nullopt,
+                      9,
+                      "",
+                      ""}),
+    [](const testing::TestParamInfo<UnwrittenCase> &param) {
         return std::string(param.param.name);
     });
 
@@ -287,9 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-// Pulling first, the last point of a cycle is the push peak; written with no decimals a small one
-// reads 0, and the return to zero after it is still a segment of its own.
-TEST(StageOptions, ReturnToZeroAfterAPeakWrittenAsZeroTakesItsTime)
+// Pulling first, the last point of a cycle is the push peak; however small it is written, the
+// return to zero after it is a segment of its own: half of the 1 s period, after 6 cycles of 1 s
+// and two holds of 92.072 s.
+TEST(StageOptions, ReturnToZeroAfterASmallLastPeakTakesItsTime)
 {
     Stage stage(0.117, 6);
     stage.negativeAmplitude = 92.072;
@@ -297,12 +415,12 @@ TEST(StageOptions, ReturnToZeroAfterAPeakWrittenAsZeroTakesItsTime)
     LoadingPlan p({stage}, ZeroOption::WithoutZero);
     p.firstDirection = FirstDirection::Pull;
     p.endAtZero = true;
-    p.decimals = 0;
+    p.decimals = 1;
     const TimeMode mode = TimeMode::constantPeriod(1);
     const auto summary = protocol::summarizePlan(p, mode);
     const auto rows = expandedRows(p, mode);
     ASSERT_FALSE(summary.refusal);
-    EXPECT_EQ(rows.back(), Row("1111.364", "0"));
+    EXPECT_EQ(rows.back(), Row("1111.364", "0.0"));
     ASSERT_TRUE(summary.durationSeconds);
     EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first);
 }

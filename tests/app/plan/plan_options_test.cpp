@@ -1,6 +1,10 @@
 #include "app/plan/plan_dialog.h"
+#include "app/plan/plan_series.h"
 #include "app/plan/stage_table_model.h"
+#include "chart/drawing_surface.h"
+#include "chart/protocol_chart.h"
 #include "protocol/plan_presets.h"
+#include "protocol/plan_summary.h"
 #include "tests/support/dialog_answerer.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/forget_plan_choices.h"
@@ -41,6 +45,9 @@ private slots:
     void presetGoesOnUntilItsEndAmplitude_data();
     void presetGoesOnUntilItsEndAmplitude();
     void exportNamesSecondsAndTheUnit();
+    void amplitudesTheDecimalsCannotWriteAreNeitherGeneratedNorExported_data();
+    void amplitudesTheDecimalsCannotWriteAreNeitherGeneratedNorExported();
+    void previewDrawsTheAmplitudesAsWritten();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -364,6 +371,70 @@ void PlanOptionsTest::exportNamesSecondsAndTheUnit()
     QVERIFY2(written.startsWith(
                  "\xEF\xBB\xBF时间 (s),幅值 (mm)\r\n0.000,0.00\r\n1.000,1.50\r\n2.000,1.50\r\n"),
              written.left(80).constData());
+}
+
+void PlanOptionsTest::amplitudesTheDecimalsCannotWriteAreNeitherGeneratedNorExported_data()
+{
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<QString>("decimals");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("none chosen") << 0.4 << "0"
+                                 << "第1级：幅值 0.4 以所选的 0 位小数写作 0，须 1 位小数";
+    QTest::newRow("past auto's nine") << 3.75e-8 << "自动"
+                                      << "第1级：幅值 0.0000000375 须 10 位小数才能保留 6 "
+                                         "位有效数字，而自动选择的小数位数最多 9 位";
+}
+
+void PlanOptionsTest::amplitudesTheDecimalsCannotWriteAreNeitherGeneratedNorExported()
+{
+    QFETCH(double, amplitude);
+    QFETCH(QString, decimals);
+    QFETCH(QString, refusal);
+
+    stages()->setStages({{amplitude, 2}});
+    child<QComboBox>("decimalsBox")->setCurrentText(decimals);
+
+    QVERIFY2(summary().contains(refusal), qPrintable(summary()));
+    for (const char *name : {"generateButton", "exportTableButton"}) {
+        const auto *button = child<QPushButton>(name);
+        QVERIFY(!button->isEnabled());
+        QVERIFY2(button->toolTip().contains(refusal), qPrintable(button->toolTip()));
+    }
+    m_dialog->exportTable();
+    QCOMPARE(m_files->dialogsShown(), 0);
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY2(m_boxes->boxes()[0].text.contains(refusal), qPrintable(m_boxes->boxes()[0].text));
+    // The choice is kept: it is the plan that has to change.
+    QCOMPARE(child<QComboBox>("decimalsBox")->currentText(), decimals);
+}
+
+void PlanOptionsTest::previewDrawsTheAmplitudesAsWritten()
+{
+    protocol::LoadingPlan radians;
+    const double reference = 1;
+    QVERIFY(!protocol::appendPreset(radians, *protocol::findPreset("aisc341"), {&reference, 1}));
+    stages()->setStages(radians.stages);
+
+    const protocol::LoadingPlan drawn = previewPlan(m_dialog->plan());
+    const protocol::GeneratedProtocol series =
+        planSeries(drawn, protocol::summarizePlan(drawn, protocol::TimeMode::pointIndex(),
+                                                  protocol::kMaxProtocolRows));
+    // The first peak of each of the first three levels of six cycles, each of four rows: 0.375 %,
+    // 0.5 % and 0.75 % of a radian.
+    QCOMPARE(series.amplitudes()[1], "0.00375");
+    QCOMPARE(series.amplitudeValues()[1], 0.00375);
+    QCOMPARE(series.amplitudeValues()[25], 0.005);
+    QCOMPARE(series.amplitudeValues()[49], 0.0075);
+
+    auto *preview = child<DrawingSurface>("planPreview");
+    DrawingSurface expected;
+    expected.setFont(preview->font());
+    expected.setFixedSize(preview->size());
+    expected.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&expected));
+    drawProtocolChart(expected, series);
+    QCOMPARE(preview->image(), expected.image());
 }
 
 QTEST_MAIN(PlanOptionsTest)
