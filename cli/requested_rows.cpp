@@ -98,6 +98,9 @@ void setRunning(protocol::LoadingPlan &plan, const TypedArguments &arguments, Or
     } else if (decimals != "auto") {
         plan.decimals = std::stoi(decimals);
     }
+    if (const std::string &timeDecimals = arguments.text("time-decimals"); timeDecimals != "auto") {
+        plan.timeDecimals = std::stoi(timeDecimals);
+    }
     if (arguments.has("unit")) {
         plan.unit = arguments.text("unit");
     }

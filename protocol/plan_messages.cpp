@@ -4,6 +4,7 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_columns.h"
 #include "protocol/stage_values.h"
+#include "protocol/time_decimals.h"
 
 namespace protocol {
 namespace {
@@ -30,9 +31,21 @@ struct PlanTexts {
     const char *unitNotAllowed;     // {1} the most characters
     const char *invalidTimeMode;
     const char *timeNotFinite;
-    const char *oneStageTooFine;  // {1} the stage, {2} its amplitude, {3} as shown
-    const char *twoStagesTooFine; // {1}, {2} the stages, {3}, {4} their amplitudes, {5}
-    const char *notANumber;       // {1} the column, {2} the cell quoted
+    const char *oneStageTooFine;        // {1} the stage, {2} its amplitude, {3} as shown
+    const char *twoStagesTooFine;       // {1}, {2} the stages, {3}, {4} their amplitudes, {5}
+    const char *notANumber;             // {1} the column, {2} the cell quoted
+    const char *timeDecimalsOutOfRange; // {1} the most decimals
+    // {1} the step, {2} one unit of the last decimal, {3} the decimals, {4} the remedy
+    const char *timesAlike;
+    const char *aSegment;
+    const char *aHold;
+    const char *remedy;           // {1} what to change
+    const char *moreTimeDecimals; // {1} what else to change
+    const char *lowerRate;
+    const char *longerPeriod;
+    const char *longerHold;
+    const char *noTravel;
+    const char *timeTooLongForDecimals; // {1} the last time, {2} the decimals
 };
 
 constexpr PlanTexts kChinese{
@@ -61,6 +74,19 @@ constexpr PlanTexts kChinese{
     .twoStagesTooFine = "窗口的幅值列只有两位小数，{1}与{2}的幅值 {3}、{4} 都写作 {5}，"
                         "无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位",
     .notANumber = "{1}{2}不是数字",
+    .timeDecimalsOutOfRange = "时间的小数位数须为 0 到 {1} 之间的整数",
+    .timesAlike = "{1}历时不足 {2} 秒，以 {3} 位小数写出的时间会与前一行相同；{4}",
+    .aSegment = "一段加载",
+    .aHold = "峰值停留",
+    .remedy = "请{1}",
+    .moreTimeDecimals = "请增加时间的小数位数，或{1}",
+    .lowerRate = "降低速率",
+    .longerPeriod = "加长周期",
+    .longerHold = "加长停留",
+    .noTravel = "一段加载起止的幅值写作相同，按速率不需要时间，写出的时间会与前一行相同；"
+                "请改为按周期计时，或改动幅值",
+    .timeTooLongForDecimals = "加载制度历时 {1} 秒，以 {2} 位小数无法准确写出每个时间；"
+                              "请减少时间的小数位数",
 };
 
 constexpr PlanTexts kEnglish{
@@ -93,6 +119,21 @@ constexpr PlanTexts kEnglish{
                         "{4} of {1} and {2} both show as {5}, so they cannot go to the window; "
                         "export the table instead, or use a larger unit",
     .notANumber = "the {1} {2} is not a number",
+    .timeDecimalsOutOfRange = "the time's decimals must be a whole number from 0 to {1}",
+    .timesAlike = "{1} takes less than {2} s, so with {3} decimals its time would be written as "
+                  "the one before; {4}",
+    .aSegment = "a segment",
+    .aHold = "the hold at a peak",
+    .remedy = "{1}",
+    .moreTimeDecimals = "use more time decimals, or {1}",
+    .lowerRate = "lower the rate",
+    .longerPeriod = "lengthen the period",
+    .longerHold = "lengthen the hold",
+    .noTravel = "a segment starts and ends at the same written amplitude, which takes no time at "
+                "a rate, so its time would be written as the one before; time it by a period "
+                "instead, or change the amplitudes",
+    .timeTooLongForDecimals = "the plan lasts {1} s, too long to write every time exactly with "
+                              "{2} decimals; use fewer time decimals",
 };
 
 const PlanTexts &textsIn(Language language)
@@ -129,6 +170,24 @@ std::string stageProblem(PlanRefusal refusal, Language language)
     default:
         return {};
     }
+}
+
+// Why two rows of the refused stage would be written at the same time, and what to change.
+std::string timesAlikeProblem(const PlanSummary &summary, Language language)
+{
+    const PlanTexts &texts = textsIn(language);
+    if (summary.shortStep == ShortStep::NoTravel) {
+        return texts.noTravel;
+    }
+    const bool hold = summary.shortStep == ShortStep::Hold;
+    const char *change = hold                                          ? texts.longerHold
+                         : summary.shortStep == ShortStep::RateSegment ? texts.lowerRate
+                                                                       : texts.longerPeriod;
+    const int decimals = summary.timeDecimals;
+    const char *remedy = decimals < kMaxDecimals ? texts.moreTimeDecimals : texts.remedy;
+    return filled(texts.timesAlike, {hold ? texts.aHold : texts.aSegment,
+                                     writeDecimals(lastTimeUnit(decimals), decimals),
+                                     std::to_string(decimals), filled(remedy, {change})});
 }
 
 } // namespace
@@ -204,6 +263,15 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
         return texts.invalidTimeMode;
     case PlanRefusal::TimeNotFinite:
         return texts.timeNotFinite;
+    case PlanRefusal::TimeDecimalsOutOfRange:
+        return filled(texts.timeDecimalsOutOfRange, {std::to_string(kMaxDecimals)});
+    case PlanRefusal::TimeTooLongForDecimals:
+        return filled(texts.timeTooLongForDecimals,
+                      {writeWhole(summary.durationSeconds.value_or(0)),
+                       std::to_string(summary.timeDecimals)});
+    case PlanRefusal::TimesWrittenAlike:
+        return filled(texts.stageProblem, {stageName(texts, summary.refusedStage),
+                                           timesAlikeProblem(summary, language)});
     default:
         return filled(texts.stageProblem, {stageName(texts, summary.refusedStage),
                                            stageProblem(*summary.refusal, language)});

@@ -32,7 +32,3 @@ std::optional<QString> commandRefusalText(const QString &command,
 // why it cannot be expanded or, for a plan over the window's rows, that it can be exported but
 // neither generated nor previewed. `summary` is summarizePlan's with the plan's own row limit.
 QString planSummaryText(const protocol::PlanSummary &summary, const protocol::LoadingPlan &plan);
-
-// That the stage's times repeat, row after row, as its steps are shorter than the written
-// thousandths of a second; `stage` counts from 0.
-QString repeatedTimesText(std::size_t stage);
