@@ -37,6 +37,7 @@ constexpr CliTexts kChinese{
     .valueTitle = "（{1}）",
     .decimalsNotLinear = "选项 --decimals 不用于{1}：线性阶梯保留窗口的两位小数，"
                          "与窗口导出的表格逐字节相同",
+    .timeDecimalsNeedSeconds = "选项 --time-decimals 只用于以秒计的时间（--time rate 或 period）",
     .openSeesNeedsOutput =
         "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt",
     .openSeesNoHeader = "选项 {1} 不用于 --format opensees（其文件没有表头）",
@@ -82,6 +83,8 @@ constexpr CliTexts kChinese{
     .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0",
     .decimalsHelp = "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数"
                     "（至少 2 位）；线性阶梯总是 2 位",
+    .timeDecimalsHelp = "以秒计的时间的小数位数 0 到 9；auto 为使每个时间都晚于前一行的最少位数"
+                        "（至少 3 位）",
     .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)",
     .formatHelp = "写出的格式（见下文）",
     .headerHelp = "写出表头“时间”“幅值”（csv 格式的默认）",
@@ -127,6 +130,8 @@ constexpr CliTexts kEnglish{
     .valueTitle = " ({1})",
     .decimalsNotLinear = "the option --decimals is not used by the {1}: the linear ladder keeps "
                          "the window's two decimals, byte for byte the window's export",
+    .timeDecimalsNeedSeconds =
+        "the option --time-decimals is used only with times in seconds (--time rate or period)",
     .openSeesNeedsOutput = "--format opensees needs --output NAME, to write NAME.time.txt and "
                            "NAME.path.txt",
     .openSeesNoHeader =
@@ -176,6 +181,8 @@ constexpr CliTexts kEnglish{
     .decimalsHelp =
         "Decimals of the amplitudes, 0 to 9; auto is the fewest that keep 6 significant "
         "digits of each amplitude (at least 2); the linear ladder always has 2",
+    .timeDecimalsHelp = "Decimals of the times in seconds, 0 to 9; auto is the fewest with which "
+                        "every time is later than the one before (at least 3)",
     .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm)",
     .formatHelp = "Format to write (see below)",
     .headerHelp = "Write the header 时间, 幅值 (the default for csv)",

@@ -105,6 +105,9 @@ void setRunning(protocol::LoadingPlan &plan, const TypedArguments &arguments, Or
     plan.firstDirection = *choiceValue(kDirectionChoices, arguments.text("first-direction"));
     plan.endAtZero = arguments.endAtZero;
     plan.decimals = amplitudeDecimals(arguments, origin);
+    if (const std::string &timeDecimals = arguments.text("time-decimals"); timeDecimals != "auto") {
+        plan.timeDecimals = std::stoi(timeDecimals);
+    }
     if (arguments.has("unit")) {
         plan.unit = arguments.text("unit");
     }

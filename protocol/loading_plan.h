@@ -40,10 +40,12 @@ struct Stage {
 // Which peak of a cycle comes first.
 enum class FirstDirection { Push, Pull };
 
-// Amplitudes are written with this many decimals at most, and at least the window's two when
-// they are chosen automatically.
+// Amplitudes and times in seconds are written with this many decimals at most; amplitudes with
+// at least the window's two and times with at least thousandths when they are chosen
+// automatically.
 inline constexpr int kMaxDecimals = 9;
 inline constexpr int kFewestAutoDecimals = 2;
+inline constexpr int kFewestAutoTimeDecimals = 3;
 
 // Stages in the order they are run, and how their cycles are run and written. A plan with no
 // stages expands to the start row alone.
@@ -56,6 +58,10 @@ struct LoadingPlan {
     // Decimals of the amplitudes, 0 to kMaxDecimals; none for the fewest that keep every stage's
     // amplitudes (see PlanDecimals in amplitude_decimals.h).
     std::optional<int> decimals;
+    // Decimals of the times in seconds, 0 to kMaxDecimals; none for the fewest from
+    // kFewestAutoTimeDecimals with which every time is written later than the one before (see
+    // summarizePlan in plan_summary.h).
+    std::optional<int> timeDecimals;
     // The amplitude's unit as the headers name it (mm, rad, kN ...); empty for none.
     std::string unit;
 

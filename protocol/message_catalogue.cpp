@@ -66,6 +66,28 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {MoreDecimals, "；请选择至少 {1} 位小数，或改用较小的单位（如以 mm 代替 m）",
      "; choose {1} or more decimals, or a smaller unit (mm for m, say)"},
     {SmallerUnit, "；请改用较小的单位（如以 mm 代替 m）", "; use a smaller unit (mm for m, say)"},
+    {TimeDecimalsOutOfRange, "时间的小数位数须为 0 到 {1} 之间的整数",
+     "the time's decimals must be a whole number from 0 to {1}"},
+    {TimesAlike, "{1}历时不足 {2} 秒，以 {3} 位小数写出的时间会与前一行相同；{4}",
+     "{1} takes less than {2} s, so with {3} decimals its time would be written as the one "
+     "before; {4}"},
+    {ASegment, "一段加载", "a segment"},
+    {AHold, "峰值停留", "the hold at a peak"},
+    {Remedy, "请{1}", "{1}"},
+    {MoreTimeDecimals, "请增加时间的小数位数，或{1}", "use more time decimals, or {1}"},
+    {LowerRate, "降低速率", "lower the rate"},
+    {LongerPeriod, "加长周期", "lengthen the period"},
+    {LongerHold, "加长停留", "lengthen the hold"},
+    {NoTravel,
+     "一段加载起止的幅值写作相同，按速率不需要时间，写出的时间会与前一行相同；"
+     "请改为按周期计时，或改动幅值",
+     "a segment starts and ends at the same written amplitude, which takes no time at a rate, so "
+     "its time would be written as the one before; time it by a period instead, or change the "
+     "amplitudes"},
+    {TimeTooLongForDecimals,
+     "加载制度历时 {1} 秒，以 {2} 位小数无法准确写出每个时间；请减少时间的小数位数",
+     "the plan lasts {1} s, too long to write every time exactly with {2} decimals; use fewer "
+     "time decimals"},
 
     {PlanFileLine, "第{1}行：{2}", "line {1}: {2}"},
     {UnpairedQuote, "引号不成对", "a quote is not closed"},

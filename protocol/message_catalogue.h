@@ -57,6 +57,18 @@ enum class Message {
     BeyondAutoDecimals,
     MoreDecimals, // {1} the decimals that keep the amplitude
     SmallerUnit,
+    TimeDecimalsOutOfRange, // {1} the most decimals
+    // {1} the step, {2} one unit of the last decimal, {3} the decimals, {4} the remedy
+    TimesAlike,
+    ASegment,
+    AHold,
+    Remedy,           // {1} what to change
+    MoreTimeDecimals, // {1} what else to change
+    LowerRate,
+    LongerPeriod,
+    LongerHold,
+    NoTravel,
+    TimeTooLongForDecimals, // {1} the last time, {2} the decimals
 
     // Plan files.
     PlanFileLine, // {1} the line, {2} its problem

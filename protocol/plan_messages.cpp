@@ -4,6 +4,7 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_columns.h"
 #include "protocol/stage_values.h"
+#include "protocol/time_decimals.h"
 
 namespace protocol {
 namespace {
@@ -60,6 +61,24 @@ std::string stageProblem(const PlanSummary &summary, Language language)
     default:
         return {};
     }
+}
+
+// Why two rows of the refused stage would be written at the same time, and what to change.
+std::string timesAlikeProblem(const PlanSummary &summary, Language language)
+{
+    if (summary.shortStep == ShortStep::NoTravel) {
+        return message(Message::NoTravel, language);
+    }
+    const bool hold = summary.shortStep == ShortStep::Hold;
+    const Message change = hold                                          ? Message::LongerHold
+                           : summary.shortStep == ShortStep::RateSegment ? Message::LowerRate
+                                                                         : Message::LongerPeriod;
+    const int decimals = summary.timeDecimals;
+    const Message remedy = decimals < kMaxDecimals ? Message::MoreTimeDecimals : Message::Remedy;
+    return message(Message::TimesAlike, language,
+                   {messageText(hold ? Message::AHold : Message::ASegment, language),
+                    writeDecimals(lastTimeUnit(decimals), decimals), std::to_string(decimals),
+                    message(remedy, language, {messageText(change, language)})});
 }
 
 } // namespace
@@ -133,6 +152,16 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
         return message(Message::InvalidTimeMode, language);
     case PlanRefusal::TimeNotFinite:
         return message(Message::TimeNotFinite, language);
+    case PlanRefusal::TimeDecimalsOutOfRange:
+        return message(Message::TimeDecimalsOutOfRange, language, {std::to_string(kMaxDecimals)});
+    case PlanRefusal::TimeTooLongForDecimals:
+        return message(Message::TimeTooLongForDecimals, language,
+                       {writeWhole(summary.durationSeconds.value_or(0)),
+                        std::to_string(summary.timeDecimals)});
+    case PlanRefusal::TimesWrittenAlike:
+        return message(Message::StageProblem, language,
+                       {stageName(summary.refusedStage, language),
+                        timesAlikeProblem(summary, language)});
     default:
         return message(
             Message::StageProblem, language,

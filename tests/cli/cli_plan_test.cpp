@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         TotalCase{"RateWithZero", {"--time", "rate:0.3"}, "168.000", 37},
         TotalCase{"RateWithoutZero", {"--time", "rate:0.3", "--zero", "否"}, "161.000", 19},
         TotalCase{"Period", {"--time", "period:2.5"}, "22.500", 37},
-        TotalCase{"PeriodWithoutZero", {"--time", "period:0.001", "--zero", "否"}, "0.009", 19}),
+        TotalCase{"PeriodWithoutZero", {"--time", "period:0.002", "--zero", "否"}, "0.018", 19}),
     [](const testing::TestParamInfo<TotalCase> &param) { return std::string(param.param.name); });
 
 struct PlanFileCase {

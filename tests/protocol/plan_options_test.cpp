@@ -328,7 +328,9 @@ TEST(StageOptions, SummaryMatchesTheRowsOfRandomPlans)
         const auto rows = expandedRows(p, mode);
         EXPECT_EQ(summary.rows, std::int64_t(rows.size())) << trial;
         ASSERT_TRUE(summary.durationSeconds);
-        EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first) << trial;
+        EXPECT_EQ(protocol::writeTime(mode, summary.timeDecimals, *summary.durationSeconds),
+                  rows.back().first)
+            << trial;
         for (std::size_t row = 1; row < rows.size(); ++row) {
             EXPECT_LE(std::stod(rows[row - 1].first), std::stod(rows[row].first)) << trial;
         }
@@ -422,5 +424,6 @@ TEST(StageOptions, ReturnToZeroAfterASmallLastPeakTakesItsTime)
     ASSERT_FALSE(summary.refusal);
     EXPECT_EQ(rows.back(), Row("1111.364", "0.0"));
     ASSERT_TRUE(summary.durationSeconds);
-    EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first);
+    EXPECT_EQ(protocol::writeTime(mode, summary.timeDecimals, *summary.durationSeconds),
+              rows.back().first);
 }

@@ -53,7 +53,8 @@ TEST(PlanSummary, FiguresMatchTheExpansion)
             EXPECT_FALSE(summary.durationSeconds);
         } else {
             ASSERT_TRUE(summary.durationSeconds);
-            EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first)
+            EXPECT_EQ(protocol::writeTime(mode, summary.timeDecimals, *summary.durationSeconds),
+                      rows.back().first)
                 << trial;
         }
     }
