@@ -3,6 +3,7 @@
 #include "cli/table_stream.h"
 #include "cli/tcl_word.h"
 #include "protocol/atomic_file.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/system_reasons.h"
 
 namespace {
@@ -61,8 +62,12 @@ bool OpenSeesFiles::write(protocol::RowSource &rows)
     while (written && rows.next(row)) {
         written = times.add(row.time) && amplitudes.add(row.amplitude);
     }
-    written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync() &&
-              times.commit() && amplitudes.commit();
+    written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync();
+    {
+        // An interruption finds both files old or both new.
+        const protocol::platform::InterruptionsHeld held;
+        written = written && times.commit() && amplitudes.commit();
+    }
     if (!written) {
         const NumberColumn &failed = times.error() ? times : amplitudes;
         m_failedPath = failed.path();
