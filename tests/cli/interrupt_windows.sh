@@ -12,7 +12,7 @@ unset LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 rm -rf "$work"
 mkdir -p "$work/folder"
-cd "$work/folder"
+cd "$work/folder" || exit 1
 printf 'an earlier export\r\n' >existing.csv
 
 fail() {

@@ -55,8 +55,8 @@ TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFile)
 // An existing target that a replacement must not turn into something else.
 struct ExistingTarget {
     const char *name;
-    // Makes the target in the folder; a thread that must run meanwhile goes into `helper`.
-    fs::path (*layOut)(const fs::path &folder, std::jthread &helper);
+    // Makes the target in the folder; a thread that must run meanwhile goes into `companion`.
+    fs::path (*layOut)(const fs::path &folder, std::jthread &companion);
     const char *readBack; // what reading the target gives once the writing is committed
 };
 
@@ -89,8 +89,8 @@ bool underWine()
 
 TEST_P(AtomicFileExistingTargets, AreWrittenAsTheyAre)
 {
-    std::jthread helper;
-    const fs::path target = GetParam().layOut(m_folder, helper);
+    std::jthread companion;
+    const fs::path target = GetParam().layOut(m_folder, companion);
     const std::vector<std::string> entries = folderEntries();
     const Kept before = keptOf(target);
     AtomicFile file(target.string());
@@ -127,13 +127,13 @@ fs::path nulDevice(const fs::path &folder, std::jthread &)
 }
 
 // As an antivirus program or an indexer looks at a file for a moment, deleting not shared.
-fs::path heldBriefly(const fs::path &folder, std::jthread &helper)
+fs::path heldBriefly(const fs::path &folder, std::jthread &companion)
 {
     const fs::path target = folder / "existing.csv";
     const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(held, INVALID_HANDLE_VALUE) << GetLastError();
-    helper = std::jthread([held] {
+    companion = std::jthread([held] {
         Sleep(150);
         CloseHandle(held);
     });
