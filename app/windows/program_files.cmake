@@ -4,6 +4,7 @@
 
 # A window of its own, no console behind it.
 set_target_properties(tessarin PROPERTIES WIN32_EXECUTABLE ON)
+tessarin_windows_resources(tessarin "Tessarin 加载制度生成器" "Tessarin loading protocol generator")
 
 set(runtime_files $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
 if(TARGET Qt6::Svg)
