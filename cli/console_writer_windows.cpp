@@ -46,7 +46,7 @@ DWORD ConsoleWriter::write(std::string_view utf8)
     return writeToConsole(protocol::platform::wideOf(text));
 }
 
-DWORD ConsoleWriter::writeToConsole(std::wstring_view wide)
+DWORD ConsoleWriter::writeToConsole(const std::wstring &wide)
 {
     for (std::size_t at = 0; at < wide.size();) {
         std::size_t size = std::min(wide.size() - at, kMostCharactersAtOnce);

@@ -16,7 +16,7 @@ public:
     DWORD write(std::string_view utf8);
 
 private:
-    DWORD writeToConsole(std::wstring_view wide);
+    DWORD writeToConsole(const std::wstring &wide);
     DWORD writeBytes(std::string_view bytes);
 
     HANDLE m_handle;
