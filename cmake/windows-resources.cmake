@@ -20,9 +20,11 @@ function(tessarin_windows_resources program chinese_description english_descript
   list(JOIN numbers "," TESSARIN_VERSION_NUMBERS)
   set(manifest ${TESSARIN_WINDOWS_RESOURCES}/program.manifest)
   if(MSVC)
-    # The linker embeds a manifest of its own, merged with those among the sources.
+    # The linker embeds a manifest of its own, merged with those among the sources; ours says
+    # what its UAC part would.
     set(TESSARIN_MANIFEST_RESOURCE "")
     target_sources(${program} PRIVATE ${manifest})
+    target_link_options(${program} PRIVATE /MANIFESTUAC:NO)
   else()
     # CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST
     set(TESSARIN_MANIFEST_RESOURCE "1 24 \"${manifest}\"")
