@@ -9,8 +9,8 @@
 
 namespace {
 
-// The C runtime and WriteFile take at most a DWORD's worth; a console before Windows 8 refused
-// writes of more than some 64 KiB.
+// WriteFile takes at most a DWORD's worth at a time; a console before Windows 8 refused writes of
+// more than some 64 KiB.
 constexpr std::size_t kMostBytesAtOnce = std::size_t{1} << 30;
 constexpr std::size_t kMostCharactersAtOnce = std::size_t{1} << 14;
 

@@ -10,18 +10,18 @@ function(tessarin_windows_resources program chinese_description english_descript
   set(TESSARIN_DESCRIPTION_ENGLISH "${english_description}")
   # Four numbers, those the project's version leaves out being 0.
   set(numbers "")
-  foreach(part MAJOR MINOR PATCH TWEAK)
-    if(PROJECT_VERSION_${part} STREQUAL "")
+  foreach(number MAJOR MINOR PATCH TWEAK)
+    if(PROJECT_VERSION_${number} STREQUAL "")
       list(APPEND numbers 0)
     else()
-      list(APPEND numbers ${PROJECT_VERSION_${part}})
+      list(APPEND numbers ${PROJECT_VERSION_${number}})
     endif()
   endforeach()
   list(JOIN numbers "," TESSARIN_VERSION_NUMBERS)
   set(manifest ${TESSARIN_WINDOWS_RESOURCES}/program.manifest)
   if(MSVC)
-    # The linker embeds a manifest of its own, merged with those among the sources; ours says
-    # what its UAC part would.
+    # The linker embeds a manifest of its own, merged with those among the sources; ours holds
+    # the execution level that the linker would otherwise add a second time.
     set(TESSARIN_MANIFEST_RESOURCE "")
     target_sources(${program} PRIVATE ${manifest})
     target_link_options(${program} PRIVATE /MANIFESTUAC:NO)
