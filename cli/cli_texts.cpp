@@ -29,6 +29,8 @@ constexpr CliTexts kChinese{
     .valueTitle = "（{1}）",
     .decimalsNotLinear = "选项 --decimals 不用于{1}：线性阶梯保留窗口的两位小数，"
                          "与窗口导出的表格逐字节相同",
+    .endAtZeroWithReturns =
+        "选项 --end-at-zero 不用于回到 0 的加载制度（--zero 是）：每个循环已止于 0",
     .openSeesNeedsOutput =
         "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt",
     .openSeesNoHeader = "选项 {1} 不用于 --format opensees（其文件没有表头）",
@@ -71,7 +73,7 @@ constexpr CliTexts kChinese{
     .zeroHelp = "峰值之间是否回到 0：是（with）或否（without）",
     .timeHelp = "时间列：点的序号，或以秒计（见下文）",
     .directionHelp = "每个循环先到正向峰值（push）或负向峰值（pull）",
-    .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0",
+    .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0；回到 0 时为用法错误",
     .decimalsHelp = "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数"
                     "（至少 2 位）；线性阶梯总是 2 位",
     .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)",
@@ -109,6 +111,8 @@ constexpr CliTexts kEnglish{
     .valueTitle = " ({1})",
     .decimalsNotLinear = "the option --decimals is not used by the {1}: the linear ladder keeps "
                          "the window's two decimals, byte for byte the window's export",
+    .endAtZeroWithReturns = "the option --end-at-zero is not used with returns to 0 (--zero "
+                            "是): every cycle already ends at 0",
     .openSeesNeedsOutput = "--format opensees needs --output NAME, to write NAME.time.txt and "
                            "NAME.path.txt",
     .openSeesNoHeader =
@@ -154,7 +158,8 @@ constexpr CliTexts kEnglish{
     .zeroHelp = "Whether to return to 0 between the peaks: 是 (with) or 否 (without)",
     .timeHelp = "Time column: point numbers, or seconds (see below)",
     .directionHelp = "Each cycle goes first to the positive peak (push) or the negative one (pull)",
-    .endAtZeroHelp = "Without a return to 0 (--zero 否), end with a row of amplitude 0",
+    .endAtZeroHelp = "Without a return to 0 (--zero 否), end with a row of amplitude 0; a usage "
+                     "error with returns to 0",
     .decimalsHelp =
         "Decimals of the amplitudes, 0 to 9; auto is the fewest that keep 6 significant "
         "digits of each amplitude (at least 2); the linear ladder always has 2",

@@ -32,6 +32,7 @@ struct CliTexts {
     const char *originProblem;     // {1} the origin with its values, {2} what is wrong
     const char *valueTitle;        // {1} what the missing value is
     const char *decimalsNotLinear; // {1} the origin
+    const char *endAtZeroWithReturns;
     const char *openSeesNeedsOutput;
     const char *openSeesNoHeader;      // {1} the option
     const char *unrecognisedArguments; // {1} the arguments

@@ -54,7 +54,7 @@ constexpr HelpTexts kChinese{
         "                      “,”“;”或制表符分隔；UTF-8（可带 BOM）、带 BOM 的 UTF-16 或 GB18030\n"
         "负向幅值为 0 时为单向循环 0、+a、0；峰值停留（秒）只用于以秒计的时间，峰值在 t 与 t+停留"
         "各写一行；\n各级的速率在 --time rate 时取代 V。--first-direction pull 先到负向峰值；"
-        "--end-at-zero 在 --zero 否 时最后写一行 0。\n"
+        "--end-at-zero 在 --zero 否 时最后写一行 0（--zero 是 时为用法错误）。\n"
         "幅值的小数位数：--decimals auto（默认）为保留每级幅值前 6 位有效数字的最少位数，"
         "至少 2 位、至多 9 位；线性阶梯总是 2 位。\n"
         "表头：以秒计时为“时间 (s)”，给出 --unit 时为“幅值 (单位)”。\n"
@@ -95,7 +95,8 @@ constexpr HelpTexts kChinese{
         "  1  "
         "按这些数据无法生成加载制度：数值过大无法计算，超过{2}"
         "行的上限，或加载方案文件无法读取、内容有误\n"
-        "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用\n"
+        "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用、"
+        "选项不起作用（如 --zero 是 时的 --end-at-zero）\n"
         "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n",
     .presets = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
                "的各级，默认止于标准表格的最后一级）：\n",
@@ -140,7 +141,7 @@ constexpr HelpTexts kEnglish{
         "A negative amplitude of 0 gives one-sided cycles 0, +a, 0; a hold (seconds) needs the "
         "time in seconds and writes the peak at t and at t+hold;\na stage's rate replaces V "
         "with --time rate. --first-direction pull goes to the negative peak first; "
-        "--end-at-zero adds a last row of 0 with --zero 否.\n"
+        "--end-at-zero adds a last row of 0 with --zero 否 (a usage error with --zero 是).\n"
         "Decimals of the amplitudes: --decimals auto (the default) is the fewest that keep 6 "
         "significant digits of each amplitude, "
         "at least 2 and at most 9; the linear ladder always has 2.\n"
@@ -185,7 +186,8 @@ constexpr HelpTexts kEnglish{
         "  1  these values give no protocol: numbers too large to work out, more than the limit "
         "of {2} rows, or a plan file that cannot be read or is wrong\n"
         "  2  usage error: an unknown option, a missing or wrong value, a value not taken, "
-        "options that cannot go together\n"
+        "options that cannot go together, an option that does nothing (as --end-at-zero with "
+        "--zero 是)\n"
         "  3  not written (a missing or read-only folder, a folder as the path, a full disk, "
         "...); an existing file is left as it was\n",
     .presets = "Presets (--preset NAME, then the values listed; --until X goes on as the standard "

@@ -16,8 +16,8 @@ struct ChosenOrigin {
 };
 
 // The origin the arguments choose, or the usage problem that keeps them from one: two origins
-// chosen, an option the origin or the format does not use, or one the origin needs missing,
-// worded in the language given.
+// chosen, an option the origin or the format does not use (--end-at-zero with returns to zero
+// among them), or one the origin needs missing, worded in the language given.
 std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments, bool openSees,
                                                      protocol::Language language);
 

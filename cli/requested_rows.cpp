@@ -119,7 +119,8 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     protocol::LoadingPlan plan({}, zero);
     std::optional<GeneratorRefusal> refusal;
     if (chosen.origin == Origin::PlanFile) {
-        auto reading = protocol::readPlanFile(protocol::pathFromUtf8(arguments.text("plan")));
+        auto reading =
+            protocol::readPlanFile(protocol::pathFromUtf8(arguments.text("plan")), language);
         if (const auto *problem = std::get_if<protocol::PlanFileError>(&reading)) {
             const CliTexts &texts = cliTexts(language);
             return reportNoProtocol(err,

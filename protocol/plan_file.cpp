@@ -1,9 +1,11 @@
 #include "protocol/plan_file.h"
 
 #include "protocol/amplitude_unit.h"
+#include "protocol/message_pattern.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_columns.h"
 #include "protocol/plan_file_reader.h"
+#include "protocol/plan_file_texts.h"
 #include "protocol/platform/file_system.h"
 #include "protocol/text_encoding.h"
 #include "protocol/utf8_path.h"
@@ -15,18 +17,12 @@
 #include <memory>
 #include <string>
 #include <system_error>
-#include <utility>
 
 namespace protocol {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
-
-PlanFileError wholeFileError(std::string message)
-{
-    return {0, std::move(message)};
-}
 
 // The header line decides: a tab when it has one, else ";" when it has one, else ",".
 char delimiterOf(std::string_view body)
@@ -54,20 +50,25 @@ std::vector<PlanColumn> usedColumns(const LoadingPlan &plan)
 
 } // namespace
 
-PlanFileReading readPlanText(std::string_view bytes)
+PlanFileReading readPlanText(std::string_view bytes, Language language)
 {
     if (bytes.size() > kMaxPlanFileBytes) {
-        return wholeFileError("文件超过 16 MB，不是加载方案文件");
+        return PlanFileError{0, planFileTexts(language).tooLarge};
     }
     const std::string text = decodedText(bytes);
-    return PlanFileReader(delimiterOf(text)).read(text);
+    return PlanFileReader(delimiterOf(text), language).read(text);
 }
 
-PlanFileReading readPlanFile(const std::filesystem::path &path)
+PlanFileReading readStageLines(std::string_view text, Language language)
 {
-    const auto cannotRead = [&path](int error) {
-        return wholeFileError("无法读取文件“" + utf8Of(path) + "”：" +
-                              std::generic_category().message(error));
+    return PlanFileReader('\t', language, PlanFileReader::FirstLine::Stage).read(text);
+}
+
+PlanFileReading readPlanFile(const std::filesystem::path &path, Language language)
+{
+    const auto cannotRead = [&path, language](int error) {
+        return PlanFileError{0, filled(planFileTexts(language).cannotRead,
+                                       {utf8Of(path), std::generic_category().message(error)})};
     };
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(platform::openForReading(path),
                                                                 &std::fclose);
@@ -87,7 +88,7 @@ PlanFileReading readPlanFile(const std::filesystem::path &path)
     if (std::ferror(file.get())) {
         return cannotRead(errno);
     }
-    return readPlanText(text);
+    return readPlanText(text, language);
 }
 
 std::string planFileText(const LoadingPlan &plan)

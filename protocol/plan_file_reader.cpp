@@ -1,5 +1,6 @@
 #include "protocol/plan_file_reader.h"
 
+#include "protocol/message_pattern.h"
 #include "protocol/number_reading.h"
 #include "protocol/plan_messages.h"
 #include "protocol/stage_values.h"
@@ -18,8 +19,6 @@ constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
 // raised to the buffer's size after every chunk, so that a long cell's buffer doubles instead.
 constexpr std::size_t kFirstCellGrowthBytes = 256;
 
-const std::string kHeaderExpected = "缺少表头，第一行应为“幅值,循环次数”";
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -36,12 +35,12 @@ std::string_view withoutBlanks(std::string_view cell)
     return cell;
 }
 
-std::string optionalNames()
+std::string optionalNames(const PlanFileTexts &texts, Language language)
 {
     std::string names;
     for (const PlanColumn column : kOptionalColumns) {
-        names += names.empty() ? "" : "、";
-        names += chineseColumnName(column);
+        names += names.empty() ? "" : texts.nameSeparator;
+        names += columnName(column, language);
     }
     return names;
 }
@@ -53,9 +52,16 @@ int noBlanks(unsigned char)
 
 } // namespace
 
-PlanFileReader::PlanFileReader(char delimiter)
-    : m_delimiter(delimiter)
+PlanFileReader::PlanFileReader(char delimiter, Language language, FirstLine firstLine)
+    : m_commaDecimals(delimiter != ',')
+    , m_texts(planFileTexts(language))
+    , m_language(language)
+    , m_headerless(firstLine == FirstLine::Stage)
+    , m_headerSeen(m_headerless)
 {
+    if (m_headerless) {
+        m_columns.assign(kPlanColumns.begin(), kPlanColumns.end());
+    }
     // Strict quotes; every CR and LF reported, so that lines can be counted; cells kept as they
     // are, blanks included, so that a number is the whole cell.
     csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
@@ -75,16 +81,19 @@ PlanFileReading PlanFileReader::read(std::string_view body)
         const std::size_t size = std::min(kChunkBytes, body.size() - at);
         if (csv_parse(&m_parser, body.data() + at, size, onCell, onRecordEnd, this) != size &&
             !m_error) {
-            fail("引号不成对");
+            fail(m_texts.unpairedQuote);
         }
         csv_set_blk_size(&m_parser, std::max(kFirstCellGrowthBytes, m_parser.entry_size));
     }
     if (!m_error && csv_fini(&m_parser, onCell, onRecordEnd, this) != 0 && !m_error) {
-        fail("引号不成对");
+        fail(m_texts.unpairedQuote);
     }
     if (!m_error && !m_headerSeen) {
         m_line = 1;
-        fail(kHeaderExpected);
+        fail(m_texts.headerExpected);
+    }
+    if (!m_error && m_content.stages.empty()) {
+        m_error = PlanFileError{0, m_texts.noStages};
     }
     if (m_error) {
         return *m_error;
@@ -127,7 +136,7 @@ void PlanFileReader::takeRecord()
     const auto first = m_cells.begin();
     const auto end = first + static_cast<std::ptrdiff_t>(m_cellCount);
     if (!std::all_of(first, end, [](const std::string &cell) { return isUtf8Text(cell); })) {
-        fail("含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件");
+        fail(m_texts.notText);
         return;
     }
     // Spreadsheets pad short lines with empty cells up to the widest line.
@@ -140,7 +149,7 @@ void PlanFileReader::takeRecord()
         m_emptyLine = m_emptyLine == 0 ? m_line : m_emptyLine;
     } else if (m_emptyLine != 0) {
         m_line = m_emptyLine;
-        fail("此行为空，阶段之间不能有空行");
+        fail(m_texts.emptyLine);
     } else {
         takeStage();
     }
@@ -159,28 +168,27 @@ void PlanFileReader::takeHeader()
     const bool starts = named.size() >= 2 && named[0].column == PlanColumn::Amplitude &&
                         named[1].column == PlanColumn::Cycles;
     if (!starts) {
-        if (m_cellCount == 0 || number(m_cells[0])) {
-            fail(kHeaderExpected);
-        } else {
-            fail("表头无法识别，应为“幅值,循环次数”或“amplitude,cycles”");
-        }
+        const bool stageFirst =
+            m_cellCount == 0 || number(m_cells[0]) || hasAmbiguousDecimal(m_cells[0]);
+        fail(stageFirst ? m_texts.headerExpected : m_texts.headerUnknown);
         return;
     }
     if (named.size() < m_cellCount) {
-        fail("表头第" + std::to_string(named.size() + 1) + "列" +
-             quotedCell(m_cells[named.size()]) + "无法识别，其后可有的列为" + optionalNames());
+        fail(filled(m_texts.columnUnknown,
+                    {std::to_string(named.size() + 1), quotedCell(m_cells[named.size()]),
+                     optionalNames(m_texts, m_language)}));
         return;
     }
     for (std::size_t at = 0; at < named.size(); ++at) {
         const auto earlier = std::find(m_columns.begin(), m_columns.end(), named[at].column);
         if (earlier != m_columns.end()) {
-            fail("表头第" + std::to_string(at + 1) + "列" + quotedCell(m_cells[at]) + "重复");
+            fail(filled(m_texts.columnRepeated, {std::to_string(at + 1), quotedCell(m_cells[at])}));
             return;
         }
         m_columns.push_back(named[at].column);
     }
     m_content.unit = named[0].unit;
-    if (const auto problem = unitProblem(m_content.unit)) {
+    if (const auto problem = unitProblem(m_content.unit, m_language)) {
         fail(*problem);
         return;
     }
@@ -190,27 +198,19 @@ void PlanFileReader::takeHeader()
 void PlanFileReader::takeStage()
 {
     if (m_cellCount < 2 || m_cellCount > m_columns.size()) {
-        fail(m_columns.size() == 2
-                 ? std::string("应有两个单元格：幅值和循环次数")
-                 : "应有 2 到 " + std::to_string(m_columns.size()) + " 个单元格，与表头的列对应");
+        fail(m_headerless ? m_texts.cellsInTableOrder
+             : m_columns.size() == 2
+                 ? std::string(m_texts.twoCells)
+                 : filled(m_texts.cellsForColumns, {std::to_string(m_columns.size())}));
         return;
     }
-    const auto amplitude = number(m_cells[0]);
+    const auto amplitude = takeNumber(PlanColumn::Amplitude, m_cells[0]);
     if (!amplitude) {
-        fail(notANumberMessage(PlanColumn::Amplitude, m_cells[0]));
         return;
     }
-    const auto cycles = number(m_cells[1]);
-    if (!cycles) {
-        fail(notANumberMessage(PlanColumn::Cycles, m_cells[1]));
-        return;
-    }
-    if (const auto problem = amplitudeProblem(*amplitude)) {
-        fail(*problem);
-        return;
-    }
-    if (const auto problem = cyclesProblem(*cycles)) {
-        fail(*problem);
+    const auto cycles = takeNumber(PlanColumn::Cycles, m_cells[1]);
+    if (!cycles || !keepsTheRule(PlanColumn::Amplitude, *amplitude) ||
+        !keepsTheRule(PlanColumn::Cycles, *cycles)) {
         return;
     }
     Stage stage(*amplitude, static_cast<std::int64_t>(*cycles));
@@ -227,13 +227,8 @@ bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell,
     if (withoutBlanks(cell).empty()) {
         return true;
     }
-    const auto value = number(cell);
-    if (!value) {
-        fail(notANumberMessage(column, cell));
-        return false;
-    }
-    if (const auto problem = optionalValueProblem(column, *value)) {
-        fail(*problem);
+    const auto value = takeNumber(column, cell);
+    if (!value || !keepsTheRule(column, *value)) {
         return false;
     }
     optionalValue(stage, column) = value;
@@ -243,17 +238,46 @@ bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell,
 std::optional<double> PlanFileReader::number(std::string_view cell) const
 {
     cell = withoutBlanks(cell);
-    if (m_delimiter != ';') {
+    if (!m_commaDecimals) {
         return parseWholeNumber(cell);
+    }
+    if (hasAmbiguousDecimal(cell)) {
+        return std::nullopt;
     }
     std::string pointed(cell);
     std::replace(pointed.begin(), pointed.end(), ',', '.');
     return parseWholeNumber(pointed);
 }
 
+bool PlanFileReader::hasAmbiguousDecimal(std::string_view cell) const
+{
+    const auto commas = std::count(cell.begin(), cell.end(), ',');
+    return m_commaDecimals && (commas > 1 || (commas == 1 && cell.find('.') != cell.npos));
+}
+
+std::optional<double> PlanFileReader::takeNumber(PlanColumn column, std::string_view cell)
+{
+    if (const auto value = number(cell)) {
+        return value;
+    }
+    fail(hasAmbiguousDecimal(cell)
+             ? filled(m_texts.ambiguousNumber, {columnName(column, m_language), quotedCell(cell)})
+             : notANumberMessage(column, cell, m_language));
+    return std::nullopt;
+}
+
+bool PlanFileReader::keepsTheRule(PlanColumn column, double value)
+{
+    if (const auto problem = valueProblem(column, value, m_language)) {
+        fail(*problem);
+        return false;
+    }
+    return true;
+}
+
 void PlanFileReader::fail(std::string problem)
 {
-    m_error = PlanFileError{m_line, "第" + std::to_string(m_line) + "行：" + std::move(problem)};
+    m_error = PlanFileError{m_line, filled(m_texts.onLine, {std::to_string(m_line), problem})};
 }
 
 } // namespace protocol

@@ -2,6 +2,7 @@
 
 #include "protocol/plan_columns.h"
 #include "protocol/plan_file.h"
+#include "protocol/plan_file_texts.h"
 
 #include <cstddef>
 #include <csv.h>
@@ -15,11 +16,13 @@ namespace protocol {
 // Reads the text of a plan file (decoded, without a byte order mark) with libcsv, record by record,
 // and stops at the first problem. Lines are counted from the record terminators libcsv reports, CR
 // LF being one line break; a record that spans lines is a problem itself, so the line of the first
-// problem is always right.
+// problem is always right. Lines without a header hold the columns of kPlanColumns in order.
 class PlanFileReader
 {
 public:
-    explicit PlanFileReader(char delimiter);
+    enum class FirstLine { Header, Stage };
+
+    PlanFileReader(char delimiter, Language language, FirstLine firstLine = FirstLine::Header);
     ~PlanFileReader();
     PlanFileReader(const PlanFileReader &) = delete;
     PlanFileReader &operator=(const PlanFileReader &) = delete;
@@ -35,10 +38,19 @@ private:
     void takeStage();
     bool takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage);
     std::optional<double> number(std::string_view cell) const;
+    bool hasAmbiguousDecimal(std::string_view cell) const;
+    // The cell's number, or none after failing with why it is not one.
+    std::optional<double> takeNumber(PlanColumn column, std::string_view cell);
+    // Whether the value keeps its column's rule; fails with the rule if not.
+    bool keepsTheRule(PlanColumn column, double value);
     void fail(std::string problem);
 
     csv_parser m_parser{};
-    char m_delimiter;
+    // A file separated by ";" or tabs may have come from a spreadsheet whose decimal mark is ",".
+    bool m_commaDecimals;
+    const PlanFileTexts &m_texts;
+    Language m_language;
+    bool m_headerless;
     std::vector<std::string> m_cells;
     std::size_t m_cellCount = 0; // cells of the current record; m_cells keeps their buffers
     std::size_t m_line = 1;      // the line the current record starts on

@@ -10,15 +10,11 @@ namespace {
 
 // The wording of each message in one language; {1} … are the values each is filled with.
 struct PlanTexts {
-    const char *stage;               // {1} the stage's number
-    const char *stageProblem;        // {1} the stage, {2} its problem
-    const char *amplitudeOutOfRange; // {1} the largest amplitude
-    const char *tooFewCycles;
-    const char *negativeOutOfRange; // {1} the largest amplitude
+    const char *stage;        // {1} the stage's number
+    const char *stageProblem; // {1} the stage, {2} its problem
     const char *holdWithoutSeconds;
     const char *tooManyRows; // {1} the row limit
     const char *notPositiveFinite;
-    const char *amplitudeTooLarge; // {1} the largest amplitude
     const char *ratioNotAboveOne;
     const char *firstAboveFinal;
     const char *untilBelowFirst;
@@ -38,13 +34,9 @@ struct PlanTexts {
 constexpr PlanTexts kChinese{
     .stage = "第{1}级",
     .stageProblem = "{1}：{2}",
-    .amplitudeOutOfRange = "幅值须大于 0 且不超过 {1}",
-    .tooFewCycles = "循环次数须为不小于 1 的整数",
-    .negativeOutOfRange = "负向幅值须在 0 到 {1} 之间",
     .holdWithoutSeconds = "峰值停留只用于以秒计的时间（速率或周期），时间为点序号时不能停留",
     .tooManyRows = "按这些数据生成的加载制度将超过{1}行的上限",
     .notPositiveFinite = "数值须为大于 0 的有限数",
-    .amplitudeTooLarge = "幅值超过上限 {1}",
     .ratioNotAboveOne = "比值须大于 1",
     .firstAboveFinal = "第一级幅值大于最终幅值",
     .untilBelowFirst = "结束幅值小于预设的第一级幅值",
@@ -66,14 +58,10 @@ constexpr PlanTexts kChinese{
 constexpr PlanTexts kEnglish{
     .stage = "stage {1}",
     .stageProblem = "{1}: {2}",
-    .amplitudeOutOfRange = "the amplitude must be above 0 and at most {1}",
-    .tooFewCycles = "the cycles must be a whole number, at least 1",
-    .negativeOutOfRange = "the negative amplitude must be from 0 to {1}",
     .holdWithoutSeconds = "a hold at the peaks needs the time in seconds (a rate or a period), "
                           "not point numbers",
     .tooManyRows = "these values would give more than the limit of {1} rows",
     .notPositiveFinite = "the values must be finite numbers above 0",
-    .amplitudeTooLarge = "the amplitude is over the limit of {1}",
     .ratioNotAboveOne = "the ratio must be above 1",
     .firstAboveFinal = "the first amplitude is above the final one",
     .untilBelowFirst = "the end amplitude is below the preset's first amplitude",
@@ -105,32 +93,6 @@ std::string stageName(const PlanTexts &texts, std::size_t index)
     return filled(texts.stage, {std::to_string(index + 1)});
 }
 
-std::string largestAmplitude()
-{
-    return writeWhole(kMaxPlanAmplitude);
-}
-
-std::string stageProblem(PlanRefusal refusal, Language language)
-{
-    const PlanTexts &texts = textsIn(language);
-    switch (refusal) {
-    case PlanRefusal::AmplitudeOutOfRange:
-        return filled(texts.amplitudeOutOfRange, {largestAmplitude()});
-    case PlanRefusal::TooFewCycles:
-        return texts.tooFewCycles;
-    case PlanRefusal::NegativeAmplitudeOutOfRange:
-        return filled(texts.negativeOutOfRange, {largestAmplitude()});
-    case PlanRefusal::HoldOutOfRange:
-        return *holdProblem(-1, language);
-    case PlanRefusal::StageRateOutOfRange:
-        return *rateProblem(0, language);
-    case PlanRefusal::HoldWithoutSeconds:
-        return texts.holdWithoutSeconds;
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 std::string quotedCell(std::string_view cell)
@@ -147,9 +109,7 @@ std::string quotedCell(std::string_view cell)
 
 std::string notANumberMessage(PlanColumn column, std::string_view cell, Language language)
 {
-    const std::string_view name =
-        language == Language::English ? englishColumnName(column) : chineseColumnName(column);
-    return filled(textsIn(language).notANumber, {std::string(name), quotedCell(cell)});
+    return filled(textsIn(language).notANumber, {columnName(column, language), quotedCell(cell)});
 }
 
 std::string tooManyRowsMessage(std::int64_t rowLimit, Language language)
@@ -164,7 +124,7 @@ std::string generatorRefusalMessage(GeneratorRefusal refusal, Language language)
     case GeneratorRefusal::NotPositiveFinite:
         return texts.notPositiveFinite;
     case GeneratorRefusal::AmplitudeTooLarge:
-        return filled(texts.amplitudeTooLarge, {largestAmplitude()});
+        return stageFaultMessage(StageFault::AmplitudeTooLarge, language);
     case GeneratorRefusal::RatioNotAboveOne:
         return texts.ratioNotAboveOne;
     case GeneratorRefusal::FirstAboveFinal:
@@ -178,7 +138,7 @@ std::string generatorRefusalMessage(GeneratorRefusal refusal, Language language)
     case GeneratorRefusal::WrongValueCount:
         return texts.wrongValueCount;
     case GeneratorRefusal::TooFewCycles:
-        return texts.tooFewCycles;
+        return stageFaultMessage(StageFault::CyclesOutOfRange, language);
     case GeneratorRefusal::TooManyRows:
         break;
     }
@@ -204,10 +164,14 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
         return texts.invalidTimeMode;
     case PlanRefusal::TimeNotFinite:
         return texts.timeNotFinite;
-    default:
+    case PlanRefusal::StageBreaksARule:
         return filled(texts.stageProblem, {stageName(texts, summary.refusedStage),
-                                           stageProblem(*summary.refusal, language)});
+                                           stageFaultMessage(*summary.stageFault, language)});
+    case PlanRefusal::HoldWithoutSeconds:
+        return filled(texts.stageProblem,
+                      {stageName(texts, summary.refusedStage), texts.holdWithoutSeconds});
     }
+    return {};
 }
 
 std::string windowColumnsMessage(const ColumnClash &clash, Language language)

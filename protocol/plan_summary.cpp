@@ -27,11 +27,6 @@ std::int64_t cappedProduct(std::int64_t a, std::int64_t b)
     return b != 0 && a > kLargest / b ? kLargest : a * b;
 }
 
-bool inRange(const std::optional<double> &value, double low, double high)
-{
-    return !value || (*value >= low && *value <= high);
-}
-
 // The last time of a plan within kMaxPlanRows rows, holds included, or none when it cannot be
 // worked out.
 std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, int decimals)
@@ -75,26 +70,6 @@ std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, in
 
 } // namespace
 
-std::optional<PlanRefusal> stageRefusal(const Stage &stage)
-{
-    if (!(stage.amplitude > 0 && stage.amplitude <= kMaxPlanAmplitude)) {
-        return PlanRefusal::AmplitudeOutOfRange;
-    }
-    if (stage.cycles < 1) {
-        return PlanRefusal::TooFewCycles;
-    }
-    if (!inRange(stage.negativeAmplitude, 0, kMaxPlanAmplitude)) {
-        return PlanRefusal::NegativeAmplitudeOutOfRange;
-    }
-    if (!inRange(stage.holdSeconds, 0, std::numeric_limits<double>::max())) {
-        return PlanRefusal::HoldOutOfRange;
-    }
-    if (stage.rate && !(*stage.rate > 0 && std::isfinite(*stage.rate))) {
-        return PlanRefusal::StageRateOutOfRange;
-    }
-    return std::nullopt;
-}
-
 PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::int64_t rowLimit)
 {
     PlanSummary summary;
@@ -115,12 +90,13 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
     int lastSign = 0;
     for (std::size_t index = 0; index < plan.stages.size(); ++index) {
         const Stage &stage = plan.stages[index];
-        auto refusal = stageRefusal(stage);
-        if (!refusal && countsPoints && holds(stage)) {
-            refusal = PlanRefusal::HoldWithoutSeconds;
+        summary.stageFault = stageFault(stage);
+        if (summary.stageFault) {
+            summary.refusal = PlanRefusal::StageBreaksARule;
+        } else if (countsPoints && holds(stage)) {
+            summary.refusal = PlanRefusal::HoldWithoutSeconds;
         }
-        if (refusal) {
-            summary.refusal = refusal;
+        if (summary.refusal) {
             summary.refusedStage = index;
             return summary;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/loading_plan.h"
+#include "protocol/stage_values.h"
 #include "protocol/time_mode.h"
 
 #include <cstddef>
@@ -18,29 +19,23 @@ inline constexpr double kMaxPlanAmplitude = 1e8;
 
 enum class PlanRefusal {
     UnrecognisedZeroOption,
-    DecimalsOutOfRange,  // chosen decimals outside 0 to kMaxDecimals
-    UnitNotAllowed,      // a unit that unitProblem refuses
-    AmplitudeOutOfRange, // a stage's amplitude is not a finite number in (0, kMaxPlanAmplitude]
-    TooFewCycles,        // a stage has fewer than one cycle
-    NegativeAmplitudeOutOfRange, // a negative amplitude not in [0, kMaxPlanAmplitude]
-    HoldOutOfRange,              // a hold that is not a finite number of seconds, 0 or more
-    StageRateOutOfRange,         // a stage's rate that is not a finite number above 0
-    HoldWithoutSeconds,          // a hold while the time counts points
-    TooManyRows,                 // more rows than the limit asked for
-    InvalidTimeMode,             // a rate or period that is not a finite number above 0
-    TimeNotFinite,               // the last time is too large to work out
+    DecimalsOutOfRange, // chosen decimals outside 0 to kMaxDecimals
+    UnitNotAllowed,     // a unit that unitProblem refuses
+    StageBreaksARule,   // a stage's value breaks a rule of stage_values.h
+    HoldWithoutSeconds, // a hold while the time counts points
+    TooManyRows,        // more rows than the limit asked for
+    InvalidTimeMode,    // a rate or period that is not a finite number above 0
+    TimeNotFinite,      // the last time is too large to work out
 };
-
-// Why a stage cannot be part of a plan, if it cannot, whatever the time mode.
-std::optional<PlanRefusal> stageRefusal(const Stage &stage);
 
 // A plan's figures, worked out from its stages alone, and why it cannot be expanded, if it cannot.
 struct PlanSummary {
     // The first failing check in this order: zero option, decimals, unit, each stage, rows, time
     // mode, last time.
     std::optional<PlanRefusal> refusal;
-    std::size_t refusedStage = 0; // for a refusal of a stage, its index
-    int decimals = 0;             // of the amplitudes, once the decimals pass
+    std::size_t refusedStage = 0;         // for a refusal of a stage, its index
+    std::optional<StageFault> stageFault; // for StageBreaksARule, the rule broken
+    int decimals = 0;                     // of the amplitudes, once the decimals pass
     // Set whenever the zero option and the stages pass; counts too large for 64 bits read as the
     // largest 64-bit value.
     std::int64_t rows = 0; // the start row included

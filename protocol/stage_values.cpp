@@ -57,65 +57,108 @@ const StageTexts &textsIn(Language language)
     return language == Language::English ? kEnglish : kChinese;
 }
 
-} // namespace
-
-std::optional<std::string> amplitudeProblem(double amplitude, Language language)
+std::optional<StageFault> amplitudeFault(double amplitude)
 {
     if (!(amplitude > 0)) {
-        return textsIn(language).amplitudeNotPositive;
+        return StageFault::AmplitudeNotPositive;
     }
     if (amplitude > kMaxPlanAmplitude) {
-        return filled(textsIn(language).amplitudeTooLarge, {writeWhole(kMaxPlanAmplitude)});
+        return StageFault::AmplitudeTooLarge;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> cyclesProblem(double cycles, Language language)
+std::optional<StageFault> cyclesFault(double cycles)
 {
     if (!(cycles >= 1 && cycles <= static_cast<double>(kMaxPlanRows)) ||
         cycles != std::floor(cycles)) {
-        return filled(textsIn(language).cyclesOutOfRange, {std::to_string(kMaxPlanRows)});
+        return StageFault::CyclesOutOfRange;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> negativeAmplitudeProblem(double amplitude, Language language)
+std::optional<StageFault> negativeAmplitudeFault(double amplitude)
 {
     if (!(amplitude >= 0)) {
-        return textsIn(language).negativeBelowZero;
+        return StageFault::NegativeBelowZero;
     }
     if (amplitude > kMaxPlanAmplitude) {
-        return filled(textsIn(language).negativeTooLarge, {writeWhole(kMaxPlanAmplitude)});
+        return StageFault::NegativeTooLarge;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> holdProblem(double seconds, Language language)
-{
-    if (!(seconds >= 0 && std::isfinite(seconds))) {
-        return textsIn(language).holdOutOfRange;
-    }
-    return std::nullopt;
-}
+} // namespace
 
-std::optional<std::string> rateProblem(double rate, Language language)
-{
-    if (!(rate > 0 && std::isfinite(rate))) {
-        return textsIn(language).rateOutOfRange;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> optionalValueProblem(PlanColumn column, double value, Language language)
+std::optional<StageFault> valueFault(PlanColumn column, double value)
 {
     switch (column) {
+    case PlanColumn::Amplitude:
+        return amplitudeFault(value);
+    case PlanColumn::Cycles:
+        return cyclesFault(value);
     case PlanColumn::NegativeAmplitude:
-        return negativeAmplitudeProblem(value, language);
+        return negativeAmplitudeFault(value);
     case PlanColumn::Hold:
-        return holdProblem(value, language);
-    default:
-        return rateProblem(value, language);
+        if (!(value >= 0 && std::isfinite(value))) {
+            return StageFault::HoldOutOfRange;
+        }
+        break;
+    case PlanColumn::Rate:
+        if (!(value > 0 && std::isfinite(value))) {
+            return StageFault::RateOutOfRange;
+        }
+        break;
     }
+    return std::nullopt;
+}
+
+std::optional<StageFault> stageFault(const Stage &stage)
+{
+    if (const auto fault = amplitudeFault(stage.amplitude)) {
+        return fault;
+    }
+    if (const auto fault = cyclesFault(static_cast<double>(stage.cycles))) {
+        return fault;
+    }
+    for (const PlanColumn column : kOptionalColumns) {
+        if (const auto &value = optionalValue(stage, column)) {
+            if (const auto fault = valueFault(column, *value)) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string stageFaultMessage(StageFault fault, Language language)
+{
+    const StageTexts &texts = textsIn(language);
+    switch (fault) {
+    case StageFault::AmplitudeNotPositive:
+        return texts.amplitudeNotPositive;
+    case StageFault::AmplitudeTooLarge:
+        return filled(texts.amplitudeTooLarge, {writeWhole(kMaxPlanAmplitude)});
+    case StageFault::CyclesOutOfRange:
+        return filled(texts.cyclesOutOfRange, {std::to_string(kMaxPlanRows)});
+    case StageFault::NegativeBelowZero:
+        return texts.negativeBelowZero;
+    case StageFault::NegativeTooLarge:
+        return filled(texts.negativeTooLarge, {writeWhole(kMaxPlanAmplitude)});
+    case StageFault::HoldOutOfRange:
+        return texts.holdOutOfRange;
+    case StageFault::RateOutOfRange:
+        return texts.rateOutOfRange;
+    }
+    return {};
+}
+
+std::optional<std::string> valueProblem(PlanColumn column, double value, Language language)
+{
+    if (const auto fault = valueFault(column, value)) {
+        return stageFaultMessage(*fault, language);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> unitProblem(std::string_view unit, Language language)

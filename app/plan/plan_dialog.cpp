@@ -536,7 +536,8 @@ void PlanDialog::openPlan()
     if (path.isEmpty()) {
         return;
     }
-    auto reading = protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()));
+    auto reading =
+        protocol::readPlanFile(protocol::pathFromUtf8(path.toStdString()), messageLanguage());
     if (const auto *error = std::get_if<protocol::PlanFileError>(&reading)) {
         QMessageBox::warning(this, tr("无法打开加载制度"), QString::fromStdString(error->message));
         return;

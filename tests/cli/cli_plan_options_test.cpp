@@ -46,6 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--until 0.001", "结束幅值小于预设的第一级幅值"}},
         OptionError{"UntilForALadder", {"--until", "50"}, {"--until", "--ladder linear"}},
         OptionError{"UnitWithASeparator", {"--unit", "m,m"}, {"--unit", "“m,m”", "逗号"}},
+        // Every cycle with returns to zero already ends at 0.
+        OptionError{"EndAtZeroWithReturns", {"--end-at-zero"}, {"--end-at-zero", "--zero 是"}},
+        OptionError{"EndAtZeroWithReturnsOfAPreset",
+                    {"--preset", "iso16670", "--reference", "5", "--zero", "with", "--end-at-zero"},
+                    {"--end-at-zero", "每个循环已止于 0"}},
         OptionError{"UnknownDirection",
                     {"--first-direction", "sideways"},
                     {"--first-direction", "“sideways”", "push、pull"}}),
