@@ -198,10 +198,7 @@ void PlanFileReader::takeHeader()
 void PlanFileReader::takeStage()
 {
     if (m_cellCount < 2 || m_cellCount > m_columns.size()) {
-        fail(m_headerless ? m_texts.cellsInTableOrder
-             : m_columns.size() == 2
-                 ? std::string(m_texts.twoCells)
-                 : filled(m_texts.cellsForColumns, {std::to_string(m_columns.size())}));
+        fail(cellCountProblem());
         return;
     }
     const auto amplitude = takeNumber(PlanColumn::Amplitude, m_cells[0]);
@@ -220,6 +217,17 @@ void PlanFileReader::takeStage()
         }
     }
     m_content.stages.push_back(stage);
+}
+
+std::string PlanFileReader::cellCountProblem() const
+{
+    if (m_headerless) {
+        return m_texts.cellsInTableOrder;
+    }
+    if (m_columns.size() == 2) {
+        return m_texts.twoCells;
+    }
+    return filled(m_texts.cellsForColumns, {std::to_string(m_columns.size())});
 }
 
 bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage)

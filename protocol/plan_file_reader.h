@@ -36,6 +36,8 @@ private:
     void takeRecord();
     void takeHeader();
     void takeStage();
+    // What a stage's line must hold, for one with too few or too many cells.
+    std::string cellCountProblem() const;
     bool takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage);
     std::optional<double> number(std::string_view cell) const;
     bool hasAmbiguousDecimal(std::string_view cell) const;
