@@ -31,6 +31,7 @@ constexpr CliTexts kChinese{
                          "与窗口导出的表格逐字节相同",
     .endAtZeroWithReturns =
         "选项 --end-at-zero 不用于回到 0 的加载制度（--zero 是）：每个循环已止于 0",
+    .unitWithoutHeader = "选项 --unit 只写入表头，不用于不写表头的输出（{1}）",
     .openSeesNeedsOutput =
         "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt",
     .openSeesNoHeader = "选项 {1} 不用于 --format opensees（其文件没有表头）",
@@ -76,7 +77,7 @@ constexpr CliTexts kChinese{
     .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0；回到 0 时为用法错误",
     .decimalsHelp = "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数"
                     "（至少 2 位）；线性阶梯总是 2 位",
-    .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)",
+    .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)；不写表头时为用法错误",
     .formatHelp = "写出的格式（见下文）",
     .headerHelp = "写出表头“时间”“幅值”（csv 格式的默认）",
     .noHeaderHelp = "不写表头（tsv 格式的默认）",
@@ -113,6 +114,8 @@ constexpr CliTexts kEnglish{
                          "the window's two decimals, byte for byte the window's export",
     .endAtZeroWithReturns = "the option --end-at-zero is not used with returns to 0 (--zero "
                             "是): every cycle already ends at 0",
+    .unitWithoutHeader = "the option --unit is written in the header only, so it is not used "
+                         "without one ({1})",
     .openSeesNeedsOutput = "--format opensees needs --output NAME, to write NAME.time.txt and "
                            "NAME.path.txt",
     .openSeesNoHeader =
@@ -163,7 +166,8 @@ constexpr CliTexts kEnglish{
     .decimalsHelp =
         "Decimals of the amplitudes, 0 to 9; auto is the fewest that keep 6 significant "
         "digits of each amplitude (at least 2); the linear ladder always has 2",
-    .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm)",
+    .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm); a "
+                "usage error when no header is written",
     .formatHelp = "Format to write (see below)",
     .headerHelp = "Write the header 时间, 幅值 (the default for csv)",
     .noHeaderHelp = "Write no header (the default for tsv)",

@@ -96,7 +96,7 @@ constexpr HelpTexts kChinese{
         "按这些数据无法生成加载制度：数值过大无法计算，超过{2}"
         "行的上限，或加载方案文件无法读取、内容有误\n"
         "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用、"
-        "选项不起作用（如 --zero 是 时的 --end-at-zero）\n"
+        "选项不起作用（如 --zero 是 时的 --end-at-zero、不写表头时的 --unit）\n"
         "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n",
     .presets = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
                "的各级，默认止于标准表格的最后一级）：\n",
@@ -187,7 +187,7 @@ constexpr HelpTexts kEnglish{
         "of {2} rows, or a plan file that cannot be read or is wrong\n"
         "  2  usage error: an unknown option, a missing or wrong value, a value not taken, "
         "options that cannot go together, an option that does nothing (as --end-at-zero with "
-        "--zero 是)\n"
+        "--zero 是, or --unit with no header)\n"
         "  3  not written (a missing or read-only folder, a folder as the path, a full disk, "
         "...); an existing file is left as it was\n",
     .presets = "Presets (--preset NAME, then the values listed; --until X goes on as the standard "

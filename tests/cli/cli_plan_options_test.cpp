@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         OptionError{"EndAtZeroWithReturnsOfAPreset",
                     {"--preset", "iso16670", "--reference", "5", "--zero", "with", "--end-at-zero"},
                     {"--end-at-zero", "每个循环已止于 0"}},
+        // The unit is written in the header and nowhere else.
+        OptionError{"UnitWithoutAHeader",
+                    {"--unit", "mm", "--format", "tsv"},
+                    {"--unit", "（--format tsv）"}},
+        OptionError{"UnitWithTheHeaderLeftOut",
+                    {"--unit", "mm", "--no-header"},
+                    {"--unit", "（--no-header）"}},
         OptionError{"UnknownDirection",
                     {"--first-direction", "sideways"},
                     {"--first-direction", "“sideways”", "push、pull"}}),
