@@ -38,6 +38,9 @@ constexpr CliTexts kChinese{
     .decimalsNotLinear = "选项 --decimals 不用于{1}：线性阶梯保留窗口的两位小数，"
                          "与窗口导出的表格逐字节相同",
     .timeDecimalsNeedSeconds = "选项 --time-decimals 只用于以秒计的时间（--time rate 或 period）",
+    .endAtZeroWithReturns =
+        "选项 --end-at-zero 不用于回到 0 的加载制度（--zero 是）：每个循环已止于 0",
+    .unitWithoutHeader = "选项 --unit 只写入表头，不用于不写表头的输出（{1}）",
     .openSeesNeedsOutput =
         "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt",
     .openSeesNoHeader = "选项 {1} 不用于 --format opensees（其文件没有表头）",
@@ -80,12 +83,12 @@ constexpr CliTexts kChinese{
     .zeroHelp = "峰值之间是否回到 0：是（with）或否（without）",
     .timeHelp = "时间列：点的序号，或以秒计（见下文）",
     .directionHelp = "每个循环先到正向峰值（push）或负向峰值（pull）",
-    .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0",
+    .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0；回到 0 时为用法错误",
     .decimalsHelp = "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数"
                     "（至少 2 位）；线性阶梯总是 2 位",
     .timeDecimalsHelp = "以秒计的时间的小数位数 0 到 9；auto 为使每个时间都晚于前一行的最少位数"
                         "（至少 3 位）",
-    .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)",
+    .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)；不写表头时为用法错误",
     .formatHelp = "写出的格式（见下文）",
     .headerHelp = "写出表头“时间”“幅值”（csv 格式的默认）",
     .noHeaderHelp = "不写表头（tsv 格式的默认）",
@@ -132,6 +135,10 @@ constexpr CliTexts kEnglish{
                          "the window's two decimals, byte for byte the window's export",
     .timeDecimalsNeedSeconds =
         "the option --time-decimals is used only with times in seconds (--time rate or period)",
+    .endAtZeroWithReturns = "the option --end-at-zero is not used with returns to 0 (--zero "
+                            "是): every cycle already ends at 0",
+    .unitWithoutHeader = "the option --unit is written in the header only, so it is not used "
+                         "without one ({1})",
     .openSeesNeedsOutput = "--format opensees needs --output NAME, to write NAME.time.txt and "
                            "NAME.path.txt",
     .openSeesNoHeader =
@@ -177,13 +184,15 @@ constexpr CliTexts kEnglish{
     .zeroHelp = "Whether to return to 0 between the peaks: 是 (with) or 否 (without)",
     .timeHelp = "Time column: point numbers, or seconds (see below)",
     .directionHelp = "Each cycle goes first to the positive peak (push) or the negative one (pull)",
-    .endAtZeroHelp = "Without a return to 0 (--zero 否), end with a row of amplitude 0",
+    .endAtZeroHelp = "Without a return to 0 (--zero 否), end with a row of amplitude 0; a usage "
+                     "error with returns to 0",
     .decimalsHelp =
         "Decimals of the amplitudes, 0 to 9; auto is the fewest that keep 6 significant "
         "digits of each amplitude (at least 2); the linear ladder always has 2",
     .timeDecimalsHelp = "Decimals of the times in seconds, 0 to 9; auto is the fewest with which "
                         "every time is later than the one before (at least 3)",
-    .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm)",
+    .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm); a "
+                "usage error when no header is written",
     .formatHelp = "Format to write (see below)",
     .headerHelp = "Write the header 时间, 幅值 (the default for csv)",
     .noHeaderHelp = "Write no header (the default for tsv)",

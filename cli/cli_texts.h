@@ -38,6 +38,8 @@ struct CliTexts {
     const char *valueTitle;        // {1} what the missing value is
     const char *decimalsNotLinear; // {1} the origin
     const char *timeDecimalsNeedSeconds;
+    const char *endAtZeroWithReturns;
+    const char *unitWithoutHeader; // {1} the option that leaves the header out
     const char *openSeesNeedsOutput;
     const char *openSeesNoHeader;      // {1} the option
     const char *unrecognisedArguments; // {1} the arguments

@@ -29,9 +29,6 @@ enum class Message {
     // Plans and the generators.
     Stage,               // {1} the stage's number
     StageProblem,        // {1} the stage, {2} its problem
-    AmplitudeOutOfRange, // {1} the largest amplitude
-    TooFewCycles,
-    NegativeOutOfRange, // {1} the largest amplitude
     HoldWithoutSeconds,
     TooManyRows, // {1} the row limit
     NotPositiveFinite,
@@ -80,6 +77,9 @@ enum class Message {
     HeaderColumnRepeated, // {1} the column's number, {2} its cell quoted
     TwoCellsExpected,
     CellsForColumns, // {1} the most cells
+    CellsInTableOrder,
+    NoStages,
+    AmbiguousNumber, // {1} the column, {2} the cell quoted
     EmptyLineBetweenStages,
     PlanFileTooLarge,
     PlanFileUnreadable, // {1} the file, {2} the reason

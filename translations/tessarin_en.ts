@@ -584,14 +584,6 @@ Save it as the chosen type anyway?</translation>
 <context>
     <name>StagePaste</name>
     <message>
-        <source>应有两个单元格：幅值和循环次数，其后可有负向幅值、峰值停留和速率</source>
-        <translation>Two cells are needed: amplitude and cycles, optionally followed by negative amplitude, hold and rate</translation>
-    </message>
-    <message>
-        <source>第%1行：%2</source>
-        <translation>Row %1: %2</translation>
-    </message>
-    <message>
         <source>剪贴板中没有可粘贴的加载级</source>
         <translation>The clipboard holds no stages to paste</translation>
     </message>

@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         OptionError{"TimeDecimalsForPointNumbers",
                     {"--preset", "aisc341", "--reference", "1", "--time-decimals", "4"},
                     {"--time-decimals", "以秒计"}},
+        // Every cycle with returns to zero already ends at 0.
+        OptionError{"EndAtZeroWithReturns", {"--end-at-zero"}, {"--end-at-zero", "--zero 是"}},
+        OptionError{"EndAtZeroWithReturnsOfAPreset",
+                    {"--preset", "iso16670", "--reference", "5", "--zero", "with", "--end-at-zero"},
+                    {"--end-at-zero", "每个循环已止于 0"}},
+        // The unit is written in the header and nowhere else.
+        OptionError{"UnitWithoutAHeader",
+                    {"--unit", "mm", "--format", "tsv"},
+                    {"--unit", "（--format tsv）"}},
+        OptionError{"UnitWithTheHeaderLeftOut",
+                    {"--unit", "mm", "--no-header"},
+                    {"--unit", "（--no-header）"}},
         OptionError{"UnknownDirection",
                     {"--first-direction", "sideways"},
                     {"--first-direction", "“sideways”", "push、pull"}}),
