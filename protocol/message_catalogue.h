@@ -27,8 +27,8 @@ enum class Message {
     UnitTooLong, // {1} the unit, quoted, {2} the most characters
 
     // Plans and the generators.
-    Stage,               // {1} the stage's number
-    StageProblem,        // {1} the stage, {2} its problem
+    Stage,        // {1} the stage's number
+    StageProblem, // {1} the stage, {2} its problem
     HoldWithoutSeconds,
     TooManyRows, // {1} the row limit
     NotPositiveFinite,

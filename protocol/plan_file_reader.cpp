@@ -266,10 +266,9 @@ std::optional<double> PlanFileReader::takeNumber(PlanColumn column, std::string_
     if (const auto value = number(cell)) {
         return value;
     }
-    fail(hasAmbiguousDecimal(cell)
-             ? message(Message::AmbiguousNumber, m_language,
-                       {columnName(column, m_language), quotedCell(cell)})
-             : notANumberMessage(column, cell, m_language));
+    fail(hasAmbiguousDecimal(cell) ? message(Message::AmbiguousNumber, m_language,
+                                             {columnName(column, m_language), quotedCell(cell)})
+                                   : notANumberMessage(column, cell, m_language));
     return std::nullopt;
 }
 

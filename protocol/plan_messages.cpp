@@ -140,8 +140,8 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
         return stageMessage(summary, message(Message::HoldWithoutSeconds, language), language);
     case PlanRefusal::AmplitudeWrittenAsZero:
     case PlanRefusal::AmplitudeBeyondAutoDecimals:
-        return stageMessage(summary, unwrittenProblem(*summary.refusal, *summary.unwritten, language),
-                            language);
+        return stageMessage(
+            summary, unwrittenProblem(*summary.refusal, *summary.unwritten, language), language);
     case PlanRefusal::TimesWrittenAlike:
         return stageMessage(summary, timesAlikeProblem(summary, language), language);
     }

@@ -32,8 +32,8 @@ std::variant<double, QString> readAmplitude(QStringView text)
     if (!amplitude) {
         return notANumber(protocol::PlanColumn::Amplitude, text);
     }
-    if (const auto problem = protocol::valueProblem(protocol::PlanColumn::Amplitude, *amplitude,
-                                                    languageInUse())) {
+    if (const auto problem =
+            protocol::valueProblem(protocol::PlanColumn::Amplitude, *amplitude, languageInUse())) {
         return QString::fromStdString(*problem);
     }
     return *amplitude;
