@@ -126,9 +126,6 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
                         : "");
         }
     }
-    if (chosen.origin == Origin::LinearLadder && arguments.has("decimals")) {
-        return filled(texts.decimalsNotLinear, {originName(chosen, language)});
-    }
     if (arguments.endAtZero &&
         choiceValue(kZeroChoices, arguments.text("zero")) == protocol::ZeroOption::WithZero) {
         return std::string(texts.endAtZeroWithReturns);

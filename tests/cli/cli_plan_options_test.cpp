@@ -43,7 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
         OptionError{"NegativeDecimals",
                     {"--preset", "iso16670", "--reference", "5", "--decimals", "-1"},
                     {"--decimals", "“-1”"}},
-        OptionError{"DecimalsForTheLinearLadder", {"--decimals", "3"}, {"--decimals", "两位小数"}},
         OptionError{"UntilBelowTheFirstLevel",
                     {"--preset", "aisc341", "--reference", "1", "--until", "0.001"},
                     {"--until 0.001", "结束幅值小于预设的第一级幅值"}},

@@ -134,7 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"LinearInSeconds",
                  {"--cycles", "3", "--step", "0.7", "--final", "2.5", "--time", "rate:0.3"},
                  linearPlan("0.7", "2.5", 3),
-                 TimeMode::constantRate(0.3)}),
+                 TimeMode::constantRate(0.3)},
+        // Chosen decimals count the levels in decimal: 0.3 is reached, 0.125 keeps its digits.
+        PlanCase{"LinearWithDecimals",
+                 {"--cycles", "1", "--step", "0.1", "--final", "0.3", "--decimals", "2"},
+                 linearPlan("0.1", "0.3", 1),
+                 TimeMode::pointIndex()},
+        PlanCase{"LinearWithAutoDecimals",
+                 {"--cycles", "2", "--step", "0.125", "--final", "0.5", "--decimals", "auto"},
+                 linearPlan("0.125", "0.5", 2),
+                 TimeMode::pointIndex()}),
     [](const testing::TestParamInfo<PlanCase> &param) { return std::string(param.param.name); });
 
 struct TotalCase {
