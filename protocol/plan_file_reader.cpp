@@ -281,7 +281,7 @@ bool PlanFileReader::keepsTheRule(PlanColumn column, double value)
     return true;
 }
 
-void PlanFileReader::fail(std::string problem)
+void PlanFileReader::fail(const std::string &problem)
 {
     m_error = PlanFileError{
         m_line, message(Message::PlanFileLine, m_language, {std::to_string(m_line), problem})};

@@ -46,7 +46,7 @@ private:
     std::optional<double> takeNumber(PlanColumn column, std::string_view cell);
     // Whether the value keeps its column's rule; fails with the rule if not.
     bool keepsTheRule(PlanColumn column, double value);
-    void fail(std::string problem);
+    void fail(const std::string &problem);
     void fail(Message problem, std::initializer_list<std::string_view> values = {});
 
     csv_parser m_parser{};
