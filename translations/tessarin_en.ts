@@ -455,6 +455,14 @@
         <translation>A&amp;mplitude decimals</translation>
     </message>
     <message>
+        <source>时间小数位数(&amp;H)</source>
+        <translation>Time decimals (&amp;H)</translation>
+    </message>
+    <message>
+        <source>以秒计的时间的小数位数；自动为使每个时间都晚于前一行的最少位数，至少 3 位</source>
+        <translation>Decimals of the times in seconds; Auto is the fewest with which every time is later than the one before, at least 3</translation>
+    </message>
+    <message>
         <source>首个峰值方向(&amp;F)</source>
         <translation>&amp;First peak</translation>
     </message>
@@ -530,10 +538,6 @@ Cannot expand: </translation>
 Over the window&apos;s limit of %1 rows: it can be exported as a table, but not generated or previewed.</translation>
     </message>
     <message>
-        <source>注意：第%1级的时间步长不到 0.001 秒，相邻的行写作同一时间；请加大周期或减小速率。</source>
-        <translation>Note: stage %1 has time steps under 0.001 s, so adjacent rows are written with the same time; use a longer period or a lower rate.</translation>
-    </message>
-    <message>
         <source>窗口的幅值列只有两位小数，第%1级的幅值 %2 写作 %3，无法生成到窗口；请用“导出表格”写出此加载制度，或改用较大的单位。</source>
         <translation>the window&apos;s amplitude column has two decimals: the amplitude %2 of stage %1 shows as %3, so it cannot go to the window; export the table instead, or use a larger unit.</translation>
     </message>
@@ -579,14 +583,6 @@ Save it as the chosen type anyway?</translation>
 </context>
 <context>
     <name>StagePaste</name>
-    <message>
-        <source>应有两个单元格：幅值和循环次数，其后可有负向幅值、峰值停留和速率</source>
-        <translation>Two cells are needed: amplitude and cycles, optionally followed by negative amplitude, hold and rate</translation>
-    </message>
-    <message>
-        <source>第%1行：%2</source>
-        <translation>Row %1: %2</translation>
-    </message>
     <message>
         <source>剪贴板中没有可粘贴的加载级</source>
         <translation>The clipboard holds no stages to paste</translation>

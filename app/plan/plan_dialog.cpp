@@ -13,7 +13,6 @@
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
 #include "app/plan/summary_label.h"
-#include "app/plan/time_steps.h"
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "chart/drawing_surface.h"
@@ -356,8 +355,10 @@ void PlanDialog::setVisible(bool visible)
 
 void PlanDialog::updateTimeValue()
 {
-    m_timeValue->setEnabled(m_timeBase->currentData().value<protocol::TimeMode::Base>() !=
-                            protocol::TimeMode::Base::PointIndex);
+    const bool inSeconds = m_timeBase->currentData().value<protocol::TimeMode::Base>() !=
+                           protocol::TimeMode::Base::PointIndex;
+    m_timeValue->setEnabled(inSeconds);
+    m_options->setTimeInSeconds(inSeconds);
     updateSummary();
 }
 
@@ -379,15 +380,8 @@ void PlanDialog::updateSummary()
 
 void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
-    const protocol::TimeMode mode = timeMode();
-    const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
-    QString text = planSummaryText(summary, current);
-    if (!summary.refusal) {
-        if (const auto stage = stageWithRepeatedTimes(current, mode)) {
-            text += QLatin1Char('\n') + repeatedTimesText(*stage);
-        }
-    }
-    m_summary->setSummary(text);
+    const protocol::PlanSummary summary = protocol::summarizePlan(current, timeMode());
+    m_summary->setSummary(planSummaryText(summary, current));
     offer(*m_exportButton, exportRefusal(current, summary));
     offer(*m_generateButton, generateRefusal(current));
 }

@@ -39,7 +39,7 @@ void PlanDialog::restoreChoices()
 {
     const stored_choices::PlanDialogChoices choices = stored_choices::planDialogChoices(
         {kZeroOptionNames, kTimeModeNames, PlanOptionsBox::decimalsNames(),
-         [](const QString &unit) {
+         PlanOptionsBox::decimalsNames(), [](const QString &unit) {
              return !protocol::unitProblem(unit.toStdString());
          }});
     choose(*m_zeroOption, kZeroOptionNames, choices.zeroOption);
@@ -49,6 +49,9 @@ void PlanDialog::restoreChoices()
     }
     if (choices.decimals) {
         m_options->setDecimalsName(*choices.decimals);
+    }
+    if (choices.timeDecimals) {
+        m_options->setTimeDecimalsName(*choices.timeDecimals);
     }
     if (choices.unit) {
         m_options->setUnit(choices.unit->toStdString());
@@ -62,6 +65,7 @@ void PlanDialog::rememberChoices() const
         kTimeModeNames.at(m_timeBase->currentIndex()),
         m_timeValue->text(),
         m_options->decimalsName(),
+        m_options->timeDecimalsName(),
         m_options->unit(),
         std::nullopt,
     };

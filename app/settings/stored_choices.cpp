@@ -106,6 +106,7 @@ PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers)
     choices.timeMode = storedAmong(QStringLiteral("timeMode"), offers.timeModes);
     choices.timeValue = storedText(kPlanDialogGroup + QStringLiteral("timeValue"));
     choices.decimals = storedAmong(QStringLiteral("decimals"), offers.decimals);
+    choices.timeDecimals = storedAmong(QStringLiteral("timeDecimals"), offers.timeDecimals);
     choices.unit = storedText(kPlanDialogGroup + QStringLiteral("unit"));
     if (choices.unit && !(offers.allowsUnit && offers.allowsUnit(*choices.unit))) {
         choices.unit.reset();
@@ -125,6 +126,7 @@ void setPlanDialogChoices(const PlanDialogChoices &choices)
     storeIfGiven(settings, QStringLiteral("timeMode"), choices.timeMode);
     storeIfGiven(settings, QStringLiteral("timeValue"), choices.timeValue);
     storeIfGiven(settings, QStringLiteral("decimals"), choices.decimals);
+    storeIfGiven(settings, QStringLiteral("timeDecimals"), choices.timeDecimals);
     storeIfGiven(settings, QStringLiteral("unit"), choices.unit);
     if (choices.geometry) {
         settings.setValue(kPlanDialogGroup + QStringLiteral("geometry"), *choices.geometry);

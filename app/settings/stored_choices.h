@@ -38,6 +38,7 @@ struct PlanDialogChoices {
     std::optional<QString> timeMode;
     std::optional<QString> timeValue;
     std::optional<QString> decimals;
+    std::optional<QString> timeDecimals;
     std::optional<QString> unit;
     std::optional<QRect> geometry;
 };
@@ -47,6 +48,7 @@ struct PlanDialogOffers {
     QStringList zeroOptions;
     QStringList timeModes;
     QStringList decimals;
+    QStringList timeDecimals;
     std::function<bool(const QString &)> allowsUnit;
 };
 

@@ -63,6 +63,7 @@ void PlanMemoryTest::choicesComeBackInANewDialog()
         control<QComboBox>(dialog, "timeModeBox")->setCurrentIndex(2);
         control<QLineEdit>(dialog, "timeValueEdit")->setText(QStringLiteral("2.5"));
         control<QComboBox>(dialog, "decimalsBox")->setCurrentIndex(4);
+        control<QComboBox>(dialog, "timeDecimalsBox")->setCurrentIndex(6);
         control<QLineEdit>(dialog, "unitEdit")->setText(QStringLiteral("mm"));
         dialog.setGeometry(place);
         dialog.close();
@@ -75,8 +76,10 @@ void PlanMemoryTest::choicesComeBackInANewDialog()
     QCOMPARE(control<QComboBox>(dialog, "timeModeBox")->currentIndex(), 2);
     QCOMPARE(control<QLineEdit>(dialog, "timeValueEdit")->text(), QStringLiteral("2.5"));
     QCOMPARE(control<QComboBox>(dialog, "decimalsBox")->currentText(), QStringLiteral("3"));
+    QCOMPARE(control<QComboBox>(dialog, "timeDecimalsBox")->currentText(), QStringLiteral("5"));
     QCOMPARE(control<QLineEdit>(dialog, "unitEdit")->text(), QStringLiteral("mm"));
     QCOMPARE(dialog.plan().decimals, std::optional(3));
+    QCOMPARE(dialog.plan().timeDecimals, std::optional(5));
     QCOMPARE(dialog.geometry(), place);
 }
 
@@ -96,6 +99,8 @@ void PlanMemoryTest::damagedValuesReadAsDefaults_data()
                                        << "currentIndex" << QVariant(0);
     QTest::newRow("decimals negative") << QByteArray("decimals=-1") << "decimalsBox"
                                        << "currentIndex" << QVariant(0);
+    QTest::newRow("time decimals too many") << QByteArray("timeDecimals=10") << "timeDecimalsBox"
+                                            << "currentIndex" << QVariant(0);
     QTest::newRow("unit refused") << QByteArray("unit=a unit much too long for one") << "unitEdit"
                                   << "text" << QVariant(QString());
     QTest::newRow("negative size")
