@@ -19,7 +19,7 @@ QByteArray escaped(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    // By code points, so a lone surrogate is found and a pair is kept whole.
+    // By code points, so that a pair stays whole; toUcs4 makes a lone surrogate U+FFFD.
     for (const char32_t c : text.toUcs4()) {
         switch (c) {
         case u'&':
