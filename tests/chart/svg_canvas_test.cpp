@@ -186,6 +186,10 @@ private slots:
             << Title{words, {20.37, -40.6}, 90} << QString();
         QTest::newRow("reading downwards") << Title{words, {70.77, 60.5}, -90} << QString();
         QTest::newRow("upside down") << Title{words, {70.77, 60.5}, 180} << QString();
+        QTest::newRow("at 30 degrees") << Title{words, {40.2, -30.3}, 30} << QString();
+        QTest::newRow("at -45 degrees, Song face")
+            << Title{QStringLiteral("位移 Δ (mm)"), {20.37, 40.6}, -45}
+            << QStringLiteral("AR PL SungtiL GB");
         QTest::newRow("Song face, reading upwards")
             << Title{QStringLiteral("位移 Δ (mm)"), {50.1, 7.3}, 90}
             << QStringLiteral("AR PL SungtiL GB");
