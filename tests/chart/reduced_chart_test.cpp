@@ -44,7 +44,10 @@ public:
         m_surface.setPixel(x, y, colour);
     }
     void setCurrentPosition(float x, float y) override { m_surface.setCurrentPosition(x, y); }
-    void drawText(const QString &text) override { m_surface.drawText(text); }
+    void drawText(const QString &text, float degrees) override
+    {
+        m_surface.drawText(text, degrees);
+    }
 
 private:
     DrawingSurface &m_surface;
