@@ -4,12 +4,20 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;为拟静力往复加载试验生成加载制度。&lt;/p&gt;&lt;p&gt;版权归%2所有，可免费用于教学、科研与工程试验，不得用于销售。&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;基于 Qt %4（运行于 Qt %5）。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Loading protocols for quasi-static cyclic tests.&lt;/p&gt;&lt;p&gt;Copyright %2. Free for teaching, research and engineering tests; not for sale.&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %4 (running on Qt %5).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>关于 Tessarin</source>
         <translation>About Tessarin</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;为拟静力往复加载试验生成加载制度。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Tessarin 开发者，以 MIT 许可证发布；所用的第三方软件各依其许可证。&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;基于 Qt %3（运行于 Qt %4）。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Loading protocols for quasi-static cyclic tests.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Tessarin developers, released under the MIT License; the third-party software it uses is under licences of its own.&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3 (running on Qt %4).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>许可证(&amp;L)…</source>
+        <translation>&amp;License…</translation>
+    </message>
+    <message>
+        <source>第三方声明(&amp;N)…</source>
+        <translation>Third-party &amp;notices…</translation>
     </message>
 </context>
 <context>
@@ -44,6 +52,17 @@
     <message>
         <source>无法保存文件“%1”：%2</source>
         <translation>Could not save “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LegalText</name>
+    <message>
+        <source>Tessarin 许可证</source>
+        <translation>Tessarin licence</translation>
+    </message>
+    <message>
+        <source>第三方软件声明</source>
+        <translation>Third-party software notices</translation>
     </message>
 </context>
 <context>

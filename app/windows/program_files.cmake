@@ -65,6 +65,7 @@ endif()
 # cross-compiling (whose Wine prefix is the build folder's).
 add_executable(ico_file windows/ico_file.cpp)
 target_link_libraries(ico_file PRIVATE tessarin_window)
+tessarin_protocol_dlls(ico_file)
 set(TESSARIN_ICO ${CMAKE_CURRENT_BINARY_DIR}/tessarin.ico)
 set(TESSARIN_ICO ${TESSARIN_ICO} PARENT_SCOPE)
 add_custom_command(OUTPUT ${TESSARIN_ICO}
