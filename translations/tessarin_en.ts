@@ -692,8 +692,8 @@ Save it as the chosen type anyway?</translation>
         <translation>This program generates loading protocols. When a protocol needs different cycle counts, generate each with its own count and join them in Excel.</translation>
     </message>
     <message>
-        <source>本软件版权归%1所有，可免费用于教学、科研与工程试验；使用者应自行核对所生成的数据，不得用于销售。详见 %2</source>
-        <translation>Copyright %1. Free for teaching, research and engineering tests; check the generated data yourself; not for sale. See %2</translation>
+        <source>本软件版权归%1所有，以 MIT 许可证发布，可自由使用、修改和分发；使用者应自行核对所生成的数据。详见 %2</source>
+        <translation>Copyright %1, released under the MIT License: free to use, change and share; check the generated data yourself. See %2</translation>
     </message>
     <message>
         <source>作者：%1，联系邮箱：%2，网址：%3</source>
