@@ -137,6 +137,31 @@ void PlanOptionsBox::setTimeDecimalsName(const QString &name)
     m_timeDecimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
 }
 
+QStringList PlanOptionsBox::firstDirectionNames()
+{
+    return {QStringLiteral("push"), QStringLiteral("pull")};
+}
+
+QString PlanOptionsBox::firstDirectionName() const
+{
+    return firstDirectionNames().at(m_firstDirection->currentIndex());
+}
+
+void PlanOptionsBox::setFirstDirectionName(const QString &name)
+{
+    m_firstDirection->setCurrentIndex(static_cast<int>(firstDirectionNames().indexOf(name)));
+}
+
+bool PlanOptionsBox::endsAtZero() const
+{
+    return m_endAtZero->isChecked();
+}
+
+void PlanOptionsBox::setEndAtZero(bool endAtZero)
+{
+    m_endAtZero->setChecked(endAtZero);
+}
+
 void PlanOptionsBox::setTimeInSeconds(bool inSeconds)
 {
     m_timeDecimals->setEnabled(inSeconds);
