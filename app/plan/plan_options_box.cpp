@@ -3,6 +3,7 @@
 #include "app/plan/plan_texts.h"
 #include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
+#include "widgets/accessible_name/accessible_name.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,10 @@ void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
-    m_texts.add([caption, label] { caption->setText(tr(label)); });
+    m_texts.add([caption, field, label] {
+        caption->setText(tr(label));
+        nameAfterLabel(*caption, *field);
+    });
     form.addRow(caption, field);
 }
 
