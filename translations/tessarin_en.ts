@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>中间值是否包含0</source>
-        <translation>Zero between peaks</translation>
+        <translation>Return to zero</translation>
     </message>
     <message>
         <source>幅值过渡中是否包含0</source>

@@ -356,6 +356,12 @@ void LanguageTest::facesFollowTheLanguage()
                      qPrintable(QStringLiteral("%1: %2").arg(where, drawing)));
         }
         QCOMPARE(placesOfControls(), places);
+        // In the face's taller lines too, every caption shows whole in its label.
+        for (const char *name : {"Label1", "Label2", "Label6", "Label3", "Label4", "Label5"}) {
+            const auto *label = control<QLabel>(name);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->text()));
+        }
         // The window is still its controls' area under the menu bar, however tall the face
         // makes the bar.
         QCOMPARE(m_fixture.window()->width(), windowWidth);
