@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>中间值是否包含0</source>
-        <translation>Zero between peaks</translation>
+        <translation>Return to zero</translation>
     </message>
     <message>
         <source>幅值过渡中是否包含0</source>
@@ -429,6 +429,22 @@
     <message>
         <source>加载制度：</source>
         <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>加载级</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>每行一级：幅值、循环次数，以及可空白的负向幅值、峰值停留和速率；单元格可直接编辑，也可粘贴表格</source>
+        <translation>One stage a row: amplitude, cycles, and the negative amplitude, hold and rate, which may be blank; cells are edited in place or a table is pasted</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>加载制度的图表，横轴为点序号，纵轴为幅值，随每次修改重画</source>
+        <translation>A chart of the plan, point index across and amplitude up, redrawn on every change</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(makeWindowIcon());
-    setFont(windowFont());
+    setFont(windowFont(languageInUse()));
 
     // The controls keep their own area of the client's size; the menu bar sits above it.
     m_controlArea = new QWidget(this);
@@ -57,7 +57,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     setColumnsVisible(false);
     showDocument();
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    fitAroundControls();
     m_zeroOption->setFocus();
     centreOnScreen();
 }
@@ -138,10 +138,19 @@ void MainWindow::createMenus()
     m_helpMenu->addAction(m_aboutAction);
 }
 
+void MainWindow::fitAroundControls()
+{
+    setFixedSize(m_controlArea->width(), m_controlArea->height() + menuBar()->sizeHint().height());
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The face first, so that the texts are laid out in it; the menu bar's height may change
+        // with it while the controls keep their places.
+        setFont(windowFont(languageInUse()));
         setTexts();
+        fitAroundControls();
     }
     QMainWindow::changeEvent(event);
 }

@@ -48,6 +48,8 @@ private:
     QLabel *addLabel();
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void orderTabStops();
+    // The window is its control area and the menu bar above it, and cannot be resized.
+    void fitAroundControls();
     void centreOnScreen();
 
     QAction *createAction(const char *name, const QKeySequence &shortcut = QKeySequence());
