@@ -57,7 +57,7 @@ QString planFileFilter()
     return QCoreApplication::translate("PlanDialog", "加载制度文件 (*.csv)");
 }
 
-// The name the plan's open and save dialogs remember their choices by.
+// The name the plan's open and save dialogs remember their one folder by.
 const QString kPlanDialogName = QStringLiteral("plan");
 
 // The figures, a refusal and a warning about the times, each of them wrapped.
@@ -103,10 +103,10 @@ void offer(QPushButton &button, const std::optional<QString> &refusal)
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
 
-// Opens in the folder a plan was last opened from.
+// Opens in the folder a plan was last opened from or saved to.
 QString askWhichToOpen(QWidget *parent)
 {
-    const QString remembered = stored_choices::openDialogFolder(kPlanDialogName);
+    const QString remembered = stored_choices::dialogFolder(kPlanDialogName);
     QFileDialog dialog(parent, QCoreApplication::translate("PlanDialog", "打开加载制度"),
                        remembered.isEmpty() ? QDir::homePath() : remembered);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -119,7 +119,7 @@ QString askWhichToOpen(QWidget *parent)
         return {};
     }
     QString path = dialog.selectedFiles().first();
-    stored_choices::setOpenDialogFolder(kPlanDialogName, QFileInfo(path).absolutePath());
+    stored_choices::setDialogFolder(kPlanDialogName, QFileInfo(path).absolutePath());
     return path;
 }
 
