@@ -58,13 +58,16 @@ OpenSeesFiles::OpenSeesFiles(const std::string &name)
     , m_amplitudePath(name + ".path.txt")
 {}
 
-bool OpenSeesFiles::write(RowSource &rows)
+bool OpenSeesFiles::write(RowSource &rows, const std::function<bool()> &stop)
 {
     NumberColumn times(m_timePath);
     NumberColumn amplitudes(m_amplitudePath);
     bool written = times.open() && amplitudes.open();
     TableRow row;
     while (written && rows.next(row)) {
+        if (stop && stop()) {
+            return false;
+        }
         written = times.add(row.time) && amplitudes.add(row.amplitude);
     }
     written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync() &&

@@ -3,6 +3,7 @@
 #include "protocol/language.h"
 #include "protocol/table_rows.h"
 
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -16,8 +17,9 @@ public:
     explicit OpenSeesFiles(const std::string &name);
 
     // Streams the rows into both files, each written atomically. Both are on disk before either
-    // replaces its target, so a failure leaves both targets as they were.
-    bool write(RowSource &rows);
+    // replaces its target, so a failure leaves both targets as they were. So does `stop`, asked
+    // before each row, saying true: the writing ends there with no error, and false.
+    bool write(RowSource &rows, const std::function<bool()> &stop = {});
 
     // After a failed write: the file that failed, and the reason in the language.
     const std::string &failedPath() const { return m_failedPath; }
