@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds the whole program for 64-bit Windows on this machine and proves that its window works:
-#   1. builds Qt's base module (and its SVG module, when Debian's source can be had) for MinGW-w64
-#      from Debian's source packages of the installed Qt version, once, into a cache folder
-#      outside the checkout (TESSARIN_QT_CACHE, by default ~/.cache/tessarin/qt6-mingw), with the
-#      installed Qt's host tools;
+#   1. builds Qt's base module for MinGW-w64 from Debian's source package of the installed Qt
+#      version, once, into a cache folder outside the checkout (TESSARIN_QT_CACHE, by default
+#      ~/.cache/tessarin/qt6-mingw), with the installed Qt's host tools;
 #   2. cross-builds tessarin.exe and tessarin-cli.exe with that Qt (preset windows-package),
 #      with the DLLs and plugins they need beside them;
 #   3. makes a ZIP and an NSIS installer with CPack (build-windows-package/packages);
@@ -62,19 +61,6 @@ if [ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
     -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_system_doubleconversion=OFF
-fi
-
-# Qt's SVG module, for the chart's vector export. When Debian's source of it cannot be fetched,
-# the program is built without that export (README, Windows).
-svg_version="$(dpkg-query -W -f='${Version}' qt6-svg-dev)"
-if [ ! -f "$qt/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ]; then
-  if svg_source="$(scripts/debian-source.sh "qt6-svg=$svg_version" "$cache/source")"; then
-    build_qt_module qtsvg "$qt/bin/qt-cmake" -S "$svg_source" -B "$cache/build/qtsvg" -G Ninja \
-      -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-  else
-    echo "windows-package: Debian's source of qt6-svg $svg_version cannot be had;" \
-      "the Windows program saves its chart as PNG only"
-  fi
 fi
 
 build=build-windows-package

@@ -19,10 +19,6 @@
         <translation>Loading protocol</translation>
     </message>
     <message>
-        <source>无法绘制 SVG 图像</source>
-        <translation>Could not draw the SVG image</translation>
-    </message>
-    <message>
         <source>PNG 图片 (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
@@ -37,10 +33,6 @@
     <message>
         <source>加载制度.png</source>
         <translation>protocol.png</translation>
-    </message>
-    <message>
-        <source>此版本构建时没有 Qt SVG 模块，图表只能保存为 PNG 图片</source>
-        <translation>This build was made without Qt&apos;s SVG module; the chart can be saved as PNG only</translation>
     </message>
 </context>
 <context>
@@ -180,10 +172,6 @@
     <message>
         <source>状态栏</source>
         <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>保存为 SVG 矢量图…</source>
-        <translation>Save as SVG vector image…</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "app/window/main_window.h"
 
 #include "app/export/chart_export.h"
-#include "app/export/chart_svg.h"
 #include "app/export/table_export.h"
 #include "app/plan/plan_dialog.h"
 #include "app/settings/language_in_use.h"
@@ -89,11 +88,6 @@ void MainWindow::createActions()
     connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
     m_saveChartAction = createAction("saveChartAction");
     connect(m_saveChartAction, &QAction::triggered, this, &MainWindow::saveChart);
-    if (!svgChartUnavailableReason().isEmpty()) {
-        // Greyed out with its reason, rather than a format silently missing from the dialog.
-        m_saveSvgUnavailableAction = createAction("saveSvgUnavailableAction");
-        m_saveSvgUnavailableAction->setEnabled(false);
-    }
     m_exitAction = createAction("exitAction", QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
@@ -130,10 +124,6 @@ void MainWindow::createMenus()
     m_fileMenu->addAction(m_exportTableAction);
     m_fileMenu->addAction(m_copyChartAction);
     m_fileMenu->addAction(m_saveChartAction);
-    if (m_saveSvgUnavailableAction != nullptr) {
-        m_fileMenu->addAction(m_saveSvgUnavailableAction);
-        m_fileMenu->setToolTipsVisible(true);
-    }
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_exitAction);
 

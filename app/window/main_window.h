@@ -104,7 +104,6 @@ private:
     QAction *m_exportTableAction = nullptr;
     QAction *m_copyChartAction = nullptr;
     QAction *m_saveChartAction = nullptr;
-    QAction *m_saveSvgUnavailableAction = nullptr; // only in a build without Qt SVG
     QAction *m_exitAction = nullptr;
     QAction *m_planAction = nullptr;
     QAction *m_instructionsAction = nullptr;

@@ -1,4 +1,3 @@
-#include "app/export/chart_svg.h"
 #include "app/window/credits.h"
 #include "app/window/main_window.h"
 #include "app/window/protocol_list.h"
@@ -69,10 +68,6 @@ void MainWindow::setTexts()
     m_exportTableAction->setText(tr("导出表格(&E)…"));
     m_copyChartAction->setText(tr("复制图表(&P)"));
     m_saveChartAction->setText(tr("保存图表(&S)…"));
-    if (m_saveSvgUnavailableAction != nullptr) {
-        m_saveSvgUnavailableAction->setText(tr("保存为 SVG 矢量图…"));
-        m_saveSvgUnavailableAction->setToolTip(svgChartUnavailableReason());
-    }
     m_exitAction->setText(tr("退出(&X)"));
     m_plansMenu->setTitle(tr("协议(&P)"));
     m_planAction->setText(tr("多级加载制度(&M)…"));
