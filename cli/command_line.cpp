@@ -251,7 +251,7 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
 {
     const std::optional<protocol::TableFormat> format =
         *choiceValue(kFormatChoices, arguments.text("format"));
-    const auto origin = chooseOrigin(arguments, !format, language);
+    const auto origin = chooseOrigin(arguments, format, language);
     if (const auto *problem = std::get_if<std::string>(&origin)) {
         return reportUsageError(err, *problem, language);
     }

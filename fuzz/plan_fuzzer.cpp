@@ -72,7 +72,7 @@ std::optional<protocol::PlanFileContent> contentOfFile(std::string_view text)
     }
     const auto &content = std::get<protocol::PlanFileContent>(reading);
     for (const protocol::Stage &stage : content.stages) {
-        require(!protocol::stageRefusal(stage));
+        require(!protocol::stageFault(stage));
     }
     require(!protocol::unitProblem(content.unit));
     protocol::LoadingPlan written(content.stages, protocol::ZeroOption::WithZero);

@@ -76,8 +76,8 @@ bool AtomicFile::write(std::string_view bytes)
     if (m_descriptor < 0) {
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    const std::error_code error = platform::writeAll(m_descriptor, bytes);
-    return !error || fail(error);
+    const std::error_code problem = platform::writeAll(m_descriptor, bytes);
+    return !problem || fail(problem);
 }
 
 bool AtomicFile::sync()
@@ -86,9 +86,9 @@ bool AtomicFile::sync()
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
     const int descriptor = std::exchange(m_descriptor, -1);
-    const std::error_code error =
+    const std::error_code problem =
         m_inPlace ? platform::closeFile(descriptor) : platform::syncAndClose(descriptor);
-    return !error || fail(error);
+    return !problem || fail(problem);
 }
 
 bool AtomicFile::commit()
@@ -103,12 +103,12 @@ bool AtomicFile::commit()
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
     const platform::InterruptionsHeld held;
-    const std::error_code error = platform::replace(m_temporary, m_target);
-    if (!error) {
+    const std::error_code problem = platform::replace(m_temporary, m_target);
+    if (!problem) {
         platform::forgetOnInterruption(m_temporary);
         m_temporary.clear();
     }
-    return !error || fail(error);
+    return !problem || fail(problem);
 }
 
 std::string AtomicFile::failure(Language language) const

@@ -10,9 +10,8 @@
 
 namespace protocol {
 
-// A stretch of a plan: `cycles` cycles at one amplitude. Valid stages have a finite amplitude
-// above 0 and at least one cycle (see stageRefusal in plan_summary.h). The optional values left
-// out give the plain fully reversed cycles.
+// A stretch of a plan: `cycles` cycles at one amplitude. Valid stages keep the rules of
+// stage_values.h (stageFault). The optional values left out give the plain fully reversed cycles.
 struct Stage {
     double amplitude = 0;
     std::int64_t cycles = 0;

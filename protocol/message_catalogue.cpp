@@ -25,11 +25,6 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
 
     {Stage, "第{1}级", "stage {1}"},
     {StageProblem, "{1}：{2}", "{1}: {2}"},
-    {AmplitudeOutOfRange, "幅值须大于 0 且不超过 {1}",
-     "the amplitude must be above 0 and at most {1}"},
-    {TooFewCycles, "循环次数须为不小于 1 的整数", "the cycles must be a whole number, at least 1"},
-    {NegativeOutOfRange, "负向幅值须在 0 到 {1} 之间",
-     "the negative amplitude must be from 0 to {1}"},
     {HoldWithoutSeconds, "峰值停留只用于以秒计的时间（速率或周期），时间为点序号时不能停留",
      "a hold at the peaks needs the time in seconds (a rate or a period), not point numbers"},
     {TooManyRows, "按这些数据生成的加载制度将超过{1}行的上限",
@@ -105,12 +100,28 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
      "the line should have two cells: the amplitude and the cycles"},
     {CellsForColumns, "应有 2 到 {1} 个单元格，与表头的列对应",
      "the line should have 2 to {1} cells, one for each column of the header"},
+    {CellsInTableOrder, "应有两个单元格：幅值和循环次数，其后可有负向幅值、峰值停留和速率",
+     "the line should have two cells, the amplitude and the cycles, optionally followed by the "
+     "negative amplitude, hold and rate"},
+    {NoStages, "没有加载级", "no stages"},
+    {AmbiguousNumber, "{1}{2}的小数点不明确：含有两个逗号，或同时含有逗号和点",
+     "the {1} {2} is ambiguous: with two commas, or a comma and a point, its decimal mark is "
+     "unclear"},
     {EmptyLineBetweenStages, "此行为空，阶段之间不能有空行",
      "the line is empty; there may be no empty lines between stages"},
     {PlanFileTooLarge, "文件超过 16 MB，不是加载方案文件",
      "the file is over 16 MB, too large for a plan file"},
     {PlanFileUnreadable, "无法读取文件“{1}”：{2}", "cannot read the file “{1}”: {2}"},
     {ListSeparator, "、", ", "},
+
+    {TimeColumn, "时间列", "time column"},
+    {AmplitudeColumn, "幅值列", "amplitude column"},
+    {ColumnLineNotANumber, "{1}第{2}行{3}不是数字：每行须为一个数，可带正负号和小数点，如 -12.5",
+     "line {2} of the {1}, {3}, is not a number: each line must be one number, with an optional "
+     "sign and decimal point, such as -12.5"},
+    {ColumnLonger, "{1}有{2}行，比{3}的{4}行多，两列的行数须相同",
+     "the {1} has {2} lines, more than the {4} of the {3}; the two columns must have as many "
+     "lines"},
 
     {AiscTitle, "钢结构梁柱节点资格试验", "Steel beam-to-column connection qualification"},
     {AiscReferenceNote,

@@ -27,11 +27,8 @@ enum class Message {
     UnitTooLong, // {1} the unit, quoted, {2} the most characters
 
     // Plans and the generators.
-    Stage,               // {1} the stage's number
-    StageProblem,        // {1} the stage, {2} its problem
-    AmplitudeOutOfRange, // {1} the largest amplitude
-    TooFewCycles,
-    NegativeOutOfRange, // {1} the largest amplitude
+    Stage,        // {1} the stage's number
+    StageProblem, // {1} the stage, {2} its problem
     HoldWithoutSeconds,
     TooManyRows, // {1} the row limit
     NotPositiveFinite,
@@ -80,10 +77,20 @@ enum class Message {
     HeaderColumnRepeated, // {1} the column's number, {2} its cell quoted
     TwoCellsExpected,
     CellsForColumns, // {1} the most cells
+    CellsInTableOrder,
+    NoStages,
+    AmbiguousNumber, // {1} the column, {2} the cell quoted
     EmptyLineBetweenStages,
     PlanFileTooLarge,
     PlanFileUnreadable, // {1} the file, {2} the reason
     ListSeparator,
+
+    // The window's columns as edited, read back for a table.
+    TimeColumn,
+    AmplitudeColumn,
+    ColumnLineNotANumber, // {1} the column, {2} the line's number, {3} the line quoted
+    // {1} the longer column, {2} its lines, {3} the other column, {4} its lines
+    ColumnLonger,
 
     // The presets: titles, what the reference is, how the levels go on, the values asked for.
     AiscTitle,

@@ -26,11 +26,6 @@ std::int64_t cappedProduct(std::int64_t a, std::int64_t b)
     return b != 0 && a > kLargest / b ? kLargest : a * b;
 }
 
-bool inRange(const std::optional<double> &value, double low, double high)
-{
-    return !value || (*value >= low && *value <= high);
-}
-
 // The times of a plan within kMaxPlanRows rows: the last, and the shortest step between two rows.
 struct PlanTimes {
     std::optional<double> last; // none when it cannot be worked out
@@ -111,26 +106,6 @@ void chooseTimeDecimals(PlanSummary &summary, const LoadingPlan &plan, const Pla
 
 } // namespace
 
-std::optional<PlanRefusal> stageRefusal(const Stage &stage)
-{
-    if (!(stage.amplitude > 0 && stage.amplitude <= kMaxPlanAmplitude)) {
-        return PlanRefusal::AmplitudeOutOfRange;
-    }
-    if (stage.cycles < 1) {
-        return PlanRefusal::TooFewCycles;
-    }
-    if (!inRange(stage.negativeAmplitude, 0, kMaxPlanAmplitude)) {
-        return PlanRefusal::NegativeAmplitudeOutOfRange;
-    }
-    if (!inRange(stage.holdSeconds, 0, std::numeric_limits<double>::max())) {
-        return PlanRefusal::HoldOutOfRange;
-    }
-    if (stage.rate && !(*stage.rate > 0 && std::isfinite(*stage.rate))) {
-        return PlanRefusal::StageRateOutOfRange;
-    }
-    return std::nullopt;
-}
-
 PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::int64_t rowLimit)
 {
     PlanSummary summary;
@@ -156,19 +131,20 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
     PlanDecimals decimals(plan.decimals);
     for (std::size_t index = 0; index < plan.stages.size(); ++index) {
         const Stage &stage = plan.stages[index];
-        auto refusal = stageRefusal(stage);
-        if (!refusal && countsPoints && holds(stage)) {
-            refusal = PlanRefusal::HoldWithoutSeconds;
+        summary.stageFault = stageFault(stage);
+        if (summary.stageFault) {
+            summary.refusal = PlanRefusal::StageBreaksARule;
+        } else if (countsPoints && holds(stage)) {
+            summary.refusal = PlanRefusal::HoldWithoutSeconds;
         }
-        if (!refusal) {
+        if (!summary.refusal) {
             summary.unwritten = decimals.take(stage);
             if (summary.unwritten) {
-                refusal = plan.decimals ? PlanRefusal::AmplitudeWrittenAsZero
-                                        : PlanRefusal::AmplitudeBeyondAutoDecimals;
+                summary.refusal = plan.decimals ? PlanRefusal::AmplitudeWrittenAsZero
+                                                : PlanRefusal::AmplitudeBeyondAutoDecimals;
             }
         }
-        if (refusal) {
-            summary.refusal = refusal;
+        if (summary.refusal) {
             summary.refusedStage = index;
             return summary;
         }

@@ -2,6 +2,7 @@
 
 #include "protocol/amplitude_decimals.h"
 #include "protocol/loading_plan.h"
+#include "protocol/stage_values.h"
 #include "protocol/time_decimals.h"
 #include "protocol/time_mode.h"
 
@@ -20,13 +21,9 @@ inline constexpr double kMaxPlanAmplitude = 1e8;
 
 enum class PlanRefusal {
     UnrecognisedZeroOption,
-    DecimalsOutOfRange,  // chosen decimals outside 0 to kMaxDecimals
-    UnitNotAllowed,      // a unit that unitProblem refuses
-    AmplitudeOutOfRange, // a stage's amplitude is not a finite number in (0, kMaxPlanAmplitude]
-    TooFewCycles,        // a stage has fewer than one cycle
-    NegativeAmplitudeOutOfRange, // a negative amplitude not in [0, kMaxPlanAmplitude]
-    HoldOutOfRange,              // a hold that is not a finite number of seconds, 0 or more
-    StageRateOutOfRange,         // a stage's rate that is not a finite number above 0
+    DecimalsOutOfRange,          // chosen decimals outside 0 to kMaxDecimals
+    UnitNotAllowed,              // a unit that unitProblem refuses
+    StageBreaksARule,            // a stage's value breaks a rule of stage_values.h
     HoldWithoutSeconds,          // a hold while the time counts points
     AmplitudeWrittenAsZero,      // an amplitude above 0 that the chosen decimals write as 0
     AmplitudeBeyondAutoDecimals, // an amplitude that needs more than kMaxDecimals decimals
@@ -38,16 +35,14 @@ enum class PlanRefusal {
     TimeTooLongForDecimals, // the last time has more digits than are written exactly
 };
 
-// Why a stage cannot be part of a plan, if it cannot, whatever the time mode.
-std::optional<PlanRefusal> stageRefusal(const Stage &stage);
-
 // A plan's figures, worked out from its stages alone, and why it cannot be expanded, if it cannot.
 struct PlanSummary {
     // The first failing check in this order: zero option, decimals, time decimals, unit, each
     // stage (its values, then whether the decimals write its amplitudes), rows, time mode, last
     // time, each stage's shortest step, last time's digits.
     std::optional<PlanRefusal> refusal;
-    std::size_t refusedStage = 0; // for a refusal of a stage, its index
+    std::size_t refusedStage = 0;         // for a refusal of a stage, its index
+    std::optional<StageFault> stageFault; // for StageBreaksARule, the rule broken
     // For a refusal of an amplitude the decimals cannot write, which one and what it needs.
     std::optional<UnwrittenAmplitude> unwritten;
     int decimals = 0; // of the amplitudes, once the decimals pass

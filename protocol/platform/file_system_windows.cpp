@@ -1,4 +1,5 @@
 #include "protocol/platform/file_system.h"
+#include "protocol/platform/system_path_windows.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +21,7 @@ constexpr std::size_t kMostBytesAtOnce = std::size_t{1} << 30;
 
 bool isFolder(const std::filesystem::path &path)
 {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(systemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -30,7 +31,7 @@ std::error_code missingOrNotAFolder(const std::filesystem::path &path)
 {
     for (std::filesystem::path above = path.parent_path(); above.has_relative_path();
          above = above.parent_path()) {
-        const DWORD attributes = GetFileAttributesW(above.c_str());
+        const DWORD attributes = GetFileAttributesW(systemPath(above).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES) {
             return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
                        ? std::make_error_code(std::errc::no_such_file_or_directory)
@@ -43,9 +44,9 @@ std::error_code missingOrNotAFolder(const std::filesystem::path &path)
 // Another program has the file open without letting it be deleted, which a replacement is.
 bool heldOpen(const std::filesystem::path &path)
 {
-    const HANDLE file =
-        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(systemPath(path).c_str(), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return false;
@@ -97,8 +98,8 @@ template <typename Step> DWORD retried(Step step)
 DWORD moved(const std::filesystem::path &from, const std::filesystem::path &to)
 {
     // Write-through: the call returns once the new name is on the disk.
-    return succeeded(
-        MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    return succeeded(MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
 // ReplaceFileW keeps the replaced file's attributes, ACL and creation time. Given a backup name it
@@ -108,7 +109,7 @@ DWORD moved(const std::filesystem::path &from, const std::filesystem::path &to)
 DWORD replacedExisting(const std::filesystem::path &from, const std::filesystem::path &to,
                        const std::filesystem::path &backup)
 {
-    if (ReplaceFileW(to.c_str(), from.c_str(), backup.c_str(),
+    if (ReplaceFileW(systemPath(to).c_str(), systemPath(from).c_str(), systemPath(backup).c_str(),
                      REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
                      nullptr) != 0) {
         return ERROR_SUCCESS;
@@ -119,7 +120,7 @@ DWORD replacedExisting(const std::filesystem::path &from, const std::filesystem:
     }
     const DWORD fallback = moved(from, to);
     if (fallback != ERROR_SUCCESS && error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-        MoveFileExW(backup.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+        MoveFileExW(systemPath(backup).c_str(), systemPath(to).c_str(), MOVEFILE_WRITE_THROUGH);
     }
     return fallback;
 }
@@ -128,7 +129,7 @@ DWORD replacedExisting(const std::filesystem::path &from, const std::filesystem:
 // to it, its new name among them, to the disk.
 DWORD flushed(const std::filesystem::path &path)
 {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
+    const HANDLE file = CreateFileW(systemPath(path).c_str(), GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -148,7 +149,7 @@ std::FILE *openForReading(const std::filesystem::path &path)
         errno = EISDIR;
         return nullptr;
     }
-    return ::_wfopen(path.c_str(), L"rb");
+    return ::_wfopen(systemPath(path).c_str(), L"rb");
 }
 
 OpenFile openDeviceInPlace(const std::filesystem::path &target)
@@ -156,8 +157,8 @@ OpenFile openDeviceInPlace(const std::filesystem::path &target)
     // Opening a file only to look at its type changes nothing in it; a folder does not open so.
     // A device or a pipe stays open, as opening a pipe takes one of its instances.
     const HANDLE file =
-        CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(systemPath(target).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return {};
     }
@@ -170,7 +171,7 @@ OpenFile openDeviceInPlace(const std::filesystem::path &target)
 
 std::error_code refuseUnreplaceable(const std::filesystem::path &target)
 {
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const DWORD attributes = GetFileAttributesW(systemPath(target).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return {};
     }
@@ -189,8 +190,8 @@ std::error_code refuseUnreplaceable(const std::filesystem::path &target)
 OpenFile createExclusively(const std::filesystem::path &path, const std::filesystem::path &)
 {
     const HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         return descriptorOf(file);
     }
@@ -242,13 +243,13 @@ std::error_code replace(const std::filesystem::path &from, const std::filesystem
 {
     std::filesystem::path backup = from;
     backup += ".old";
-    const bool existing = GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const bool existing = GetFileAttributesW(systemPath(to).c_str()) != INVALID_FILE_ATTRIBUTES;
     DWORD error =
         retried([&] { return existing ? replacedExisting(from, to, backup) : moved(from, to); });
     if (error == ERROR_SUCCESS && existing) {
         error = retried([&] { return flushed(to); });
         // The replaced file, kept under the backup's name until the new one is in place.
-        retried([&] { return succeeded(DeleteFileW(backup.c_str())); });
+        retried([&] { return succeeded(DeleteFileW(systemPath(backup).c_str())); });
     }
     if (error != ERROR_SUCCESS) {
         const bool held = error == ERROR_ACCESS_DENIED && heldOpen(to);
@@ -259,7 +260,7 @@ std::error_code replace(const std::filesystem::path &from, const std::filesystem
 
 void removeQuietly(const std::filesystem::path &path)
 {
-    ::_wunlink(path.c_str());
+    ::_wunlink(systemPath(path).c_str());
 }
 
 } // namespace protocol::platform

@@ -1,4 +1,5 @@
 #include "protocol/platform/interruption.h"
+#include "protocol/platform/system_path_windows.h"
 #include "protocol/platform/wide_text_windows.h"
 
 #include <algorithm>
@@ -61,13 +62,13 @@ void endCleanlyWhenInterrupted(std::string_view notice)
 void removeOnInterruption(const std::filesystem::path &temporary)
 {
     const std::scoped_lock lock(g_lock);
-    g_temporaries.push_back(temporary.native());
+    g_temporaries.push_back(systemPath(temporary));
 }
 
 void forgetOnInterruption(const std::filesystem::path &temporary)
 {
     const std::scoped_lock lock(g_lock);
-    const auto found = std::find(g_temporaries.begin(), g_temporaries.end(), temporary.native());
+    const auto found = std::find(g_temporaries.begin(), g_temporaries.end(), systemPath(temporary));
     if (found != g_temporaries.end()) {
         g_temporaries.erase(found);
     }

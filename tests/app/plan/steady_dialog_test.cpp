@@ -197,7 +197,7 @@ void SteadyDialogTest::generatorDialogStaysOpenOnARefusal_data()
     QTest::newRow("step above the end")
         << "linearLadderButton" << QStringList{"20", "10", "2"} << 1 << "第一级幅值大于最终幅值";
     QTest::newRow("no cycles") << "linearLadderButton" << QStringList{"10", "100", "0"} << 2
-                               << "循环次数须为不小于 1 的整数";
+                               << "循环次数须为 1 到 100000000 之间的整数";
     QTest::newRow("ratio 1") << "geometricLadderButton" << QStringList{"1", "1", "5", "3"} << 1
                              << "比值须大于 1";
     QTest::newRow("a first amplitude of 0")

@@ -52,10 +52,18 @@ protected:
             m_folder = fs::path(testing::TempDir()) / ("cli_windows_" + std::to_string(random()));
         } while (!fs::create_directory(m_folder));
         std::ofstream(m_folder / "existing.csv", std::ios::binary) << kOldContents;
-        // The messages in the language a test expects, whatever the machine's.
+        // The messages in the language a test expects, whatever the machine's, for this test
+        // only.
+        m_languageBefore.resize(64);
+        m_languageBefore.resize(GetEnvironmentVariableW(L"LC_ALL", m_languageBefore.data(), 64));
         SetEnvironmentVariableW(L"LC_ALL", L"zh_CN.UTF-8");
     }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void TearDown() override
+    {
+        SetEnvironmentVariableW(L"LC_ALL",
+                                m_languageBefore.empty() ? nullptr : m_languageBefore.c_str());
+        fs::remove_all(m_folder);
+    }
 
     Finished run(const std::vector<std::wstring> &arguments)
     {
@@ -102,6 +110,7 @@ protected:
     }
 
     fs::path m_folder;
+    std::wstring m_languageBefore;
 };
 
 TEST_P(CliWindowsTargets, EndAsTheUserExpectsAndLeaveTheFolderAsItWas)
