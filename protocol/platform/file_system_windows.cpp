@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
+#include <cstdint>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 
 namespace protocol::platform {
@@ -252,7 +251,9 @@ std::error_code replace(const std::filesystem::path &from, const std::filesystem
         retried([&] { return succeeded(DeleteFileW(systemPath(backup).c_str())); });
     }
     if (error != ERROR_SUCCESS) {
-        const bool held = error == ERROR_ACCESS_DENIED && heldOpen(to);
+        const bool held =
+            (error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED) &&
+            heldOpen(to);
         return systemError(held ? ERROR_SHARING_VIOLATION : error);
     }
     return {};
