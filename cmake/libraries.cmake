@@ -1,0 +1,41 @@
+# libcsv and CLI11 as installed: Debian's libcsv-dev and libcli11-dev, or the cross build's sysroot
+# (scripts/windows-sysroot.sh). A native Windows build has neither; with TESSARIN_FETCH_MISSING,
+# which its presets set, what is not found is built from its released sources.
+option(TESSARIN_FETCH_MISSING "Fetch the sources of libcsv and CLI11 where they are not installed"
+  OFF)
+include(FetchContent)
+
+# libcsv ships no CMake package; its one C source is all it takes to build.
+find_path(CSV_INCLUDE_DIR csv.h)
+find_library(CSV_LIBRARY csv)
+if(CSV_INCLUDE_DIR AND CSV_LIBRARY)
+  add_library(libcsv::csv UNKNOWN IMPORTED)
+  set_target_properties(libcsv::csv PROPERTIES
+    IMPORTED_LOCATION ${CSV_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${CSV_INCLUDE_DIR})
+elseif(TESSARIN_FETCH_MISSING)
+  FetchContent_Declare(libcsv
+    URL https://downloads.sourceforge.net/project/libcsv/libcsv/libcsv-3.0.3/libcsv-3.0.3.tar.gz
+    URL_HASH SHA256=d9c0431cb803ceb9896ce74f683e6e5a0954e96ae1d9e4028d6e0f967bebd7e4)
+  FetchContent_MakeAvailable(libcsv)
+  enable_language(C)
+  add_library(libcsv STATIC ${libcsv_SOURCE_DIR}/libcsv.c)
+  target_include_directories(libcsv SYSTEM PUBLIC ${libcsv_SOURCE_DIR})
+  # Its authors' code, built as they build it: not held to the project's warnings.
+  set_target_properties(libcsv PROPERTIES COMPILE_OPTIONS "" COMPILE_WARNING_AS_ERROR OFF)
+  add_library(libcsv::csv ALIAS libcsv)
+else()
+  message(FATAL_ERROR "libcsv was not found: install Debian's libcsv-dev "
+    "(scripts/install-deps.sh), or configure with -DTESSARIN_FETCH_MISSING=ON to build its source")
+endif()
+
+# CLI11 is header-only; its sources bring the same CMake target as its package.
+if(TESSARIN_FETCH_MISSING)
+  FetchContent_Declare(CLI11
+    URL https://github.com/CLIUtils/CLI11/archive/refs/tags/v2.3.2.tar.gz
+    URL_HASH SHA256=aac0ab42108131ac5d3344a9db0fdf25c4db652296641955720a4fbe52334e22
+    FIND_PACKAGE_ARGS CONFIG)
+  FetchContent_MakeAvailable(CLI11)
+else()
+  find_package(CLI11 CONFIG REQUIRED)
+endif()
