@@ -63,8 +63,8 @@ bool AtomicFile::write(std::string_view bytes)
     if (m_descriptor < 0) {
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    const std::error_code error = platform::writeAll(m_descriptor, bytes);
-    return !error || fail(error);
+    const std::error_code problem = platform::writeAll(m_descriptor, bytes);
+    return !problem || fail(problem);
 }
 
 bool AtomicFile::sync()
@@ -72,8 +72,8 @@ bool AtomicFile::sync()
     if (m_descriptor < 0) {
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    const std::error_code error = platform::syncAndClose(std::exchange(m_descriptor, -1));
-    return !error || fail(error);
+    const std::error_code problem = platform::syncAndClose(std::exchange(m_descriptor, -1));
+    return !problem || fail(problem);
 }
 
 bool AtomicFile::commit()
@@ -84,11 +84,11 @@ bool AtomicFile::commit()
     if (m_temporary.empty()) {
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    const std::error_code error = platform::replace(m_temporary, m_target);
-    if (!error) {
+    const std::error_code problem = platform::replace(m_temporary, m_target);
+    if (!problem) {
         m_temporary.clear();
     }
-    return !error || fail(error);
+    return !problem || fail(problem);
 }
 
 std::string AtomicFile::failure(Language language) const

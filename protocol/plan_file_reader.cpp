@@ -254,7 +254,7 @@ std::optional<double> PlanFileReader::number(std::string_view cell) const
     return parseWholeNumber(pointed);
 }
 
-void PlanFileReader::fail(std::string problem)
+void PlanFileReader::fail(const std::string &problem)
 {
     m_error = PlanFileError{
         m_line, message(Message::PlanFileLine, m_language, {std::to_string(m_line), problem})};

@@ -37,7 +37,7 @@ private:
     void takeStage();
     bool takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage);
     std::optional<double> number(std::string_view cell) const;
-    void fail(std::string problem);
+    void fail(const std::string &problem);
     void fail(Message problem, std::initializer_list<std::string_view> values = {});
 
     csv_parser m_parser{};

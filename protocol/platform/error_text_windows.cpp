@@ -34,9 +34,9 @@ std::string systemText(const std::error_code &error)
     while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r')) {
         words.remove_suffix(1);
     }
-    std::string message = utf8OfWide(words);
+    std::string reason = utf8OfWide(words);
     LocalFree(text);
-    return message;
+    return reason;
 }
 
 } // namespace protocol::platform
