@@ -29,11 +29,14 @@ else()
     "(scripts/install-deps.sh), or configure with -DTESSARIN_FETCH_MISSING=ON to build its source")
 endif()
 
-# CLI11 is header-only; its sources bring the same CMake target as its package.
+# CLI11 is header-only; its sources bring the same CMake target as its package, whose headers, as
+# an installed package's, are the system's and not held to the project's warnings. Both fetched
+# libraries are the versions Debian 12 ships, so that every build reads and words alike.
 if(TESSARIN_FETCH_MISSING)
   FetchContent_Declare(CLI11
-    URL https://github.com/CLIUtils/CLI11/archive/refs/tags/v2.3.2.tar.gz
-    URL_HASH SHA256=aac0ab42108131ac5d3344a9db0fdf25c4db652296641955720a4fbe52334e22
+    URL https://github.com/CLIUtils/CLI11/archive/refs/tags/v2.1.2.tar.gz
+    URL_HASH SHA256=26291377e892ba0e5b4972cdfd4a2ab3bf53af8dac1f4ea8fe0d1376b625c8cb
+    SYSTEM
     FIND_PACKAGE_ARGS CONFIG)
   FetchContent_MakeAvailable(CLI11)
 else()
