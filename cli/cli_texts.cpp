@@ -20,23 +20,26 @@ constexpr CliTexts kChinese{
 
     .levelNotReached = "{1}: 注意：未写出第 {2} 级幅值 {3}：按点计数的线性阶梯与窗口一样，"
                        "用二进制浮点数计算结束幅值 ÷ 步长，得数略小于 {2}。如需这一级，"
-                       "请将结束幅值提高半个步长（--final {4}），或按秒写出时间（例如 --time "
-                       "rate:1）。\n",
+                       "请将结束幅值提高半个步长（--final {4}），或给出 --decimals（例如 "
+                       "--decimals auto），按十进制计数展开。\n",
     .levelsWrittenAsZero = "{1}: 注意：不大于 {2} 的各级幅值（共 {3} 级）写作 0.00："
                            "按点计数的线性阶梯保留窗口的两位小数。如需写出，"
-                           "请用更小的单位给出幅值，例如以 mm 代替 m。\n",
+                           "请给出 --decimals（例如 --decimals auto），或用更小的单位给出幅值，"
+                           "例如以 mm 代替 m。\n",
 
     .cyclesNotWhole = "选项 --cycles 的值“{1}”须为整数：{2}",
-    .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件或改变首向、"
-                       "回零时，线性阶梯按整数次循环展开",
+    .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件、给出 --decimals "
+                       "或改变首向、回零时，线性阶梯按整数次循环展开",
     .geometricCyclesWhy = "几何级数阶梯每级的循环次数为整数",
     .twoOrigins = "选项 {1} 与 {2} 不能同时使用",
     .optionNotUsedBy = "选项 {1} 不用于{2}",
     .originLacks = "{1}缺少选项 {2}",
     .originProblem = "{1}：{2}",
     .valueTitle = "（{1}）",
-    .decimalsNotLinear = "选项 --decimals 不用于{1}：线性阶梯保留窗口的两位小数，"
-                         "与窗口导出的表格逐字节相同",
+    .timeDecimalsNeedSeconds = "选项 --time-decimals 只用于以秒计的时间（--time rate 或 period）",
+    .endAtZeroWithReturns =
+        "选项 --end-at-zero 不用于回到 0 的加载制度（--zero 是）：每个循环已止于 0",
+    .unitWithoutHeader = "选项 --unit 只写入表头，不用于不写表头的输出（{1}）",
     .openSeesNeedsOutput =
         "--format opensees 须给出 --output NAME，写出 NAME.time.txt 与 NAME.path.txt",
     .openSeesNoHeader = "选项 {1} 不用于 --format opensees（其文件没有表头）",
@@ -79,10 +82,12 @@ constexpr CliTexts kChinese{
     .zeroHelp = "峰值之间是否回到 0：是（with）或否（without）",
     .timeHelp = "时间列：点的序号，或以秒计（见下文）",
     .directionHelp = "每个循环先到正向峰值（push）或负向峰值（pull）",
-    .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0",
+    .endAtZeroHelp = "不回到 0（--zero 否）时，最后再写一行幅值 0；回到 0 时为用法错误",
     .decimalsHelp = "幅值的小数位数 0 到 9；auto 为保留每级幅值前 6 位有效数字的最少位数"
-                    "（至少 2 位）；线性阶梯总是 2 位",
-    .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)",
+                    "（至少 2 位）；按点计数的线性阶梯不给出时与窗口相同，为 2 位",
+    .timeDecimalsHelp = "以秒计的时间的小数位数 0 到 9；auto 为使每个时间都晚于前一行的最少位数"
+                        "（至少 3 位）",
+    .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)；不写表头时为用法错误",
     .formatHelp = "写出的格式（见下文）",
     .headerHelp = "写出表头“时间”“幅值”（csv 格式的默认）",
     .noHeaderHelp = "不写表头（tsv 格式的默认）",
@@ -109,24 +114,29 @@ constexpr CliTexts kEnglish{
     .levelNotReached = "{1}: note: level {2}, {3}, is not written: counted by point, the linear "
                        "ladder divides the final amplitude by the step in binary floating point, "
                        "as the window does, and gets just under {2}. To write it, raise the final "
-                       "amplitude by half a step (--final {4}) or write the times in seconds "
-                       "(--time rate:1, for instance).\n",
+                       "amplitude by half a step (--final {4}) or give --decimals (--decimals "
+                       "auto, for instance) to count the levels in decimal.\n",
     .levelsWrittenAsZero = "{1}: note: the levels up to {2} ({3} of them) are written as 0.00: "
                            "counted by point, the linear ladder keeps the window's two decimals. "
-                           "To write them, give the amplitudes in a smaller unit, mm rather than "
-                           "m for instance.\n",
+                           "To write them, give --decimals (--decimals auto, for instance) or "
+                           "the amplitudes in a smaller unit, mm rather than m for instance.\n",
 
     .cyclesNotWhole = "the value “{1}” of --cycles must be whole: {2}",
-    .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files, another first "
-                       "direction or an end at zero, the linear ladder runs whole cycles",
+    .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files, --decimals, "
+                       "another first direction or an end at zero, the linear ladder runs whole "
+                       "cycles",
     .geometricCyclesWhy = "a geometric ladder runs whole cycles at each level",
     .twoOrigins = "the options {1} and {2} cannot be used together",
     .optionNotUsedBy = "the option {1} is not used by the {2}",
     .originLacks = "the {1} needs the option {2}",
     .originProblem = "{1}: {2}",
     .valueTitle = " ({1})",
-    .decimalsNotLinear = "the option --decimals is not used by the {1}: the linear ladder keeps "
-                         "the window's two decimals, byte for byte the window's export",
+    .timeDecimalsNeedSeconds =
+        "the option --time-decimals is used only with times in seconds (--time rate or period)",
+    .endAtZeroWithReturns = "the option --end-at-zero is not used with returns to 0 (--zero "
+                            "是): every cycle already ends at 0",
+    .unitWithoutHeader = "the option --unit is written in the header only, so it is not used "
+                         "without one ({1})",
     .openSeesNeedsOutput = "--format opensees needs --output NAME, to write NAME.time.txt and "
                            "NAME.path.txt",
     .openSeesNoHeader =
@@ -172,11 +182,16 @@ constexpr CliTexts kEnglish{
     .zeroHelp = "Whether to return to 0 between the peaks: 是 (with) or 否 (without)",
     .timeHelp = "Time column: point numbers, or seconds (see below)",
     .directionHelp = "Each cycle goes first to the positive peak (push) or the negative one (pull)",
-    .endAtZeroHelp = "Without a return to 0 (--zero 否), end with a row of amplitude 0",
+    .endAtZeroHelp = "Without a return to 0 (--zero 否), end with a row of amplitude 0; a usage "
+                     "error with returns to 0",
     .decimalsHelp =
         "Decimals of the amplitudes, 0 to 9; auto is the fewest that keep 6 significant "
-        "digits of each amplitude (at least 2); the linear ladder always has 2",
-    .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm)",
+        "digits of each amplitude (at least 2); without it the linear ladder counted by point "
+        "has the window's 2",
+    .timeDecimalsHelp = "Decimals of the times in seconds, 0 to 9; auto is the fewest with which "
+                        "every time is later than the one before (at least 3)",
+    .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm); a "
+                "usage error when no header is written",
     .formatHelp = "Format to write (see below)",
     .headerHelp = "Write the header 时间, 幅值 (the default for csv)",
     .noHeaderHelp = "Write no header (the default for tsv)",

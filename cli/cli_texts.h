@@ -36,7 +36,9 @@ struct CliTexts {
     const char *originLacks;       // {1} the origin, {2} the option
     const char *originProblem;     // {1} the origin with its values, {2} what is wrong
     const char *valueTitle;        // {1} what the missing value is
-    const char *decimalsNotLinear; // {1} the origin
+    const char *timeDecimalsNeedSeconds;
+    const char *endAtZeroWithReturns;
+    const char *unitWithoutHeader; // {1} the option that leaves the header out
     const char *openSeesNeedsOutput;
     const char *openSeesNoHeader;      // {1} the option
     const char *unrecognisedArguments; // {1} the arguments
@@ -80,6 +82,7 @@ struct CliTexts {
     const char *directionHelp;
     const char *endAtZeroHelp;
     const char *decimalsHelp;
+    const char *timeDecimalsHelp;
     const char *unitHelp;
     const char *formatHelp;
     const char *headerHelp;

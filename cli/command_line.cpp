@@ -230,6 +230,8 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
            "--end-at-zero", [&arguments] { arguments.endAtZero = true; }, texts.endAtZeroHelp)
         ->trigger_on_parse();
     options.add("decimals", "N|auto", texts.decimalsHelp, "auto")->check(decimalsCheck(texts));
+    options.add("time-decimals", "N|auto", texts.timeDecimalsHelp, "auto")
+        ->check(decimalsCheck(texts));
     options.add("unit", "TEXT", texts.unitHelp)->check(unitCheck(texts, language));
     options.add("format", "csv|csv-comma-decimal|tsv|opensees", texts.formatHelp, "csv")
         ->check(choiceCheck(texts, kFormatChoices));
@@ -249,13 +251,16 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
 {
     const std::optional<protocol::TableFormat> format =
         *choiceValue(kFormatChoices, arguments.text("format"));
-    const auto origin = chooseOrigin(arguments, !format, language);
+    const auto origin = chooseOrigin(arguments, format, language);
     if (const auto *problem = std::get_if<std::string>(&origin)) {
         return reportUsageError(err, *problem, language);
     }
     CliRequest request;
     request.timeMode = *timeModeFromText(arguments.text("time"));
     const bool counted = request.timeMode.base == protocol::TimeMode::Base::PointIndex;
+    if (counted && arguments.has("time-decimals")) {
+        return reportUsageError(err, cliTexts(language).timeDecimalsNeedSeconds, language);
+    }
     auto rows =
         requestedRows(arguments, std::get<ChosenOrigin>(origin), format && counted, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&rows)) {

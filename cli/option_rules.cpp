@@ -94,9 +94,11 @@ std::string optionName(std::string_view key)
 
 } // namespace
 
-std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments, bool openSees,
+std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments,
+                                                     std::optional<protocol::TableFormat> format,
                                                      protocol::Language language)
 {
+    const bool openSees = !format;
     using protocol::filled;
     const CliTexts &texts = cliTexts(language);
     std::vector<std::string_view> origins;
@@ -124,14 +126,24 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
                         : "");
         }
     }
-    if (chosen.origin == Origin::LinearLadder && arguments.has("decimals")) {
-        return filled(texts.decimalsNotLinear, {originName(chosen, language)});
+    if (arguments.endAtZero &&
+        choiceValue(kZeroChoices, arguments.text("zero")) == protocol::ZeroOption::WithZero) {
+        return std::string(texts.endAtZeroWithReturns);
     }
     if (openSees && !arguments.has("output")) {
         return std::string(texts.openSeesNeedsOutput);
     }
     if (openSees && arguments.header) {
         return filled(texts.openSeesNoHeader, {*arguments.header ? "--header" : "--no-header"});
+    }
+    // The unit is written in the header and nowhere else.
+    const bool headerWritten =
+        !openSees && arguments.header.value_or(protocol::defaultTableOptions(*format).header);
+    if (arguments.has("unit") && !headerWritten) {
+        return filled(texts.unitWithoutHeader,
+                      {openSees                       ? "--format opensees"
+                       : arguments.header.has_value() ? "--no-header"
+                                                      : arguments.asTyped("format")});
     }
     return chosen;
 }

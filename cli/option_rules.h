@@ -4,6 +4,7 @@
 #include "cli/typed_arguments.h"
 #include "protocol/language.h"
 #include "protocol/plan_presets.h"
+#include "protocol/table_writer.h"
 
 #include <string>
 #include <string_view>
@@ -16,9 +17,11 @@ struct ChosenOrigin {
 };
 
 // The origin the arguments choose, or the usage problem that keeps them from one: two origins
-// chosen, an option the origin or the format does not use, or one the origin needs missing,
-// worded in the language given.
-std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments, bool openSees,
+// chosen, an option the origin or the format does not use (--end-at-zero with returns to zero,
+// --unit with no header among them), or one the origin needs missing, worded in the language
+// given. The format is none for OpenSees files.
+std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments,
+                                                     std::optional<protocol::TableFormat> format,
                                                      protocol::Language language);
 
 // The value options the origin takes, in the order the help lists them.

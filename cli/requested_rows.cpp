@@ -90,21 +90,21 @@ std::optional<GeneratorRefusal> appendLadder(protocol::LoadingPlan &plan,
 }
 
 // The decimals the plan's amplitudes are written with; none for auto.
-std::optional<int> amplitudeDecimals(const TypedArguments &arguments, Origin origin)
+std::optional<int> amplitudeDecimals(const TypedArguments &arguments)
 {
     const std::string &decimals = arguments.text("decimals");
-    if (origin == Origin::LinearLadder) {
-        return 2;
-    }
     return decimals == "auto" ? std::nullopt : std::optional(std::stoi(decimals));
 }
 
 // How the plan's cycles are run and written, as the options give it.
-void setRunning(protocol::LoadingPlan &plan, const TypedArguments &arguments, Origin origin)
+void setRunning(protocol::LoadingPlan &plan, const TypedArguments &arguments)
 {
     plan.firstDirection = *choiceValue(kDirectionChoices, arguments.text("first-direction"));
     plan.endAtZero = arguments.endAtZero;
-    plan.decimals = amplitudeDecimals(arguments, origin);
+    plan.decimals = amplitudeDecimals(arguments);
+    if (const std::string &timeDecimals = arguments.text("time-decimals"); timeDecimals != "auto") {
+        plan.timeDecimals = std::stoi(timeDecimals);
+    }
     if (arguments.has("unit")) {
         plan.unit = arguments.text("unit");
     }
@@ -118,7 +118,9 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
 {
     const protocol::ZeroOption zero = choiceValue(kZeroChoices, arguments.text("zero"))
                                           .value_or(protocol::ZeroOption::Unrecognised);
-    const bool asTheWindow = arguments.text("first-direction") == "push" && !arguments.endAtZero;
+    // Chosen decimals make it a plan: the window's columns have two.
+    const bool asTheWindow = arguments.text("first-direction") == "push" &&
+                             !arguments.endAtZero && !arguments.has("decimals");
     if (chosen.origin == Origin::LinearLadder && countedTable && asTheWindow) {
         const protocol::ProtocolInputs inputs{arguments.number("cycles"), arguments.number("step"),
                                               arguments.number("final"), zero};
@@ -146,7 +148,7 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
         plan.unit = std::move(content.unit);
     } else if (chosen.origin == Origin::Preset) {
         // Its end amplitude reaches the levels as they are written.
-        plan.decimals = amplitudeDecimals(arguments, chosen.origin);
+        plan.decimals = amplitudeDecimals(arguments);
         refusal = appendPresetStages(plan, arguments, *chosen.preset);
     } else {
         const auto cycles = wholeCycles(arguments, chosen.origin, err, language);
@@ -158,6 +160,6 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     if (refusal) {
         return reportRefusal(*refusal, arguments, chosen, err, language);
     }
-    setRunning(plan, arguments, chosen.origin);
+    setRunning(plan, arguments);
     return plan;
 }

@@ -5,10 +5,25 @@ option(TESSARIN_FETCH_MISSING "Fetch the sources of libcsv and CLI11 where they 
   OFF)
 include(FetchContent)
 
-# libcsv ships no CMake package; its one C source is all it takes to build.
+# libcsv ships no CMake package; its one C source is all it takes to build. On Windows it is a DLL
+# beside the programs, which a user may replace (LGPL-2.1); the library found is its import
+# library.
 find_path(CSV_INCLUDE_DIR csv.h)
+# A build folder keeps the library it found; one that has since gone (libcsv.a, which the Windows
+# sysroot now replaces with a DLL) is looked for again.
+if(CSV_LIBRARY AND NOT EXISTS "${CSV_LIBRARY}")
+  unset(CSV_LIBRARY CACHE)
+endif()
 find_library(CSV_LIBRARY csv)
-if(CSV_INCLUDE_DIR AND CSV_LIBRARY)
+if(CSV_INCLUDE_DIR AND CSV_LIBRARY AND WIN32)
+  get_filename_component(csv_library_folder ${CSV_LIBRARY} DIRECTORY)
+  find_file(CSV_DLL libcsv.dll HINTS ${csv_library_folder}/../bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  add_library(libcsv::csv SHARED IMPORTED)
+  set_target_properties(libcsv::csv PROPERTIES
+    IMPORTED_IMPLIB ${CSV_LIBRARY}
+    IMPORTED_LOCATION ${CSV_DLL}
+    INTERFACE_INCLUDE_DIRECTORIES ${CSV_INCLUDE_DIR})
+elseif(CSV_INCLUDE_DIR AND CSV_LIBRARY)
   add_library(libcsv::csv UNKNOWN IMPORTED)
   set_target_properties(libcsv::csv PROPERTIES
     IMPORTED_LOCATION ${CSV_LIBRARY}
@@ -19,7 +34,13 @@ elseif(TESSARIN_FETCH_MISSING)
     URL_HASH SHA256=d9c0431cb803ceb9896ce74f683e6e5a0954e96ae1d9e4028d6e0f967bebd7e4)
   FetchContent_MakeAvailable(libcsv)
   enable_language(C)
-  add_library(libcsv STATIC ${libcsv_SOURCE_DIR}/libcsv.c)
+  if(WIN32)
+    add_library(libcsv SHARED ${libcsv_SOURCE_DIR}/libcsv.c)
+    # Its sources mark nothing for export.
+    set_target_properties(libcsv PROPERTIES WINDOWS_EXPORT_ALL_SYMBOLS ON)
+  else()
+    add_library(libcsv STATIC ${libcsv_SOURCE_DIR}/libcsv.c)
+  endif()
   target_include_directories(libcsv SYSTEM PUBLIC ${libcsv_SOURCE_DIR})
   # Its authors' code, built as they build it: not held to the project's warnings.
   set_target_properties(libcsv PROPERTIES COMPILE_OPTIONS "" COMPILE_WARNING_AS_ERROR OFF)

@@ -3,7 +3,7 @@
 // command line rely on: no crash or hang; a file gives stages that are all valid and read back the
 // same once written, or an error naming a line; a refused plan expands to nothing; an accepted one
 // expands to exactly the summary's rows, ends on the summary's last time, writes only plain
-// numbers and never goes back in time.
+// numbers and writes each time later than the one before.
 //
 // Input: one control byte (bit 0: the rest is a plan file rather than raw stages; bits 1-2: the
 // zero option; bits 3-4: the time mode; bit 5: pulling first; bit 6: ending at zero; bit 7:
@@ -72,7 +72,7 @@ std::optional<protocol::PlanFileContent> contentOfFile(std::string_view text)
     }
     const auto &content = std::get<protocol::PlanFileContent>(reading);
     for (const protocol::Stage &stage : content.stages) {
-        require(!protocol::stageRefusal(stage));
+        require(!protocol::stageFault(stage));
     }
     require(!protocol::unitProblem(content.unit));
     protocol::LoadingPlan written(content.stages, protocol::ZeroOption::WithZero);
@@ -127,10 +127,10 @@ void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode 
     require(inSeconds == summary.durationSeconds.has_value());
     protocol::PlanRows rows(plan, mode);
     protocol::TableRow row;
-    require(countPlainRowsInOrder(rows, inSeconds ? 3 : 0,
+    require(countPlainRowsInOrder(rows, static_cast<std::size_t>(summary.timeDecimals),
                                   static_cast<std::size_t>(summary.decimals), row) == summary.rows);
     const double duration = inSeconds ? *summary.durationSeconds : double(summary.rows - 1);
-    require(row.time == protocol::writeTime(mode, duration));
+    require(row.time == protocol::writeTime(mode, summary.timeDecimals, duration));
 }
 
 } // namespace

@@ -83,7 +83,8 @@ std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDe
         const char *end = last.time.data() + last.time.size();
         if (!isPlainNumber(last.time, timeDecimals, false) ||
             !isPlainNumber(last.amplitude, amplitudeDecimals, true) ||
-            std::from_chars(last.time.data(), end, time).ptr != end || time < lastTime) {
+            std::from_chars(last.time.data(), end, time).ptr != end ||
+            (count > 0 && time <= lastTime)) {
             return -1;
         }
         lastTime = time;

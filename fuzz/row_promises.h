@@ -20,9 +20,9 @@ bool allWholeTexts(const std::vector<std::string> &texts);
 // Every text is pattern "0.00": an optional minus, digits, a point and exactly two digits.
 bool allTwoDecimalTexts(const std::vector<std::string> &texts);
 
-// Every row's time is a plain number with `timeDecimals` decimals that does not go back, and every
-// amplitude a plain number with `amplitudeDecimals` decimals. Gives how many rows there are, or -1
-// at the first that breaks this; `last` holds the last row read.
+// Every row's time is a plain number with `timeDecimals` decimals later than the one before, and
+// every amplitude a plain number with `amplitudeDecimals` decimals. Gives how many rows there are,
+// or -1 at the first that breaks this; `last` holds the last row read.
 std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDecimals,
                                    std::size_t amplitudeDecimals, protocol::TableRow &last);
 

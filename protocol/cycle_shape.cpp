@@ -1,5 +1,7 @@
 #include "protocol/cycle_shape.h"
 
+#include <algorithm>
+
 namespace protocol {
 
 bool holds(const Stage &stage)
@@ -52,19 +54,24 @@ StageTotals stageTotals(const CycleShape &shape, const PeakUnits &peaks, std::in
     const auto point = [&](int index) {
         return peaks.of(shape.signs[static_cast<std::size_t>(index)]);
     };
+    const std::int64_t entry = distance(from, point(0));
     std::int64_t within = 0;
+    std::int64_t shortest = entry;
     for (int index = 1; index < shape.points; ++index) {
-        within += distance(point(index - 1), point(index));
+        const std::int64_t segment = distance(point(index - 1), point(index));
+        within += segment;
+        shortest = std::min(shortest, segment);
     }
     const std::int64_t wrap = distance(point(shape.points - 1), point(0));
     StageTotals totals;
+    totals.shortestSegment = cycles > 1 ? std::min(shortest, wrap) : shortest;
     totals.segments = cycles * shape.points;
     totals.holds = cycles * shape.heldPeaks;
     totals.last = point(shape.points - 1);
     const double estimate = static_cast<double>(cycles) * static_cast<double>(within + wrap) +
-                            static_cast<double>(distance(from, point(0)));
+                            static_cast<double>(entry);
     if (estimate <= kLongestPath) {
-        totals.path = distance(from, point(0)) + cycles * within + (cycles - 1) * wrap;
+        totals.path = entry + cycles * within + (cycles - 1) * wrap;
     }
     return totals;
 }

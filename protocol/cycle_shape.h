@@ -41,11 +41,12 @@ struct PeakUnits {
 };
 
 // What a whole stage adds: its segments, the amplitude they travel (in units of the last decimal),
-// its holds, and the point it ends on. `from` is the point before the stage. No path for a stage
-// whose travel does not fit 62 bits.
+// the shortest travel of one of them, its holds, and the point it ends on. `from` is the point
+// before the stage. No path for a stage whose travel does not fit 62 bits.
 struct StageTotals {
     std::int64_t segments = 0;
     std::optional<std::int64_t> path;
+    std::int64_t shortestSegment = 0;
     std::int64_t holds = 0;
     std::int64_t last = 0;
 };

@@ -18,21 +18,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The exponent after "e", saturated: no text is long enough for its fraction digits to bring an
-// exponent this large back into range.
-long long exponentAt(std::string_view number, std::size_t at)
-{
-    const bool negative = number[at] == '-';
-    if (number[at] == '+' || negative) {
-        ++at;
-    }
-    long long exponent = 0;
-    for (; at < number.size(); ++at) {
-        exponent = std::min(exponent * 10 + (number[at] - '0'), 1'000'000'000LL);
-    }
-    return negative ? -exponent : exponent;
-}
-
 } // namespace
 
 std::optional<ExactDecimal> exactDecimalOf(std::string_view text)
@@ -78,7 +63,7 @@ std::optional<ExactDecimal> exactDecimalOf(std::string_view text)
     }
     exponent += pendingZeros;
     if (at < number.size()) {
-        exponent += exponentAt(number, at + 1);
+        exponent += saturatedExponent(number, at + 1);
     }
     if (exponent < -kMostExponent || exponent > kMostExponent) {
         return std::nullopt;

@@ -10,9 +10,8 @@
 
 namespace protocol {
 
-// A stretch of a plan: `cycles` cycles at one amplitude. Valid stages have a finite amplitude
-// above 0 and at least one cycle (see stageRefusal in plan_summary.h). The optional values left
-// out give the plain fully reversed cycles.
+// A stretch of a plan: `cycles` cycles at one amplitude. Valid stages keep the rules of
+// stage_values.h (stageFault). The optional values left out give the plain fully reversed cycles.
 struct Stage {
     double amplitude = 0;
     std::int64_t cycles = 0;
@@ -40,10 +39,12 @@ struct Stage {
 // Which peak of a cycle comes first.
 enum class FirstDirection { Push, Pull };
 
-// Amplitudes are written with this many decimals at most, and at least the window's two when
-// they are chosen automatically.
+// Amplitudes and times in seconds are written with this many decimals at most; amplitudes with
+// at least the window's two and times with at least thousandths when they are chosen
+// automatically.
 inline constexpr int kMaxDecimals = 9;
 inline constexpr int kFewestAutoDecimals = 2;
+inline constexpr int kFewestAutoTimeDecimals = 3;
 
 // Stages in the order they are run, and how their cycles are run and written. A plan with no
 // stages expands to the start row alone.
@@ -56,6 +57,10 @@ struct LoadingPlan {
     // Decimals of the amplitudes, 0 to kMaxDecimals; none for the fewest that keep every stage's
     // amplitudes (see PlanDecimals in amplitude_decimals.h).
     std::optional<int> decimals;
+    // Decimals of the times in seconds, 0 to kMaxDecimals; none for the fewest from
+    // kFewestAutoTimeDecimals with which every time is written later than the one before (see
+    // summarizePlan in plan_summary.h).
+    std::optional<int> timeDecimals;
     // The amplitude's unit as the headers name it (mm, rad, kN ...); empty for none.
     std::string unit;
 

@@ -25,11 +25,6 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
 
     {Stage, "第{1}级", "stage {1}"},
     {StageProblem, "{1}：{2}", "{1}: {2}"},
-    {AmplitudeOutOfRange, "幅值须大于 0 且不超过 {1}",
-     "the amplitude must be above 0 and at most {1}"},
-    {TooFewCycles, "循环次数须为不小于 1 的整数", "the cycles must be a whole number, at least 1"},
-    {NegativeOutOfRange, "负向幅值须在 0 到 {1} 之间",
-     "the negative amplitude must be from 0 to {1}"},
     {HoldWithoutSeconds, "峰值停留只用于以秒计的时间（速率或周期），时间为点序号时不能停留",
      "a hold at the peaks needs the time in seconds (a rate or a period), not point numbers"},
     {TooManyRows, "按这些数据生成的加载制度将超过{1}行的上限",
@@ -66,6 +61,28 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {MoreDecimals, "；请选择至少 {1} 位小数，或改用较小的单位（如以 mm 代替 m）",
      "; choose {1} or more decimals, or a smaller unit (mm for m, say)"},
     {SmallerUnit, "；请改用较小的单位（如以 mm 代替 m）", "; use a smaller unit (mm for m, say)"},
+    {TimeDecimalsOutOfRange, "时间的小数位数须为 0 到 {1} 之间的整数",
+     "the time's decimals must be a whole number from 0 to {1}"},
+    {TimesAlike, "{1}历时不足 {2} 秒，以 {3} 位小数写出的时间会与前一行相同；{4}",
+     "{1} takes less than {2} s, so with {3} decimals its time would be written as the one "
+     "before; {4}"},
+    {ASegment, "一段加载", "a segment"},
+    {AHold, "峰值停留", "the hold at a peak"},
+    {Remedy, "请{1}", "{1}"},
+    {MoreTimeDecimals, "请增加时间的小数位数，或{1}", "use more time decimals, or {1}"},
+    {LowerRate, "降低速率", "lower the rate"},
+    {LongerPeriod, "加长周期", "lengthen the period"},
+    {LongerHold, "加长停留", "lengthen the hold"},
+    {NoTravel,
+     "一段加载起止的幅值写作相同，按速率不需要时间，写出的时间会与前一行相同；"
+     "请改为按周期计时，或改动幅值",
+     "a segment starts and ends at the same written amplitude, which takes no time at a rate, so "
+     "its time would be written as the one before; time it by a period instead, or change the "
+     "amplitudes"},
+    {TimeTooLongForDecimals,
+     "加载制度历时 {1} 秒，以 {2} 位小数无法准确写出每个时间；请减少时间的小数位数",
+     "the plan lasts {1} s, too long to write every time exactly with {2} decimals; use fewer "
+     "time decimals"},
 
     {PlanFileLine, "第{1}行：{2}", "line {1}: {2}"},
     {UnpairedQuote, "引号不成对", "a quote is not closed"},
@@ -83,6 +100,13 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
      "the line should have two cells: the amplitude and the cycles"},
     {CellsForColumns, "应有 2 到 {1} 个单元格，与表头的列对应",
      "the line should have 2 to {1} cells, one for each column of the header"},
+    {CellsInTableOrder, "应有两个单元格：幅值和循环次数，其后可有负向幅值、峰值停留和速率",
+     "the line should have two cells, the amplitude and the cycles, optionally followed by the "
+     "negative amplitude, hold and rate"},
+    {NoStages, "没有加载级", "no stages"},
+    {AmbiguousNumber, "{1}{2}的小数点不明确：含有两个逗号，或同时含有逗号和点",
+     "the {1} {2} is ambiguous: with two commas, or a comma and a point, its decimal mark is "
+     "unclear"},
     {EmptyLineBetweenStages, "此行为空，阶段之间不能有空行",
      "the line is empty; there may be no empty lines between stages"},
     {PlanFileTooLarge, "文件超过 16 MB，不是加载方案文件",

@@ -27,11 +27,8 @@ enum class Message {
     UnitTooLong, // {1} the unit, quoted, {2} the most characters
 
     // Plans and the generators.
-    Stage,               // {1} the stage's number
-    StageProblem,        // {1} the stage, {2} its problem
-    AmplitudeOutOfRange, // {1} the largest amplitude
-    TooFewCycles,
-    NegativeOutOfRange, // {1} the largest amplitude
+    Stage,        // {1} the stage's number
+    StageProblem, // {1} the stage, {2} its problem
     HoldWithoutSeconds,
     TooManyRows, // {1} the row limit
     NotPositiveFinite,
@@ -57,6 +54,18 @@ enum class Message {
     BeyondAutoDecimals,
     MoreDecimals, // {1} the decimals that keep the amplitude
     SmallerUnit,
+    TimeDecimalsOutOfRange, // {1} the most decimals
+    // {1} the step, {2} one unit of the last decimal, {3} the decimals, {4} the remedy
+    TimesAlike,
+    ASegment,
+    AHold,
+    Remedy,           // {1} what to change
+    MoreTimeDecimals, // {1} what else to change
+    LowerRate,
+    LongerPeriod,
+    LongerHold,
+    NoTravel,
+    TimeTooLongForDecimals, // {1} the last time, {2} the decimals
 
     // Plan files.
     PlanFileLine, // {1} the line, {2} its problem
@@ -68,6 +77,9 @@ enum class Message {
     HeaderColumnRepeated, // {1} the column's number, {2} its cell quoted
     TwoCellsExpected,
     CellsForColumns, // {1} the most cells
+    CellsInTableOrder,
+    NoStages,
+    AmbiguousNumber, // {1} the column, {2} the cell quoted
     EmptyLineBetweenStages,
     PlanFileTooLarge,
     PlanFileUnreadable, // {1} the file, {2} the reason

@@ -85,17 +85,7 @@ bool magnitudeAtLeastOne(std::string_view mantissaAndExponent)
     long long order = firstNonZero < point ? static_cast<long long>(point - firstNonZero) - 1
                                            : -static_cast<long long>(firstNonZero - point);
     if (exponentMark != std::string_view::npos) {
-        std::size_t at = exponentMark + 1;
-        const bool negativeExponent = mantissaAndExponent[at] == '-';
-        if (mantissaAndExponent[at] == '+' || negativeExponent) {
-            ++at;
-        }
-        long long exponent = 0;
-        for (; at < mantissaAndExponent.size(); ++at) {
-            // Saturate: any exponent this large already settles the question.
-            exponent = std::min(exponent * 10 + (mantissaAndExponent[at] - '0'), 1'000'000'000LL);
-        }
-        order += negativeExponent ? -exponent : exponent;
+        order += saturatedExponent(mantissaAndExponent, exponentMark + 1);
     }
     return order >= 0;
 }
@@ -136,6 +126,19 @@ std::optional<double> parseWholeNumber(std::string_view text)
         return std::nullopt;
     }
     return valueOf(text, span);
+}
+
+long long saturatedExponent(std::string_view number, std::size_t at)
+{
+    const bool negative = number[at] == '-';
+    if (number[at] == '+' || negative) {
+        ++at;
+    }
+    long long exponent = 0;
+    for (; at < number.size(); ++at) {
+        exponent = std::min(exponent * 10 + (number[at] - '0'), 1'000'000'000LL);
+    }
+    return negative ? -exponent : exponent;
 }
 
 bool isPositiveFinite(double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ std::string leadingNumberText(std::string_view text);
 // digits], no blanks, "." as the decimal point. Too large a number reads as an infinity, too small
 // a one as 0. Any other text gives nothing.
 std::optional<double> parseWholeNumber(std::string_view text);
+
+// The exponent written from `at` (after the "e": an optional sign, then digits), saturated at a
+// billion: no text is long enough for its digits to bring an exponent this large back into range.
+long long saturatedExponent(std::string_view number, std::size_t at);
 
 // A finite number above 0: what every step, amplitude, rate and period must be.
 bool isPositiveFinite(double value);

@@ -201,16 +201,6 @@ std::string writeDecimals(double value, int decimals)
     return writtenFixed(value, decimals);
 }
 
-void writeThreeDecimals(double value, std::string &text)
-{
-    writeFixed(value, 3, text);
-}
-
-std::string writeThreeDecimals(double value)
-{
-    return writtenFixed(value, 3);
-}
-
 std::int64_t unitsAsWritten(double value, int decimals)
 {
     if (const auto count = quickScaled(std::fabs(value), decimals)) {

@@ -19,13 +19,9 @@ void writeWhole(double value, std::string &text);
 std::string writeTwoDecimals(double value);
 
 // Pattern "0" followed by `decimals` decimals (0 to 9), as writeTwoDecimals otherwise: the
-// amplitudes of plans.
+// amplitudes and the seconds of plans.
 std::string writeDecimals(double value, int decimals);
 void writeDecimals(double value, int decimals, std::string &text);
-
-// Pattern "0.000", for seconds: as writeTwoDecimals with three decimals.
-std::string writeThreeDecimals(double value);
-void writeThreeDecimals(double value, std::string &text);
 
 // The value writeDecimals writes, as a whole number of its last place ("-1.25" with 2 decimals is
 // -125). The scaled magnitude must be below 1e18 so that the count fits.

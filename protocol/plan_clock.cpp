@@ -45,6 +45,19 @@ double PlanClock::now() const
     return m_before + (m_beforeError + stageTime());
 }
 
+double PlanClock::segmentSeconds(std::int64_t path) const
+{
+    switch (m_mode.base) {
+    case TimeMode::Base::PointIndex:
+        break;
+    case TimeMode::Base::ConstantRate:
+        return static_cast<double>(path) / (m_unitsPerAmplitude * m_rate);
+    case TimeMode::Base::ConstantPeriod:
+        return m_mode.value / m_points;
+    }
+    return 1;
+}
+
 double PlanClock::stageTime() const
 {
     // Before the first stage, and for a plan without one, no time has passed.
@@ -56,7 +69,7 @@ double PlanClock::stageTime() const
     case TimeMode::Base::PointIndex:
         break;
     case TimeMode::Base::ConstantRate:
-        stage = static_cast<double>(m_path) / (m_unitsPerAmplitude * m_rate);
+        stage = segmentSeconds(m_path);
         break;
     case TimeMode::Base::ConstantPeriod:
         stage = static_cast<double>(m_segments) * m_mode.value / m_points;

@@ -37,6 +37,11 @@ public:
     // The time of the last point counted: its index for the point index, else seconds.
     double now() const;
 
+    // In seconds, what one segment of the current stage takes when it travels `path` (units of
+    // the last decimal), and one of its holds.
+    double segmentSeconds(std::int64_t path) const;
+    double holdSeconds() const { return m_hold; }
+
 private:
     double stageTime() const;
 

@@ -15,9 +15,6 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
     });
 }
 
-constexpr std::array kColumns{PlanColumn::Amplitude, PlanColumn::Cycles,
-                              PlanColumn::NegativeAmplitude, PlanColumn::Hold, PlanColumn::Rate};
-
 } // namespace
 
 std::string_view chineseColumnName(PlanColumn column)
@@ -54,6 +51,11 @@ std::string_view englishColumnName(PlanColumn column)
     return {};
 }
 
+std::string_view columnName(PlanColumn column, Language language)
+{
+    return language == Language::English ? englishColumnName(column) : chineseColumnName(column);
+}
+
 std::optional<NamedColumn> columnNamed(std::string_view cell)
 {
     std::string unit;
@@ -66,7 +68,7 @@ std::optional<NamedColumn> columnNamed(std::string_view cell)
             return std::nullopt;
         }
     }
-    for (const PlanColumn column : kColumns) {
+    for (const PlanColumn column : kPlanColumns) {
         if (cell == chineseColumnName(column) ||
             equalsIgnoringAsciiCase(cell, englishColumnName(column))) {
             if (!unit.empty() && column != PlanColumn::Amplitude) {

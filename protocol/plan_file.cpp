@@ -17,18 +17,12 @@
 #include <memory>
 #include <string>
 #include <system_error>
-#include <utility>
 
 namespace protocol {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
-
-PlanFileError wholeFileError(std::string message)
-{
-    return {0, std::move(message)};
-}
 
 // The header line decides: a tab when it has one, else ";" when it has one, else ",".
 char delimiterOf(std::string_view body)
@@ -59,18 +53,23 @@ std::vector<PlanColumn> usedColumns(const LoadingPlan &plan)
 PlanFileReading readPlanText(std::string_view bytes, Language language)
 {
     if (bytes.size() > kMaxPlanFileBytes) {
-        return wholeFileError(message(Message::PlanFileTooLarge, language));
+        return PlanFileError{0, message(Message::PlanFileTooLarge, language)};
     }
     const std::string text = decodedText(bytes);
     return PlanFileReader(delimiterOf(text), language).read(text);
 }
 
+PlanFileReading readStageLines(std::string_view text, Language language)
+{
+    return PlanFileReader('\t', language, PlanFileReader::FirstLine::Stage).read(text);
+}
+
 PlanFileReading readPlanFile(const std::filesystem::path &path, Language language)
 {
     const auto cannotRead = [&path, language](int error) {
-        return wholeFileError(
-            message(Message::PlanFileUnreadable, language,
-                    {utf8Of(path), reasonText({error, std::generic_category()}, language)}));
+        return PlanFileError{
+            0, message(Message::PlanFileUnreadable, language,
+                       {utf8Of(path), reasonText({error, std::generic_category()}, language)})};
     };
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(platform::openForReading(path),
                                                                 &std::fclose);

@@ -39,8 +39,7 @@ std::string optionalNames(Language language)
     std::string names;
     for (const PlanColumn column : kOptionalColumns) {
         names += names.empty() ? std::string_view() : messageText(Message::ListSeparator, language);
-        names +=
-            language == Language::English ? englishColumnName(column) : chineseColumnName(column);
+        names += columnName(column, language);
     }
     return names;
 }
@@ -52,10 +51,15 @@ int noBlanks(unsigned char)
 
 } // namespace
 
-PlanFileReader::PlanFileReader(char delimiter, Language language)
-    : m_delimiter(delimiter)
+PlanFileReader::PlanFileReader(char delimiter, Language language, FirstLine firstLine)
+    : m_commaDecimals(delimiter != ',')
     , m_language(language)
+    , m_headerless(firstLine == FirstLine::Stage)
+    , m_headerSeen(m_headerless)
 {
+    if (m_headerless) {
+        m_columns.assign(kPlanColumns.begin(), kPlanColumns.end());
+    }
     // Strict quotes; every CR and LF reported, so that lines can be counted; cells kept as they
     // are, blanks included, so that a number is the whole cell.
     csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
@@ -85,6 +89,9 @@ PlanFileReading PlanFileReader::read(std::string_view body)
     if (!m_error && !m_headerSeen) {
         m_line = 1;
         fail(Message::HeaderMissing);
+    }
+    if (!m_error && m_content.stages.empty()) {
+        m_error = PlanFileError{0, message(Message::NoStages, m_language)};
     }
     if (m_error) {
         return *m_error;
@@ -159,11 +166,9 @@ void PlanFileReader::takeHeader()
     const bool starts = named.size() >= 2 && named[0].column == PlanColumn::Amplitude &&
                         named[1].column == PlanColumn::Cycles;
     if (!starts) {
-        if (m_cellCount == 0 || number(m_cells[0])) {
-            fail(Message::HeaderMissing);
-        } else {
-            fail(Message::HeaderUnknown);
-        }
+        const bool stageFirst =
+            m_cellCount == 0 || number(m_cells[0]) || hasAmbiguousDecimal(m_cells[0]);
+        fail(stageFirst ? Message::HeaderMissing : Message::HeaderUnknown);
         return;
     }
     if (named.size() < m_cellCount) {
@@ -191,29 +196,16 @@ void PlanFileReader::takeHeader()
 void PlanFileReader::takeStage()
 {
     if (m_cellCount < 2 || m_cellCount > m_columns.size()) {
-        if (m_columns.size() == 2) {
-            fail(Message::TwoCellsExpected);
-        } else {
-            fail(Message::CellsForColumns, {std::to_string(m_columns.size())});
-        }
+        fail(cellCountProblem());
         return;
     }
-    const auto amplitude = number(m_cells[0]);
+    const auto amplitude = takeNumber(PlanColumn::Amplitude, m_cells[0]);
     if (!amplitude) {
-        fail(notANumberMessage(PlanColumn::Amplitude, m_cells[0], m_language));
         return;
     }
-    const auto cycles = number(m_cells[1]);
-    if (!cycles) {
-        fail(notANumberMessage(PlanColumn::Cycles, m_cells[1], m_language));
-        return;
-    }
-    if (const auto problem = amplitudeProblem(*amplitude, m_language)) {
-        fail(*problem);
-        return;
-    }
-    if (const auto problem = cyclesProblem(*cycles, m_language)) {
-        fail(*problem);
+    const auto cycles = takeNumber(PlanColumn::Cycles, m_cells[1]);
+    if (!cycles || !keepsTheRule(PlanColumn::Amplitude, *amplitude) ||
+        !keepsTheRule(PlanColumn::Cycles, *cycles)) {
         return;
     }
     Stage stage(*amplitude, static_cast<std::int64_t>(*cycles));
@@ -225,18 +217,24 @@ void PlanFileReader::takeStage()
     m_content.stages.push_back(stage);
 }
 
+std::string PlanFileReader::cellCountProblem() const
+{
+    if (m_headerless) {
+        return message(Message::CellsInTableOrder, m_language);
+    }
+    if (m_columns.size() == 2) {
+        return message(Message::TwoCellsExpected, m_language);
+    }
+    return message(Message::CellsForColumns, m_language, {std::to_string(m_columns.size())});
+}
+
 bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage)
 {
     if (withoutBlanks(cell).empty()) {
         return true;
     }
-    const auto value = number(cell);
-    if (!value) {
-        fail(notANumberMessage(column, cell, m_language));
-        return false;
-    }
-    if (const auto problem = optionalValueProblem(column, *value, m_language)) {
-        fail(*problem);
+    const auto value = takeNumber(column, cell);
+    if (!value || !keepsTheRule(column, *value)) {
         return false;
     }
     optionalValue(stage, column) = value;
@@ -246,12 +244,41 @@ bool PlanFileReader::takeOptionalValue(PlanColumn column, std::string_view cell,
 std::optional<double> PlanFileReader::number(std::string_view cell) const
 {
     cell = withoutBlanks(cell);
-    if (m_delimiter != ';') {
+    if (!m_commaDecimals) {
         return parseWholeNumber(cell);
+    }
+    if (hasAmbiguousDecimal(cell)) {
+        return std::nullopt;
     }
     std::string pointed(cell);
     std::replace(pointed.begin(), pointed.end(), ',', '.');
     return parseWholeNumber(pointed);
+}
+
+bool PlanFileReader::hasAmbiguousDecimal(std::string_view cell) const
+{
+    const auto commas = std::count(cell.begin(), cell.end(), ',');
+    return m_commaDecimals && (commas > 1 || (commas == 1 && cell.find('.') != cell.npos));
+}
+
+std::optional<double> PlanFileReader::takeNumber(PlanColumn column, std::string_view cell)
+{
+    if (const auto value = number(cell)) {
+        return value;
+    }
+    fail(hasAmbiguousDecimal(cell) ? message(Message::AmbiguousNumber, m_language,
+                                             {columnName(column, m_language), quotedCell(cell)})
+                                   : notANumberMessage(column, cell, m_language));
+    return std::nullopt;
+}
+
+bool PlanFileReader::keepsTheRule(PlanColumn column, double value)
+{
+    if (const auto problem = valueProblem(column, value, m_language)) {
+        fail(*problem);
+        return false;
+    }
+    return true;
 }
 
 void PlanFileReader::fail(const std::string &problem)

@@ -17,11 +17,13 @@ namespace protocol {
 // Reads the text of a plan file (decoded, without a byte order mark) with libcsv, record by record,
 // and stops at the first problem. Lines are counted from the record terminators libcsv reports, CR
 // LF being one line break; a record that spans lines is a problem itself, so the line of the first
-// problem is always right. Its messages are in the language given.
+// problem is always right. Lines without a header hold the columns of kPlanColumns in order.
 class PlanFileReader
 {
 public:
-    PlanFileReader(char delimiter, Language language);
+    enum class FirstLine { Header, Stage };
+
+    PlanFileReader(char delimiter, Language language, FirstLine firstLine = FirstLine::Header);
     ~PlanFileReader();
     PlanFileReader(const PlanFileReader &) = delete;
     PlanFileReader &operator=(const PlanFileReader &) = delete;
@@ -35,14 +37,23 @@ private:
     void takeRecord();
     void takeHeader();
     void takeStage();
+    // What a stage's line must hold, for one with too few or too many cells.
+    std::string cellCountProblem() const;
     bool takeOptionalValue(PlanColumn column, std::string_view cell, Stage &stage);
     std::optional<double> number(std::string_view cell) const;
+    bool hasAmbiguousDecimal(std::string_view cell) const;
+    // The cell's number, or none after failing with why it is not one.
+    std::optional<double> takeNumber(PlanColumn column, std::string_view cell);
+    // Whether the value keeps its column's rule; fails with the rule if not.
+    bool keepsTheRule(PlanColumn column, double value);
     void fail(const std::string &problem);
     void fail(Message problem, std::initializer_list<std::string_view> values = {});
 
     csv_parser m_parser{};
-    char m_delimiter;
+    // A file separated by ";" or tabs may have come from a spreadsheet whose decimal mark is ",".
+    bool m_commaDecimals;
     Language m_language;
+    bool m_headerless;
     std::vector<std::string> m_cells;
     std::size_t m_cellCount = 0; // cells of the current record; m_cells keeps their buffers
     std::size_t m_line = 1;      // the line the current record starts on

@@ -4,6 +4,7 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_columns.h"
 #include "protocol/stage_values.h"
+#include "protocol/time_decimals.h"
 
 namespace protocol {
 namespace {
@@ -13,9 +14,11 @@ std::string stageName(std::size_t index, Language language)
     return message(Message::Stage, language, {std::to_string(index + 1)});
 }
 
-std::string largestAmplitude()
+// The refused stage named before its problem.
+std::string stageMessage(const PlanSummary &summary, std::string_view problem, Language language)
 {
-    return writeWhole(kMaxPlanAmplitude);
+    return message(Message::StageProblem, language,
+                   {stageName(summary.refusedStage, language), problem});
 }
 
 // What an amplitude the decimals cannot write needs, and how to give it that.
@@ -38,28 +41,22 @@ std::string unwrittenProblem(PlanRefusal refusal, const UnwrittenAmplitude &unwr
                           : message(Message::SmallerUnit, language));
 }
 
-std::string stageProblem(const PlanSummary &summary, Language language)
+// Why two rows of the refused stage would be written at the same time, and what to change.
+std::string timesAlikeProblem(const PlanSummary &summary, Language language)
 {
-    const PlanRefusal refusal = *summary.refusal;
-    switch (refusal) {
-    case PlanRefusal::AmplitudeOutOfRange:
-        return message(Message::AmplitudeOutOfRange, language, {largestAmplitude()});
-    case PlanRefusal::TooFewCycles:
-        return message(Message::TooFewCycles, language);
-    case PlanRefusal::NegativeAmplitudeOutOfRange:
-        return message(Message::NegativeOutOfRange, language, {largestAmplitude()});
-    case PlanRefusal::HoldOutOfRange:
-        return *holdProblem(-1, language);
-    case PlanRefusal::StageRateOutOfRange:
-        return *rateProblem(0, language);
-    case PlanRefusal::HoldWithoutSeconds:
-        return message(Message::HoldWithoutSeconds, language);
-    case PlanRefusal::AmplitudeWrittenAsZero:
-    case PlanRefusal::AmplitudeBeyondAutoDecimals:
-        return unwrittenProblem(refusal, *summary.unwritten, language);
-    default:
-        return {};
+    if (summary.shortStep == ShortStep::NoTravel) {
+        return message(Message::NoTravel, language);
     }
+    const bool hold = summary.shortStep == ShortStep::Hold;
+    const Message change = hold                                          ? Message::LongerHold
+                           : summary.shortStep == ShortStep::RateSegment ? Message::LowerRate
+                                                                         : Message::LongerPeriod;
+    const int decimals = summary.timeDecimals;
+    const Message remedy = decimals < kMaxDecimals ? Message::MoreTimeDecimals : Message::Remedy;
+    return message(Message::TimesAlike, language,
+                   {messageText(hold ? Message::AHold : Message::ASegment, language),
+                    writeDecimals(lastTimeUnit(decimals), decimals), std::to_string(decimals),
+                    message(remedy, language, {messageText(change, language)})});
 }
 
 } // namespace
@@ -78,9 +75,7 @@ std::string quotedCell(std::string_view cell)
 
 std::string notANumberMessage(PlanColumn column, std::string_view cell, Language language)
 {
-    const std::string_view name =
-        language == Language::English ? englishColumnName(column) : chineseColumnName(column);
-    return message(Message::NotANumber, language, {name, quotedCell(cell)});
+    return message(Message::NotANumber, language, {columnName(column, language), quotedCell(cell)});
 }
 
 std::string tooManyRowsMessage(std::int64_t rowLimit, Language language)
@@ -94,7 +89,7 @@ std::string generatorRefusalMessage(GeneratorRefusal refusal, Language language)
     case GeneratorRefusal::NotPositiveFinite:
         return message(Message::NotPositiveFinite, language);
     case GeneratorRefusal::AmplitudeTooLarge:
-        return message(Message::AmplitudeOverLimit, language, {largestAmplitude()});
+        return stageFaultMessage(StageFault::AmplitudeTooLarge, language);
     case GeneratorRefusal::RatioNotAboveOne:
         return message(Message::RatioNotAboveOne, language);
     case GeneratorRefusal::FirstAboveFinal:
@@ -108,7 +103,7 @@ std::string generatorRefusalMessage(GeneratorRefusal refusal, Language language)
     case GeneratorRefusal::WrongValueCount:
         return message(Message::WrongValueCount, language);
     case GeneratorRefusal::TooFewCycles:
-        return message(Message::TooFewCycles, language);
+        return stageFaultMessage(StageFault::CyclesOutOfRange, language);
     case GeneratorRefusal::TooManyRows:
         break;
     }
@@ -133,11 +128,24 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
         return message(Message::InvalidTimeMode, language);
     case PlanRefusal::TimeNotFinite:
         return message(Message::TimeNotFinite, language);
-    default:
-        return message(
-            Message::StageProblem, language,
-            {stageName(summary.refusedStage, language), stageProblem(summary, language)});
+    case PlanRefusal::TimeDecimalsOutOfRange:
+        return message(Message::TimeDecimalsOutOfRange, language, {std::to_string(kMaxDecimals)});
+    case PlanRefusal::TimeTooLongForDecimals:
+        return message(Message::TimeTooLongForDecimals, language,
+                       {writeWhole(summary.durationSeconds.value_or(0)),
+                        std::to_string(summary.timeDecimals)});
+    case PlanRefusal::StageBreaksARule:
+        return stageMessage(summary, stageFaultMessage(*summary.stageFault, language), language);
+    case PlanRefusal::HoldWithoutSeconds:
+        return stageMessage(summary, message(Message::HoldWithoutSeconds, language), language);
+    case PlanRefusal::AmplitudeWrittenAsZero:
+    case PlanRefusal::AmplitudeBeyondAutoDecimals:
+        return stageMessage(
+            summary, unwrittenProblem(*summary.refusal, *summary.unwritten, language), language);
+    case PlanRefusal::TimesWrittenAlike:
+        return stageMessage(summary, timesAlikeProblem(summary, language), language);
     }
+    return {};
 }
 
 } // namespace protocol

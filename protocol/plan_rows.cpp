@@ -27,6 +27,7 @@ PlanRows::PlanRows(LoadingPlan plan, const TimeMode &mode)
         return;
     }
     m_decimals = summary.decimals;
+    m_timeDecimals = summary.timeDecimals;
     m_clock = PlanClock(mode, m_decimals);
     m_zero = writeDecimals(0, m_decimals);
     m_rowsLeft = summary.rows;
@@ -43,7 +44,7 @@ bool PlanRows::next(TableRow &row)
     --m_rowsLeft;
     if (!m_started) {
         m_started = true;
-        writeTime(m_mode, 0, row.time);
+        writeTime(m_mode, m_timeDecimals, 0, row.time);
         row.amplitude = m_zero;
         return true;
     }
@@ -51,7 +52,7 @@ bool PlanRows::next(TableRow &row)
         // The return to zero of a plan that ends at zero, timed as the last stage's segment.
         m_clock.addSegment(distance(m_last, 0));
         row.amplitude = m_zero;
-        writeTime(m_mode, latestTime(), row.time);
+        writeTime(m_mode, m_timeDecimals, latestTime(), row.time);
         return true;
     }
     const int sign = m_shape.signs[static_cast<std::size_t>(m_point)];
@@ -63,7 +64,7 @@ bool PlanRows::next(TableRow &row)
         m_last = at;
     }
     writePoint(sign, row);
-    writeTime(m_mode, latestTime(), row.time);
+    writeTime(m_mode, m_timeDecimals, latestTime(), row.time);
     advance();
     return true;
 }

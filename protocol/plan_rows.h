@@ -14,7 +14,8 @@ namespace protocol {
 // The rows of a plan, one at a time: the start row (time 0, amplitude 0), then each stage's
 // cycles as cycleShape gives them, a held peak written a second time after its hold, and a last
 // 0 for a plan that ends at zero. Amplitudes are written with the plan's decimals
-// (PlanDecimals), times as writeTime gives them. Memory does not grow with the number of rows. A
+// (PlanDecimals), times as writeTime gives them with the time decimals summarizePlan chooses, so
+// that each is later than the one before. Memory does not grow with the number of rows. A
 // plan that summarizePlan refuses gives no rows at all.
 class PlanRows : public RowSource
 {
@@ -34,6 +35,7 @@ private:
     LoadingPlan m_plan;
     TimeMode m_mode;
     int m_decimals = 0;
+    int m_timeDecimals = 0;
     PlanClock m_clock;
     std::int64_t m_rowsLeft = 0;
     bool m_started = false;

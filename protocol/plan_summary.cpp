@@ -26,15 +26,18 @@ std::int64_t cappedProduct(std::int64_t a, std::int64_t b)
     return b != 0 && a > kLargest / b ? kLargest : a * b;
 }
 
-bool inRange(const std::optional<double> &value, double low, double high)
-{
-    return !value || (*value >= low && *value <= high);
-}
+// The times of a plan within kMaxPlanRows rows: the last, and the shortest step between two rows.
+struct PlanTimes {
+    std::optional<double> last; // none when it cannot be worked out
+    double shortestStep = std::numeric_limits<double>::infinity();
+    // The first stage with a step shorter than the unit asked about.
+    std::optional<std::size_t> shortStage;
+    ShortStep shortStep = ShortStep::RateSegment;
+};
 
-// The last time of a plan within kMaxPlanRows rows, holds included, or none when it cannot be
-// worked out.
-std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, int decimals)
+PlanTimes planTimes(const LoadingPlan &plan, const TimeMode &mode, int decimals, double unit)
 {
+    PlanTimes times;
     PlanClock clock(mode, decimals);
     std::int64_t at = 0;
     // Each stage's time only grows, so the latest of their ends is the last row's time, as the
@@ -47,14 +50,16 @@ std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, in
                               unitsAsWritten(stage.negative(), decimals)};
         StageTotals totals = stageTotals(shape, peaks, stage.cycles, at);
         if (!totals.path) {
-            return std::nullopt;
+            return times;
         }
         const bool endsOnAPeak = shape.signs[static_cast<std::size_t>(shape.points - 1)] != 0;
         if (index + 1 == plan.stages.size() && plan.endAtZero && endsOnAPeak) {
             // The return to zero is the last stage's last segment, as the rows add it after a
             // peak.
+            const std::int64_t back = totals.last > 0 ? totals.last : -totals.last;
             ++totals.segments;
-            *totals.path += totals.last > 0 ? totals.last : -totals.last;
+            *totals.path += back;
+            totals.shortestSegment = std::min(totals.shortestSegment, back);
         }
         // The last stage stays open, as it does for the rows, so that both work its time alike.
         if (index > 0) {
@@ -64,35 +69,42 @@ std::optional<double> lastTime(const LoadingPlan &plan, const TimeMode &mode, in
         clock.setStageCounts(totals.segments, *totals.path, totals.holds);
         const double end = clock.now();
         if (!std::isfinite(end)) {
-            return std::nullopt;
+            return times;
         }
         latest = std::max(latest, end);
         at = totals.last;
+        const StageStep step = shortestStep(clock, mode, stage, totals.shortestSegment);
+        times.shortestStep = std::min(times.shortestStep, step.seconds);
+        if (!times.shortStage && !(step.seconds >= unit)) {
+            times.shortStage = index;
+            times.shortStep = step.kind;
+        }
     }
-    return latest;
+    times.last = latest;
+    return times;
+}
+
+// The time decimals of a plan whose last time is worked out, or why it has none.
+void chooseTimeDecimals(PlanSummary &summary, const LoadingPlan &plan, const PlanTimes &times)
+{
+    if (times.shortStage) {
+        summary.timeDecimals = plan.timeDecimals.value_or(kMaxDecimals);
+        if (!summary.refusal) {
+            summary.refusal = PlanRefusal::TimesWrittenAlike;
+            summary.refusedStage = *times.shortStage;
+            summary.shortStep = times.shortStep;
+        }
+        return;
+    }
+    // Without a short stage, even kMaxDecimals make every step at least one unit.
+    summary.timeDecimals =
+        plan.timeDecimals.value_or(fewestTimeDecimals(times.shortestStep).value_or(kMaxDecimals));
+    if (!(*times.last < kMostTimeUnits * lastTimeUnit(summary.timeDecimals))) {
+        summary.refusal = summary.refusal.value_or(PlanRefusal::TimeTooLongForDecimals);
+    }
 }
 
 } // namespace
-
-std::optional<PlanRefusal> stageRefusal(const Stage &stage)
-{
-    if (!(stage.amplitude > 0 && stage.amplitude <= kMaxPlanAmplitude)) {
-        return PlanRefusal::AmplitudeOutOfRange;
-    }
-    if (stage.cycles < 1) {
-        return PlanRefusal::TooFewCycles;
-    }
-    if (!inRange(stage.negativeAmplitude, 0, kMaxPlanAmplitude)) {
-        return PlanRefusal::NegativeAmplitudeOutOfRange;
-    }
-    if (!inRange(stage.holdSeconds, 0, std::numeric_limits<double>::max())) {
-        return PlanRefusal::HoldOutOfRange;
-    }
-    if (stage.rate && !(*stage.rate > 0 && std::isfinite(*stage.rate))) {
-        return PlanRefusal::StageRateOutOfRange;
-    }
-    return std::nullopt;
-}
 
 PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::int64_t rowLimit)
 {
@@ -105,6 +117,10 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
         summary.refusal = PlanRefusal::DecimalsOutOfRange;
         return summary;
     }
+    if (plan.timeDecimals && !(*plan.timeDecimals >= 0 && *plan.timeDecimals <= kMaxDecimals)) {
+        summary.refusal = PlanRefusal::TimeDecimalsOutOfRange;
+        return summary;
+    }
     if (unitProblem(plan.unit)) {
         summary.refusal = PlanRefusal::UnitNotAllowed;
         return summary;
@@ -115,19 +131,20 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
     PlanDecimals decimals(plan.decimals);
     for (std::size_t index = 0; index < plan.stages.size(); ++index) {
         const Stage &stage = plan.stages[index];
-        auto refusal = stageRefusal(stage);
-        if (!refusal && countsPoints && holds(stage)) {
-            refusal = PlanRefusal::HoldWithoutSeconds;
+        summary.stageFault = stageFault(stage);
+        if (summary.stageFault) {
+            summary.refusal = PlanRefusal::StageBreaksARule;
+        } else if (countsPoints && holds(stage)) {
+            summary.refusal = PlanRefusal::HoldWithoutSeconds;
         }
-        if (!refusal) {
+        if (!summary.refusal) {
             summary.unwritten = decimals.take(stage);
             if (summary.unwritten) {
-                refusal = plan.decimals ? PlanRefusal::AmplitudeWrittenAsZero
-                                        : PlanRefusal::AmplitudeBeyondAutoDecimals;
+                summary.refusal = plan.decimals ? PlanRefusal::AmplitudeWrittenAsZero
+                                                : PlanRefusal::AmplitudeBeyondAutoDecimals;
             }
         }
-        if (refusal) {
-            summary.refusal = refusal;
+        if (summary.refusal) {
             summary.refusedStage = index;
             return summary;
         }
@@ -151,10 +168,14 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
     if (countsPoints || summary.rows > kMaxPlanRows) {
         return summary;
     }
-    summary.durationSeconds = lastTime(plan, mode, summary.decimals);
-    if (!summary.durationSeconds) {
+    const PlanTimes times = planTimes(plan, mode, summary.decimals,
+                                      lastTimeUnit(plan.timeDecimals.value_or(kMaxDecimals)));
+    summary.durationSeconds = times.last;
+    if (!times.last) {
         summary.refusal = summary.refusal.value_or(PlanRefusal::TimeNotFinite);
+        return summary;
     }
+    chooseTimeDecimals(summary, plan, times);
     return summary;
 }
 

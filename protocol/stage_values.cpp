@@ -10,64 +10,110 @@
 #include <cmath>
 
 namespace protocol {
+namespace {
 
-std::optional<std::string> amplitudeProblem(double amplitude, Language language)
+std::optional<StageFault> amplitudeFault(double amplitude)
 {
     if (!(amplitude > 0)) {
-        return message(Message::AmplitudeNotPositive, language);
+        return StageFault::AmplitudeNotPositive;
     }
     if (amplitude > kMaxPlanAmplitude) {
-        return message(Message::AmplitudeOverLimit, language, {writeWhole(kMaxPlanAmplitude)});
+        return StageFault::AmplitudeTooLarge;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> cyclesProblem(double cycles, Language language)
+std::optional<StageFault> cyclesFault(double cycles)
 {
     if (!(cycles >= 1 && cycles <= static_cast<double>(kMaxPlanRows)) ||
         cycles != std::floor(cycles)) {
-        return message(Message::CyclesOutOfRange, language, {std::to_string(kMaxPlanRows)});
+        return StageFault::CyclesOutOfRange;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> negativeAmplitudeProblem(double amplitude, Language language)
+std::optional<StageFault> negativeAmplitudeFault(double amplitude)
 {
     if (!(amplitude >= 0)) {
-        return message(Message::NegativeBelowZero, language);
+        return StageFault::NegativeBelowZero;
     }
     if (amplitude > kMaxPlanAmplitude) {
-        return message(Message::NegativeOverLimit, language, {writeWhole(kMaxPlanAmplitude)});
+        return StageFault::NegativeTooLarge;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> holdProblem(double seconds, Language language)
-{
-    if (!(seconds >= 0 && std::isfinite(seconds))) {
-        return message(Message::HoldOutOfRange, language);
-    }
-    return std::nullopt;
-}
+} // namespace
 
-std::optional<std::string> rateProblem(double rate, Language language)
-{
-    if (!(rate > 0 && std::isfinite(rate))) {
-        return message(Message::RateOutOfRange, language);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> optionalValueProblem(PlanColumn column, double value, Language language)
+std::optional<StageFault> valueFault(PlanColumn column, double value)
 {
     switch (column) {
+    case PlanColumn::Amplitude:
+        return amplitudeFault(value);
+    case PlanColumn::Cycles:
+        return cyclesFault(value);
     case PlanColumn::NegativeAmplitude:
-        return negativeAmplitudeProblem(value, language);
+        return negativeAmplitudeFault(value);
     case PlanColumn::Hold:
-        return holdProblem(value, language);
-    default:
-        return rateProblem(value, language);
+        if (!(value >= 0 && std::isfinite(value))) {
+            return StageFault::HoldOutOfRange;
+        }
+        break;
+    case PlanColumn::Rate:
+        if (!(value > 0 && std::isfinite(value))) {
+            return StageFault::RateOutOfRange;
+        }
+        break;
     }
+    return std::nullopt;
+}
+
+std::optional<StageFault> stageFault(const Stage &stage)
+{
+    if (const auto fault = amplitudeFault(stage.amplitude)) {
+        return fault;
+    }
+    if (const auto fault = cyclesFault(static_cast<double>(stage.cycles))) {
+        return fault;
+    }
+    for (const PlanColumn column : kOptionalColumns) {
+        if (const auto &value = optionalValue(stage, column)) {
+            if (const auto fault = valueFault(column, *value)) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string stageFaultMessage(StageFault fault, Language language)
+{
+    const std::string largest = writeWhole(kMaxPlanAmplitude);
+    switch (fault) {
+    case StageFault::AmplitudeNotPositive:
+        return message(Message::AmplitudeNotPositive, language);
+    case StageFault::AmplitudeTooLarge:
+        return message(Message::AmplitudeOverLimit, language, {largest});
+    case StageFault::CyclesOutOfRange:
+        return message(Message::CyclesOutOfRange, language, {std::to_string(kMaxPlanRows)});
+    case StageFault::NegativeBelowZero:
+        return message(Message::NegativeBelowZero, language);
+    case StageFault::NegativeTooLarge:
+        return message(Message::NegativeOverLimit, language, {largest});
+    case StageFault::HoldOutOfRange:
+        return message(Message::HoldOutOfRange, language);
+    case StageFault::RateOutOfRange:
+        return message(Message::RateOutOfRange, language);
+    }
+    return {};
+}
+
+std::optional<std::string> valueProblem(PlanColumn column, double value, Language language)
+{
+    if (const auto fault = valueFault(column, value)) {
+        return stageFaultMessage(*fault, language);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> unitProblem(std::string_view unit, Language language)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/language.h"
+#include "protocol/loading_plan.h"
 #include "protocol/plan_columns.h"
 
 #include <cstddef>
@@ -10,20 +11,31 @@
 
 namespace protocol {
 
-// The rules a stage's numbers keep wherever they are typed, pasted or read from a file: an
-// amplitude above 0 and at most kMaxPlanAmplitude, cycles a whole number from 1 to kMaxPlanRows,
-// a negative amplitude from 0 to kMaxPlanAmplitude, a hold of 0 seconds or more and a rate above
-// 0, all finite. Each gives the broken rule, in Chinese unless told otherwise, or nothing.
-std::optional<std::string> amplitudeProblem(double amplitude,
-                                            Language language = Language::Chinese);
-std::optional<std::string> cyclesProblem(double cycles, Language language = Language::Chinese);
-std::optional<std::string> negativeAmplitudeProblem(double amplitude,
-                                                    Language language = Language::Chinese);
-std::optional<std::string> holdProblem(double seconds, Language language = Language::Chinese);
-std::optional<std::string> rateProblem(double rate, Language language = Language::Chinese);
-// The rule of an optional column's value.
-std::optional<std::string> optionalValueProblem(PlanColumn column, double value,
-                                                Language language = Language::Chinese);
+// The rules a stage's numbers keep wherever they come from: typed into the stage table, pasted,
+// read from a plan file, or made by a generator or a preset. One rule for each value, in one
+// wording for each language.
+enum class StageFault {
+    AmplitudeNotPositive, // an amplitude that is not a number above 0
+    AmplitudeTooLarge,    // an amplitude above kMaxPlanAmplitude
+    CyclesOutOfRange,     // cycles that are not a whole number from 1 to kMaxPlanRows
+    NegativeBelowZero,    // a negative amplitude that is not a number of 0 or more
+    NegativeTooLarge,     // a negative amplitude above kMaxPlanAmplitude
+    HoldOutOfRange,       // a hold that is not a finite number of seconds, 0 or more
+    RateOutOfRange,       // a rate that is not a finite number above 0
+};
+
+// The rule a value of the column breaks, if it breaks one.
+std::optional<StageFault> valueFault(PlanColumn column, double value);
+
+// The first rule the stage breaks, in the order of the columns, if it breaks one.
+std::optional<StageFault> stageFault(const Stage &stage);
+
+// The broken rule in words, in Chinese unless told otherwise.
+std::string stageFaultMessage(StageFault fault, Language language = Language::Chinese);
+
+// The words of the rule a value of the column breaks, if it breaks one.
+std::optional<std::string> valueProblem(PlanColumn column, double value,
+                                        Language language = Language::Chinese);
 
 // The most characters a unit may have: a unit, not a note.
 inline constexpr std::size_t kMaxUnitCharacters = 16;

@@ -26,19 +26,19 @@ double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pat
     return static_cast<double>(segments);
 }
 
-void writeTime(const TimeMode &mode, double time, std::string &text)
+void writeTime(const TimeMode &mode, int decimals, double time, std::string &text)
 {
     if (mode.base == TimeMode::Base::PointIndex) {
         writeWhole(time, text);
     } else {
-        writeThreeDecimals(time, text);
+        writeDecimals(time, decimals, text);
     }
 }
 
-std::string writeTime(const TimeMode &mode, double time)
+std::string writeTime(const TimeMode &mode, int decimals, double time)
 {
     std::string text;
-    writeTime(mode, time, text);
+    writeTime(mode, decimals, time, text);
     return text;
 }
 

@@ -35,9 +35,10 @@ bool timeModeIsValid(const TimeMode &mode);
 double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pathHundredths,
                    int pointsPerCycle);
 
-// A time as the table writes it: pattern "0" for the point index, "0.000" for seconds.
-std::string writeTime(const TimeMode &mode, double time);
+// A time as the table writes it: pattern "0" for the point index, seconds with `decimals`
+// decimals (0 to 9; the plan's, as summarizePlan chooses them).
+std::string writeTime(const TimeMode &mode, int decimals, double time);
 // The same into `text`, replacing what it held.
-void writeTime(const TimeMode &mode, double time, std::string &text);
+void writeTime(const TimeMode &mode, int decimals, double time, std::string &text);
 
 } // namespace protocol

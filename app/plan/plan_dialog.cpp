@@ -13,7 +13,6 @@
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
 #include "app/plan/summary_label.h"
-#include "app/plan/time_steps.h"
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "chart/drawing_surface.h"
@@ -23,6 +22,7 @@
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/utf8_path.h"
+#include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
 #include <QAction>
@@ -178,6 +178,12 @@ QWidget *PlanDialog::createStageTable()
     auto *area = new QWidget(this);
     m_table = new QTableView(area);
     m_table->setObjectName(QStringLiteral("stageTable"));
+    m_texts.add([this] {
+        m_table->setAccessibleName(tr("加载级"));
+        m_table->setAccessibleDescription(
+            tr("每行一级：幅值、循环次数，以及可空白的负向幅值、峰值停留和速率；"
+               "单元格可直接编辑，也可粘贴表格"));
+    });
     m_table->setModel(m_stages);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -289,6 +295,11 @@ QWidget *PlanDialog::createOptions()
     // The size of the window's chart, so that the preview looks as Generate will draw it.
     m_preview = new DrawingSurface(area);
     m_preview->setObjectName(QStringLiteral("planPreview"));
+    m_texts.add([this] {
+        m_preview->setAccessibleName(tr("预览"));
+        m_preview->setAccessibleDescription(
+            tr("加载制度的图表，横轴为点序号，纵轴为幅值，随每次修改重画"));
+    });
     m_preview->setFocusPolicy(Qt::NoFocus);
     m_preview->setFixedSize(twipsRect(*this, 0, 0, 3975, 2895).size());
 
@@ -317,7 +328,10 @@ void PlanDialog::addRow(QFormLayout &form, const char *label, QWidget *field)
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
-    m_texts.add([caption, label] { caption->setText(tr(label)); });
+    m_texts.add([caption, field, label] {
+        caption->setText(tr(label));
+        nameAfterLabel(*caption, *field);
+    });
     form.addRow(caption, field);
 }
 
@@ -356,8 +370,10 @@ void PlanDialog::setVisible(bool visible)
 
 void PlanDialog::updateTimeValue()
 {
-    m_timeValue->setEnabled(m_timeBase->currentData().value<protocol::TimeMode::Base>() !=
-                            protocol::TimeMode::Base::PointIndex);
+    const bool inSeconds = m_timeBase->currentData().value<protocol::TimeMode::Base>() !=
+                           protocol::TimeMode::Base::PointIndex;
+    m_timeValue->setEnabled(inSeconds);
+    m_options->setTimeInSeconds(inSeconds);
     updateSummary();
 }
 
@@ -379,15 +395,8 @@ void PlanDialog::updateSummary()
 
 void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
-    const protocol::TimeMode mode = timeMode();
-    const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
-    QString text = planSummaryText(summary, current);
-    if (!summary.refusal) {
-        if (const auto stage = stageWithRepeatedTimes(current, mode)) {
-            text += QLatin1Char('\n') + repeatedTimesText(*stage);
-        }
-    }
-    m_summary->setSummary(text);
+    const protocol::PlanSummary summary = protocol::summarizePlan(current, timeMode());
+    m_summary->setSummary(planSummaryText(summary, current));
     offer(*m_exportButton, exportRefusal(current, summary));
     offer(*m_generateButton, generateRefusal(current));
 }

@@ -39,6 +39,7 @@ void PlanDialog::restoreChoices()
 {
     const stored_choices::PlanDialogChoices choices = stored_choices::planDialogChoices(
         {kZeroOptionNames, kTimeModeNames, PlanOptionsBox::decimalsNames(),
+         PlanOptionsBox::decimalsNames(), PlanOptionsBox::firstDirectionNames(),
          [](const QString &unit) {
              return !protocol::unitProblem(unit.toStdString());
          }});
@@ -49,6 +50,15 @@ void PlanDialog::restoreChoices()
     }
     if (choices.decimals) {
         m_options->setDecimalsName(*choices.decimals);
+    }
+    if (choices.timeDecimals) {
+        m_options->setTimeDecimalsName(*choices.timeDecimals);
+    }
+    if (choices.firstDirection) {
+        m_options->setFirstDirectionName(*choices.firstDirection);
+    }
+    if (choices.endAtZero) {
+        m_options->setEndAtZero(*choices.endAtZero);
     }
     if (choices.unit) {
         m_options->setUnit(choices.unit->toStdString());
@@ -62,6 +72,9 @@ void PlanDialog::rememberChoices() const
         kTimeModeNames.at(m_timeBase->currentIndex()),
         m_timeValue->text(),
         m_options->decimalsName(),
+        m_options->timeDecimalsName(),
+        m_options->firstDirectionName(),
+        m_options->endsAtZero(),
         m_options->unit(),
         std::nullopt,
     };

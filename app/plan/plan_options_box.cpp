@@ -3,6 +3,7 @@
 #include "app/plan/plan_texts.h"
 #include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
+#include "widgets/accessible_name/accessible_name.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,26 +13,41 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <optional>
 
 namespace {
 
 const QString kAutoDecimals = QStringLiteral("auto");
+
+// Auto first, with no item data, so that the plan leaves its decimals unset; then 0 to the most.
+void addDecimals(QComboBox &box)
+{
+    box.addItem(QString());
+    for (int decimals = 0; decimals <= protocol::kMaxDecimals; ++decimals) {
+        box.addItem(QString::number(decimals), decimals);
+    }
+}
+
+std::optional<int> chosenDecimals(const QComboBox &box)
+{
+    const QVariant decimals = box.currentData();
+    return decimals.isValid() ? std::optional(decimals.toInt()) : std::nullopt;
+}
 
 } // namespace
 
 PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     : QWidget(parent)
     , m_decimals(new QComboBox(this))
+    , m_timeDecimals(new QComboBox(this))
     , m_firstDirection(new QComboBox(this))
     , m_endAtZero(new QCheckBox(this))
     , m_unit(new QLineEdit(this))
 {
     m_decimals->setObjectName(QStringLiteral("decimalsBox"));
-    // No item data for auto: the plan leaves its decimals unset.
-    m_decimals->addItem(QString());
-    for (int decimals = 0; decimals <= protocol::kMaxDecimals; ++decimals) {
-        m_decimals->addItem(QString::number(decimals), decimals);
-    }
+    addDecimals(*m_decimals);
+    m_timeDecimals->setObjectName(QStringLiteral("timeDecimalsBox"));
+    addDecimals(*m_timeDecimals);
 
     m_firstDirection->setObjectName(QStringLiteral("firstDirectionBox"));
     m_firstDirection->addItem(QString(), QVariant::fromValue(protocol::FirstDirection::Push));
@@ -41,6 +57,9 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     m_unit->setObjectName(QStringLiteral("unitEdit"));
     m_texts.add([this] {
         m_decimals->setItemText(0, tr("自动"));
+        m_timeDecimals->setItemText(0, tr("自动"));
+        m_timeDecimals->setToolTip(tr("以秒计的时间的小数位数；自动为使每个时间都晚于前一行的"
+                                      "最少位数，至少 3 位"));
         m_firstDirection->setItemText(0, tr("推（先到正向峰值）"));
         m_firstDirection->setItemText(1, tr("拉（先到负向峰值）"));
         m_endAtZero->setText(tr("最后回到 0(&B)"));
@@ -51,11 +70,13 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     addRow(*form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
+    addRow(*form, QT_TR_NOOP("时间小数位数(&H)"), m_timeDecimals);
     addRow(*form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
     form->addRow(m_endAtZero);
     addRow(*form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
 
     connect(m_decimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
+    connect(m_timeDecimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_firstDirection, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_endAtZero, &QCheckBox::toggled, this, &PlanOptionsBox::changed);
     connect(m_unit, &QLineEdit::textChanged, this, &PlanOptionsBox::takeUnit);
@@ -65,14 +86,17 @@ void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
-    m_texts.add([caption, label] { caption->setText(tr(label)); });
+    m_texts.add([caption, field, label] {
+        caption->setText(tr(label));
+        nameAfterLabel(*caption, *field);
+    });
     form.addRow(caption, field);
 }
 
 void PlanOptionsBox::applyTo(protocol::LoadingPlan &plan) const
 {
-    const QVariant decimals = m_decimals->currentData();
-    plan.decimals = decimals.isValid() ? std::optional(decimals.toInt()) : std::nullopt;
+    plan.decimals = chosenDecimals(*m_decimals);
+    plan.timeDecimals = chosenDecimals(*m_timeDecimals);
     plan.firstDirection = m_firstDirection->currentData().value<protocol::FirstDirection>();
     plan.endAtZero = m_endAtZero->isChecked();
     plan.unit = m_acceptedUnit.toStdString();
@@ -105,6 +129,46 @@ QString PlanOptionsBox::decimalsName() const
 void PlanOptionsBox::setDecimalsName(const QString &name)
 {
     m_decimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+}
+
+QString PlanOptionsBox::timeDecimalsName() const
+{
+    return decimalsNames().at(m_timeDecimals->currentIndex());
+}
+
+void PlanOptionsBox::setTimeDecimalsName(const QString &name)
+{
+    m_timeDecimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+}
+
+QStringList PlanOptionsBox::firstDirectionNames()
+{
+    return {QStringLiteral("push"), QStringLiteral("pull")};
+}
+
+QString PlanOptionsBox::firstDirectionName() const
+{
+    return firstDirectionNames().at(m_firstDirection->currentIndex());
+}
+
+void PlanOptionsBox::setFirstDirectionName(const QString &name)
+{
+    m_firstDirection->setCurrentIndex(static_cast<int>(firstDirectionNames().indexOf(name)));
+}
+
+bool PlanOptionsBox::endsAtZero() const
+{
+    return m_endAtZero->isChecked();
+}
+
+void PlanOptionsBox::setEndAtZero(bool endAtZero)
+{
+    m_endAtZero->setChecked(endAtZero);
+}
+
+void PlanOptionsBox::setTimeInSeconds(bool inSeconds)
+{
+    m_timeDecimals->setEnabled(inSeconds);
 }
 
 void PlanOptionsBox::changeEvent(QEvent *event)

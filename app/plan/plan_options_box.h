@@ -13,10 +13,10 @@ class QComboBox;
 class QFormLayout;
 class QLineEdit;
 
-// The options of a plan past its stages and zero option: the decimals its amplitudes are written
-// with (auto or 0 to kMaxDecimals), the direction of each cycle's first peak, a last row at 0 and
-// the amplitude's unit. A unit the plan cannot have is refused with a message and the one before
-// is kept. Every change is followed by `changed`.
+// The options of a plan past its stages and zero option: the decimals its amplitudes and its times
+// in seconds are written with (auto or 0 to kMaxDecimals), the direction of each cycle's first
+// peak, a last row at 0 and the amplitude's unit. A unit the plan cannot have is refused with a
+// message and the one before is kept. Every change is followed by `changed`.
 class PlanOptionsBox : public QWidget
 {
     Q_OBJECT
@@ -35,6 +35,17 @@ public:
     static QStringList decimalsNames();
     QString decimalsName() const;
     void setDecimalsName(const QString &name);
+    QString timeDecimalsName() const;
+    void setTimeDecimalsName(const QString &name);
+    // The first direction by a name that does not depend on the language, in the box's order.
+    static QStringList firstDirectionNames();
+    QString firstDirectionName() const;
+    void setFirstDirectionName(const QString &name);
+    bool endsAtZero() const;
+    void setEndAtZero(bool endAtZero);
+
+    // The time decimals are offered only for a time in seconds.
+    void setTimeInSeconds(bool inSeconds);
 
 signals:
     void changed();
@@ -47,6 +58,7 @@ private:
     void takeUnit();
 
     QComboBox *m_decimals = nullptr;
+    QComboBox *m_timeDecimals = nullptr;
     QComboBox *m_firstDirection = nullptr;
     QCheckBox *m_endAtZero = nullptr;
     QLineEdit *m_unit = nullptr;

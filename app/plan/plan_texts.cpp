@@ -42,7 +42,7 @@ QString figures(const protocol::PlanSummary &summary, const protocol::LoadingPla
     if (summary.durationSeconds) {
         text += QCoreApplication::translate("PlanTexts", "，历时 %1 秒")
                     .arg(QString::fromStdString(
-                        protocol::writeThreeDecimals(*summary.durationSeconds)));
+                        protocol::writeDecimals(*summary.durationSeconds, summary.timeDecimals)));
     }
     return text;
 }
@@ -111,14 +111,6 @@ QString planSummaryText(const protocol::PlanSummary &summary, const protocol::Lo
                     .arg(protocol::kMaxProtocolRows);
     }
     return text;
-}
-
-QString repeatedTimesText(std::size_t stage)
-{
-    return QCoreApplication::translate("PlanTexts",
-                                       "注意：第%1级的时间步长不到 0.001 秒，相邻的行写作同一时间；"
-                                       "请加大周期或减小速率。")
-        .arg(stage + 1);
 }
 
 QString windowColumnsText(const ColumnClash &clash)

@@ -30,9 +30,5 @@ std::optional<QString> commandRefusalText(const QString &command,
 // neither generated nor previewed. `summary` is summarizePlan's with the plan's own row limit.
 QString planSummaryText(const protocol::PlanSummary &summary, const protocol::LoadingPlan &plan);
 
-// That the stage's times repeat, row after row, as its steps are shorter than the written
-// thousandths of a second; `stage` counts from 0.
-QString repeatedTimesText(std::size_t stage);
-
 // Why the window's 0.00 columns cannot show the plan, and where to take it instead.
 QString windowColumnsText(const ColumnClash &clash);

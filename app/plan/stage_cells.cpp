@@ -32,7 +32,8 @@ std::variant<double, QString> readAmplitude(QStringView text)
     if (!amplitude) {
         return notANumber(protocol::PlanColumn::Amplitude, text);
     }
-    if (const auto problem = protocol::amplitudeProblem(*amplitude, languageInUse())) {
+    if (const auto problem =
+            protocol::valueProblem(protocol::PlanColumn::Amplitude, *amplitude, languageInUse())) {
         return QString::fromStdString(*problem);
     }
     return *amplitude;
@@ -44,7 +45,8 @@ std::variant<std::int64_t, QString> readCycles(QStringView text)
     if (!cycles) {
         return notANumber(protocol::PlanColumn::Cycles, text);
     }
-    if (const auto problem = protocol::cyclesProblem(*cycles, languageInUse())) {
+    if (const auto problem =
+            protocol::valueProblem(protocol::PlanColumn::Cycles, *cycles, languageInUse())) {
         return QString::fromStdString(*problem);
     }
     return static_cast<std::int64_t>(*cycles);
@@ -60,7 +62,7 @@ std::variant<std::optional<double>, QString> readOptionalValue(protocol::PlanCol
     if (!value) {
         return notANumber(column, text);
     }
-    if (const auto problem = protocol::optionalValueProblem(column, *value, languageInUse())) {
+    if (const auto problem = protocol::valueProblem(column, *value, languageInUse())) {
         return QString::fromStdString(*problem);
     }
     return value;

@@ -11,10 +11,9 @@
 // A typed text that is one number and nothing else, read as protocol::parseWholeNumber reads it.
 std::optional<double> numberInText(QStringView text);
 
-// A stage's two cells as they are typed or pasted, read by the same rules as a plan file's: the
-// whole text one number with "." as the decimal point, an amplitude above 0 and at most the
-// plan's largest, cycles a whole number from 1 to the plan's row limit. A text that breaks a rule
-// gives the problem, in Chinese, quoting the text.
+// A stage's two cells as they are typed: the whole text one number with "." as the decimal point,
+// checked by the stage rules every plan keeps (protocol/stage_values.h). A text that breaks a
+// rule gives the problem in the interface's language, quoting a text that is not a number.
 std::variant<double, QString> readAmplitude(QStringView text);
 std::variant<std::int64_t, QString> readCycles(QStringView text);
 // One of a stage's optional cells, by the rule of its column; an empty or blank cell leaves the

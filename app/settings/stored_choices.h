@@ -38,6 +38,9 @@ struct PlanDialogChoices {
     std::optional<QString> timeMode;
     std::optional<QString> timeValue;
     std::optional<QString> decimals;
+    std::optional<QString> timeDecimals;
+    std::optional<QString> firstDirection;
+    std::optional<bool> endAtZero;
     std::optional<QString> unit;
     std::optional<QRect> geometry;
 };
@@ -47,6 +50,8 @@ struct PlanDialogOffers {
     QStringList zeroOptions;
     QStringList timeModes;
     QStringList decimals;
+    QStringList timeDecimals;
+    QStringList firstDirections;
     std::function<bool(const QString &)> allowsUnit;
 };
 

@@ -2,8 +2,11 @@
 #include "protocol/plan_rows.h"
 #include "protocol/table_writer.h"
 
+#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,12 +43,26 @@ INSTANTIATE_TEST_SUITE_P(
         OptionError{"NegativeDecimals",
                     {"--preset", "iso16670", "--reference", "5", "--decimals", "-1"},
                     {"--decimals", "“-1”"}},
-        OptionError{"DecimalsForTheLinearLadder", {"--decimals", "3"}, {"--decimals", "两位小数"}},
         OptionError{"UntilBelowTheFirstLevel",
                     {"--preset", "aisc341", "--reference", "1", "--until", "0.001"},
                     {"--until 0.001", "结束幅值小于预设的第一级幅值"}},
         OptionError{"UntilForALadder", {"--until", "50"}, {"--until", "--ladder linear"}},
         OptionError{"UnitWithASeparator", {"--unit", "m,m"}, {"--unit", "“m,m”", "逗号"}},
+        OptionError{"TimeDecimalsForPointNumbers",
+                    {"--preset", "aisc341", "--reference", "1", "--time-decimals", "4"},
+                    {"--time-decimals", "以秒计"}},
+        // Every cycle with returns to zero already ends at 0.
+        OptionError{"EndAtZeroWithReturns", {"--end-at-zero"}, {"--end-at-zero", "--zero 是"}},
+        OptionError{"EndAtZeroWithReturnsOfAPreset",
+                    {"--preset", "iso16670", "--reference", "5", "--zero", "with", "--end-at-zero"},
+                    {"--end-at-zero", "每个循环已止于 0"}},
+        // The unit is written in the header and nowhere else.
+        OptionError{"UnitWithoutAHeader",
+                    {"--unit", "mm", "--format", "tsv"},
+                    {"--unit", "（--format tsv）"}},
+        OptionError{"UnitWithTheHeaderLeftOut",
+                    {"--unit", "mm", "--no-header"},
+                    {"--unit", "（--no-header）"}},
         OptionError{"UnknownDirection",
                     {"--first-direction", "sideways"},
                     {"--first-direction", "“sideways”", "push、pull"}}),
@@ -115,6 +132,41 @@ TEST_F(CliTest, AGb18030PlanFileWithHoldsAndRatesGivesTheLibrarysRows)
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(contentsOf(m_folder / "wall.time.txt"), "0.000\n0.500\n2.500\n3.500\n5.500\n6.000\n");
     EXPECT_EQ(contentsOf(m_folder / "wall.path.txt"), "0.00\n2.00\n2.00\n-2.00\n-2.00\n0.00\n");
+}
+
+// AISC 341 in radians at 5 rad/s: its first segments of 0.00375 rad take 0.00075 s, four
+// decimals; with three, two rows of its first stage would both be written 0.001.
+TEST_F(CliTest, TimesInSecondsRiseStrictlyOrAreRefusedNamingTheStage)
+{
+    const Arguments drift{"--preset", "aisc341", "--reference", "1", "--time", "rate:5"};
+    Arguments openSees = drift;
+    openSees.insert(openSees.end(),
+                    {"--format", "opensees", "--output", (m_folder / "drift").string()});
+    const ProcessResult run = runCli(openSees);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string times = contentsOf(m_folder / "drift.time.txt");
+    EXPECT_TRUE(times.starts_with("0.0000\n0.0008\n0.0015\n0.0023\n0.0030\n")) << times;
+    std::istringstream lines(times);
+    double before = -1;
+    for (std::string line; std::getline(lines, line);) {
+        double time = 0;
+        ASSERT_EQ(std::from_chars(line.data(), line.data() + line.size(), time).ec, std::errc());
+        EXPECT_GT(time, before) << line;
+        before = time;
+    }
+    std::filesystem::remove(m_folder / "drift.time.txt");
+    std::filesystem::remove(m_folder / "drift.path.txt");
+
+    for (const Arguments &refused :
+         {Arguments{"--time-decimals", "3"}, Arguments{"--time", "rate:1e308"}}) {
+        Arguments arguments = drift;
+        arguments.insert(arguments.end(), refused.begin(), refused.end());
+        arguments.insert(arguments.end(), {"--output", m_existing.string()});
+        const ProcessResult again = runCli(arguments);
+        EXPECT_EQ(again.exitStatus, 1) << joined(arguments);
+        EXPECT_NE(again.err.find("第1级：一段加载历时不足"), std::string::npos) << again.err;
+    }
+    expectExistingUnchanged();
 }
 
 } // namespace

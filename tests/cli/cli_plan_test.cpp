@@ -134,7 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"LinearInSeconds",
                  {"--cycles", "3", "--step", "0.7", "--final", "2.5", "--time", "rate:0.3"},
                  linearPlan("0.7", "2.5", 3),
-                 TimeMode::constantRate(0.3)}),
+                 TimeMode::constantRate(0.3)},
+        // Chosen decimals count the levels in decimal: 0.3 is reached, 0.125 keeps its digits.
+        PlanCase{"LinearWithDecimals",
+                 {"--cycles", "1", "--step", "0.1", "--final", "0.3", "--decimals", "2"},
+                 linearPlan("0.1", "0.3", 1),
+                 TimeMode::pointIndex()},
+        PlanCase{"LinearWithAutoDecimals",
+                 {"--cycles", "2", "--step", "0.125", "--final", "0.5", "--decimals", "auto"},
+                 linearPlan("0.125", "0.5", 2),
+                 TimeMode::pointIndex()}),
     [](const testing::TestParamInfo<PlanCase> &param) { return std::string(param.param.name); });
 
 struct TotalCase {
@@ -172,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         TotalCase{"RateWithZero", {"--time", "rate:0.3"}, "168.000", 37},
         TotalCase{"RateWithoutZero", {"--time", "rate:0.3", "--zero", "否"}, "161.000", 19},
         TotalCase{"Period", {"--time", "period:2.5"}, "22.500", 37},
-        TotalCase{"PeriodWithoutZero", {"--time", "period:0.001", "--zero", "否"}, "0.009", 19}),
+        TotalCase{"PeriodWithoutZero", {"--time", "period:0.002", "--zero", "否"}, "0.018", 19}),
     [](const testing::TestParamInfo<TotalCase> &param) { return std::string(param.param.name); });
 
 struct PlanFileCase {
@@ -223,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlanFileCase{"NotANumber", "幅值,循环次数\r\n1.5,2\r\nabc,3\r\n", {"第3行", "“abc”"}},
         PlanFileCase{"CyclesNotWhole", "amplitude,cycles\n2,2.5\n", {"第2行", "循环次数", "整数"}},
         PlanFileCase{"Missing", nullptr, {"plan.csv", "：文件或文件夹不存在"}},
+        PlanFileCase{"HeaderAlone", "\xEF\xBB\xBF幅值,循环次数\r\n", {"--plan", "：没有加载级"}},
+        PlanFileCase{"NoCycles",
+                     "幅值,循环次数\r\n1,0\r\n",
+                     {"第2行：循环次数须为 1 到 100000000 之间的整数"}},
         // 1 + 4 x 30 million rows.
         PlanFileCase{"OverTheBound", "幅值,循环次数\r\n1,30000000\r\n", {"超过100000000行的上限"}}),
     [](const testing::TestParamInfo<PlanFileCase> &param) {

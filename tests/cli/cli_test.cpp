@@ -393,8 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"LevelNotReached",
                  {"--cycles", "1", "--step", "0.1", "--final", "0.3"},
                  {1, 0.1, 0.3, ZeroOption::WithZero},
-                 {"未写出第 3 级幅值 0.3", "--final 0.35", "--time rate:1"},
-                 {"level 3, 0.3, is not written", "--final 0.35", "--time rate:1"}},
+                 {"未写出第 3 级幅值 0.3", "--final 0.35", "--decimals auto"},
+                 {"level 3, 0.3, is not written", "--final 0.35", "--decimals auto"}},
         // 0.001 x 4 rounds to 0.00, 0.001 x 5 to 0.01.
         NoteCase{"LevelsWrittenAsZero",
                  {"--cycles", "1", "--step", "0.001", "--final", "0.01"},

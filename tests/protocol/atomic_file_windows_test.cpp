@@ -39,14 +39,4 @@ TEST_F(AtomicFileTest, AReadOnlyFileIsRefused)
     expectExistingUnchanged();
 }
 
-TEST_F(AtomicFileTest, ANewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn)
-{
-    GTEST_SKIP() << "Windows keeps no POSIX permission bits; its read-only attribute is refused";
-}
-
-TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFile)
-{
-    GTEST_SKIP() << "Windows has no file size limit (RLIMIT_FSIZE) to make a write fail part-way";
-}
-
 } // namespace

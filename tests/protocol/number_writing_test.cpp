@@ -61,7 +61,7 @@ class SecondsPattern : public testing::TestWithParam<Seconds>
 
 TEST_P(SecondsPattern, WritesThreeDecimals)
 {
-    EXPECT_EQ(protocol::writeThreeDecimals(GetParam().value), GetParam().threeDecimals)
+    EXPECT_EQ(protocol::writeDecimals(GetParam().value, 3), GetParam().threeDecimals)
         << GetParam().value;
 }
 

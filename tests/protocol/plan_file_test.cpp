@@ -27,6 +27,8 @@ const std::string kUnknownHeader = "表头无法识别，应为“幅值,循环�
 const std::string kNotText =
     "含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件";
 const std::string kBadCycles = "循环次数须为 1 到 100000000 之间的整数";
+const std::string kNoStages = "没有加载级";
+const std::string kAmbiguous = "的小数点不明确：含有两个逗号，或同时含有逗号和点";
 
 struct GoodFile {
     const char *name;
@@ -53,8 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"NoMarkLineFeeds", "幅值,循环次数\n0.25,4\n", {{0.25, 4}}},
         GoodFile{"EnglishHeaderAnyCase", "Amplitude,CYCLES\r\n7,1\r\n", {{7, 1}}},
         GoodFile{"SemicolonsWithCommaDecimals",
-                 kBom + "幅值;循环次数\r\n1,5;2\r\n2.5;3\r\n",
-                 {{1.5, 2}, {2.5, 3}}},
+                 kBom + "幅值;循环次数\r\n10,5;2\r\n2.5;3\r\n",
+                 {{10.5, 2}, {2.5, 3}}},
+        // As a spreadsheet whose decimal mark is "," saves text.
+        GoodFile{"TabsWithCommaDecimals",
+                 "幅值\t循环次数\r\n10,5\t2\r\n2.5\t3,0\r\n",
+                 {{10.5, 2}, {2.5, 3}}},
         GoodFile{"TrailingEmptyLinesAndCells",
                  kHeader + "1,2,\r\n3,4,,\r\n\r\n,,\r\n\r\n",
                  {{1, 2}, {3, 4}}},
@@ -64,7 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader + "2.5E1,3.0\r\n1e-05,2\r\n",
                  {{25, 3}, {1e-05, 2}}},
         GoodFile{"CarriageReturnsAlone", "幅值,循环次数\r1,1\r2,2\r", {{1, 1}, {2, 2}}},
-        GoodFile{"HeaderAlone", kBom + kHeader, {}},
         GoodFile{"BlanksAroundNumbers", kHeader + " 1.5 ,\t2\r\n", {{1.5, 2}}}),
     [](const testing::TestParamInfo<GoodFile> &param) { return std::string(param.param.name); });
 
@@ -86,7 +91,8 @@ TEST_P(BadPlanFiles, NameTheLineAndTheProblem)
     ASSERT_TRUE(std::holds_alternative<PlanFileError>(reading));
     const auto &error = std::get<PlanFileError>(reading);
     EXPECT_EQ(error.line, bad.line);
-    EXPECT_EQ(error.message, "第" + std::to_string(bad.line) + "行：" + bad.problem);
+    EXPECT_EQ(error.message,
+              bad.line == 0 ? bad.problem : "第" + std::to_string(bad.line) + "行：" + bad.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,8 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"InvalidUtf8", kHeader + "1,1\r\n2,1\r\n\xff,1\r\n", 4, kNotText},
         BadFile{"CodePointAboveUnicode", kHeader + "\xf4\x90\x80\x80,1\r\n", 2, kNotText},
         BadFile{"EncodedSurrogate", kHeader + "\xed\xa0\x80,1\r\n", 2, kNotText},
-        BadFile{"CutCharacter", "幅值,循环\xe6\xac\r\n", 1, kNotText}),
+        BadFile{"CutCharacter", "幅值,循环\xe6\xac\r\n", 1, kNotText},
+        BadFile{"HeaderAlone", kBom + kHeader, 0, kNoStages},
+        BadFile{"HeaderAndEmptyLines", kHeader + "\r\n,\r\n", 0, kNoStages},
+        BadFile{"TabsCommaAndPoint", "幅值\t循环次数\r\n1,250.5\t2\r\n", 2,
+                "幅值“1,250.5”" + kAmbiguous},
+        BadFile{"TabsTwoCommas", "幅值\t循环次数\r\n1\t2\r\n1,2,5\t2\r\n", 3,
+                "幅值“1,2,5”" + kAmbiguous},
+        BadFile{"SemicolonsCommaAndPoint", "幅值;循环次数\r\n1;1,250.5\r\n", 2,
+                "循环次数“1,250.5”" + kAmbiguous},
+        BadFile{"SemicolonsTwoCommas", "幅值;循环次数;峰值停留\r\n1;2;1,2,5\r\n", 2,
+                "峰值停留“1,2,5”" + kAmbiguous}),
     [](const testing::TestParamInfo<BadFile> &param) { return std::string(param.param.name); });
+
+TEST(PlanFileLanguage, EnglishMessagesNameTheLineAndTheColumn)
+{
+    const auto headerAlone = readPlanText(kHeader, protocol::Language::English);
+    ASSERT_TRUE(std::holds_alternative<PlanFileError>(headerAlone));
+    EXPECT_EQ(std::get<PlanFileError>(headerAlone).message, "no stages");
+    const auto ambiguous =
+        readPlanText("amplitude\tcycles\r\n1,250.5\t2\r\n", protocol::Language::English);
+    ASSERT_TRUE(std::holds_alternative<PlanFileError>(ambiguous));
+    EXPECT_EQ(std::get<PlanFileError>(ambiguous).message,
+              "line 2: the amplitude “1,250.5” is ambiguous: with two commas, or a comma and a "
+              "point, its decimal mark is unclear");
+}
 
 TEST(PlanFileLimits, TenMegabytesOfJunkAreRefusedAtTheirFirstLine)
 {

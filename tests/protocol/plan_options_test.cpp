@@ -328,7 +328,9 @@ TEST(StageOptions, SummaryMatchesTheRowsOfRandomPlans)
         const auto rows = expandedRows(p, mode);
         EXPECT_EQ(summary.rows, std::int64_t(rows.size())) << trial;
         ASSERT_TRUE(summary.durationSeconds);
-        EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first) << trial;
+        EXPECT_EQ(protocol::writeTime(mode, summary.timeDecimals, *summary.durationSeconds),
+                  rows.back().first)
+            << trial;
         for (std::size_t row = 1; row < rows.size(); ++row) {
             EXPECT_LE(std::stod(rows[row - 1].first), std::stod(rows[row].first)) << trial;
         }
@@ -378,10 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadPlan{"NegativeAmplitudeBelowZero",
                 plan({stage(1, 1), stage(1, 1, -1)}, ZeroOption::WithZero), TimeMode::pointIndex(),
-                PlanRefusal::NegativeAmplitudeOutOfRange,
-                "第2级：负向幅值须在 0 到 100000000 之间"},
+                PlanRefusal::StageBreaksARule, "第2级：负向幅值须不小于 0"},
         BadPlan{"HoldBelowZero", plan({stage(1, 1, std::nullopt, -1)}, ZeroOption::WithZero),
-                TimeMode::constantRate(1), PlanRefusal::HoldOutOfRange,
+                TimeMode::constantRate(1), PlanRefusal::StageBreaksARule,
                 "第1级：峰值停留须为不小于 0 的秒数"},
         BadPlan{
             "HoldCountingPoints",
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
             "第3级：峰值停留只用于以秒计的时间（速率或周期），时间为点序号时不能停留"},
         BadPlan{"StageRateOfZero",
                 plan({stage(1, 1, std::nullopt, std::nullopt, 0)}, ZeroOption::WithZero),
-                TimeMode::constantRate(1), PlanRefusal::StageRateOutOfRange,
+                TimeMode::constantRate(1), PlanRefusal::StageBreaksARule,
                 "第1级：速率须为大于 0 的数"},
         BadPlan{"TenDecimals", withDecimals(10), TimeMode::pointIndex(),
                 PlanRefusal::DecimalsOutOfRange, kDecimalsMessage},
@@ -422,5 +423,6 @@ TEST(StageOptions, ReturnToZeroAfterASmallLastPeakTakesItsTime)
     ASSERT_FALSE(summary.refusal);
     EXPECT_EQ(rows.back(), Row("1111.364", "0.0"));
     ASSERT_TRUE(summary.durationSeconds);
-    EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first);
+    EXPECT_EQ(protocol::writeTime(mode, summary.timeDecimals, *summary.durationSeconds),
+              rows.back().first);
 }

@@ -1,8 +1,11 @@
 #include "expanded_rows.h"
 #include "protocol/plan_rows.h"
+#include "protocol/plan_summary.h"
+#include "protocol/time_mode.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +139,36 @@ TEST(PlanRows, StayFinishedAfterTheLastRow)
     }
     EXPECT_EQ(seen, (std::vector<Row>{{"0", "0.00"}, {"1", "1.00"}, {"2", "-1.00"}}));
     EXPECT_FALSE(rows.next(row));
+}
+
+// The plan fuzzer's find (fuzz/plan_corpus/short-segments-after-a-huge-sum), reduced: at the plan's
+// rate of 1e-13 the stages without a rate of their own run for some 1e16 s, where the last digit of
+// a double is 8 s, and the last stage's segments take hundredths of a second. Their times, rounded
+// onto the sum with the errors the sum has kept, fell one digit below the row before. No decimals
+// write such times exactly, so the plan is refused and gives no rows at all.
+TEST(PlanRows, TimesBelowTheLastDigitOfAHugeSumAreRefused)
+{
+    const auto stage = [](double amplitude, std::int64_t cycles, std::optional<double> negative,
+                          std::optional<double> hold, std::optional<double> rate) {
+        protocol::Stage made(amplitude, cycles);
+        made.negativeAmplitude = negative;
+        made.holdSeconds = hold;
+        made.rate = rate;
+        return made;
+    };
+    const std::optional<double> none;
+    LoadingPlan plan(
+        {stage(75.368, 12, none, 75.368, 75.368), stage(75.368, 12, none, 75.368, 75.368),
+         stage(75.368, 12, 83.935, 75.368, 75.368), stage(75.368, 12, none, 75.368, 44.307),
+         stage(75.368, 12, none, 75.368, 75.368), stage(23.065, 12, 75.368, 75.368, 75.368),
+         stage(75.368, 12, none, 75.368, none), stage(75.368, 12, none, 75.368, 75.368),
+         stage(75.368, 12, none, 75.368, 75.368), stage(75.368, 12, none, 75.368, 75.368),
+         stage(9.838, 12, 75.368, 75.368, none), stage(44.307, 1, none, none, 7536.8)},
+        ZeroOption::WithoutZero);
+    const TimeMode mode = TimeMode::constantRate(1e-13);
+    const auto summary = protocol::summarizePlan(plan, mode);
+    EXPECT_EQ(summary.refusal, protocol::PlanRefusal::TimeTooLongForDecimals);
+    EXPECT_TRUE(expandedRows(plan, mode).empty());
 }
 
 // Seconds with exactly three decimals, from a whole count of rounded milliseconds.

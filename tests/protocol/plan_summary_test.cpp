@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace {
 using protocol::kMaxPlanRows;
 using protocol::LoadingPlan;
 using protocol::PlanRefusal;
+using protocol::StageFault;
 using protocol::summarizePlan;
 using protocol::TimeMode;
 using protocol::ZeroOption;
@@ -53,7 +55,8 @@ TEST(PlanSummary, FiguresMatchTheExpansion)
             EXPECT_FALSE(summary.durationSeconds);
         } else {
             ASSERT_TRUE(summary.durationSeconds);
-            EXPECT_EQ(protocol::writeTime(mode, *summary.durationSeconds), rows.back().first)
+            EXPECT_EQ(protocol::writeTime(mode, summary.timeDecimals, *summary.durationSeconds),
+                      rows.back().first)
                 << trial;
         }
     }
@@ -106,22 +109,12 @@ TEST(PlanSummary, WindowAsksWithItsOwnLimitAndStillGetsTheFigures)
               PlanRefusal::TooManyRows);
 }
 
-TEST(PlanSummary, EndlessCountsStopAtTheLargestValue)
-{
-    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
-    const LoadingPlan plan{{{1, largest}, {2, largest}}, ZeroOption::WithZero};
-    const auto summary = summarizePlan(plan, TimeMode::constantRate(1));
-    EXPECT_EQ(summary.refusal, PlanRefusal::TooManyRows);
-    EXPECT_EQ(summary.cycles, largest);
-    EXPECT_EQ(summary.rows, largest);
-    EXPECT_FALSE(summary.durationSeconds);
-}
-
 struct Refusal {
     const char *name;
     LoadingPlan plan;
     TimeMode mode;
     PlanRefusal reason;
+    std::optional<StageFault> fault = std::nullopt; // for a stage that breaks a rule
 };
 
 class PlanRefusals : public testing::TestWithParam<Refusal>
@@ -131,7 +124,9 @@ class PlanRefusals : public testing::TestWithParam<Refusal>
 TEST_P(PlanRefusals, AreFoundWithoutExpanding)
 {
     const Refusal &r = GetParam();
-    EXPECT_EQ(summarizePlan(r.plan, r.mode).refusal, r.reason);
+    const auto summary = summarizePlan(r.plan, r.mode);
+    EXPECT_EQ(summary.refusal, r.reason);
+    EXPECT_EQ(summary.stageFault, r.fault);
     EXPECT_TRUE(expandedRows(r.plan, r.mode).empty());
 }
 
@@ -147,23 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
                             TimeMode::pointIndex(),
                             PlanRefusal::UnrecognisedZeroOption},
                     Refusal{"ZeroAmplitude", oneStage(0, 1), TimeMode::pointIndex(),
-                            PlanRefusal::AmplitudeOutOfRange},
+                            PlanRefusal::StageBreaksARule, StageFault::AmplitudeNotPositive},
                     Refusal{"NegativeAmplitude", oneStage(-1, 1), TimeMode::pointIndex(),
-                            PlanRefusal::AmplitudeOutOfRange},
+                            PlanRefusal::StageBreaksARule, StageFault::AmplitudeNotPositive},
                     Refusal{"NaNAmplitude", oneStage(kNaN, 1), TimeMode::pointIndex(),
-                            PlanRefusal::AmplitudeOutOfRange},
+                            PlanRefusal::StageBreaksARule, StageFault::AmplitudeNotPositive},
                     Refusal{"InfiniteAmplitude", oneStage(kInfinity, 1), TimeMode::pointIndex(),
-                            PlanRefusal::AmplitudeOutOfRange},
+                            PlanRefusal::StageBreaksARule, StageFault::AmplitudeTooLarge},
                     Refusal{"AmplitudeOverTheLargest", oneStage(std::nextafter(1e8, 2e8), 1),
-                            TimeMode::pointIndex(), PlanRefusal::AmplitudeOutOfRange},
+                            TimeMode::pointIndex(), PlanRefusal::StageBreaksARule,
+                            StageFault::AmplitudeTooLarge},
                     Refusal{"NoCycles", oneStage(1, 0), TimeMode::pointIndex(),
-                            PlanRefusal::TooFewCycles},
+                            PlanRefusal::StageBreaksARule, StageFault::CyclesOutOfRange},
                     Refusal{"NegativeCycles", oneStage(1, -1), TimeMode::pointIndex(),
-                            PlanRefusal::TooFewCycles},
+                            PlanRefusal::StageBreaksARule, StageFault::CyclesOutOfRange},
+                    Refusal{"CyclesBeyondAnyPlan", oneStage(1, kMaxPlanRows + 1),
+                            TimeMode::constantRate(1), PlanRefusal::StageBreaksARule,
+                            StageFault::CyclesOutOfRange},
+                    Refusal{"EndlessCycles", oneStage(1, std::numeric_limits<std::int64_t>::max()),
+                            TimeMode::constantRate(1), PlanRefusal::StageBreaksARule,
+                            StageFault::CyclesOutOfRange},
                     Refusal{"StageBeforeRows",
                             {{{1, 50'000'000}, {1, 0}}, ZeroOption::WithZero},
                             TimeMode::pointIndex(),
-                            PlanRefusal::TooFewCycles},
+                            PlanRefusal::StageBreaksARule,
+                            StageFault::CyclesOutOfRange},
                     Refusal{"RowsBeforeTimeMode", oneStage(1, 50'000'000),
                             TimeMode::constantRate(-1), PlanRefusal::TooManyRows},
                     Refusal{"ZeroRate", oneStage(1, 1), TimeMode::constantRate(0),

@@ -407,6 +407,16 @@ void PlanDialogTest::pasteInsertsRowsOrRefusesNamingTheRow_data()
     QTest::newRow("an empty line between rows") << "5\t1\n\n7\t1\n"
                                                 << QStringList{"10/2"} << "第2行：";
     QTest::newRow("nothing") << "\r\n" << QStringList{"10/2"} << "没有可粘贴";
+    // Read by the plan-file reader with or without a header: the same blanks, the same stages.
+    QTest::newRow("blanks around, no header") << " 2\t3" << QStringList{"10/2", "2/3"} << "";
+    QTest::newRow("blanks around, a header")
+        << "幅值\t循环次数\r\n 2\t3" << QStringList{"10/2", "2/3"} << "";
+    // As a spreadsheet whose decimal mark is "," copies.
+    QTest::newRow("a decimal comma") << "10,5\t2\r\n" << QStringList{"10/2", "10.5/2"} << "";
+    QTest::newRow("an ambiguous decimal mark")
+        << "1,250.5\t2\r\n"
+        << QStringList{"10/2"} << "第1行：幅值“1,250.5”的小数点不明确";
+    QTest::newRow("a header alone") << "幅值\t循环次数\r\n" << QStringList{"10/2"} << "没有加载级";
 }
 
 void PlanDialogTest::pasteInsertsRowsOrRefusesNamingTheRow()
@@ -447,7 +457,7 @@ void PlanDialogTest::generatorsAppendStagesOrRefuse_data()
         << QStringList{"10/2", "0.1/2", "0.2/2", "0.3/2"} << "";
     QTest::newRow("linear ladder, a fraction of a cycle")
         << "linearLadderButton" << QList{numbers({"10", "35", "1.5"})} << before
-        << "循环次数须为不小于 1 的整数";
+        << "循环次数须为 1 到 100000000 之间的整数";
     QTest::newRow("geometric ladder")
         << "geometricLadderButton" << QList{numbers({"1", "2", "5", "3"})}
         << QStringList{"10/2", "1/3", "2/3", "5/3"} << "";
@@ -517,6 +527,18 @@ void PlanDialogTest::planFileRoundTripsAndABadOneShowsItsMessage()
     QCOMPARE(m_boxes->boxes()[0].text,
              QString::fromStdString(std::get<protocol::PlanFileError>(reading).message));
     QVERIFY(m_boxes->boxes()[0].text.startsWith(QStringLiteral("第3行")));
+    QVERIFY(stages()->stages() == saved);
+
+    // A header with no stage under it is no plan.
+    const QString headerAlone = folder.filePath(QStringLiteral("header.csv"));
+    QFile header(headerAlone);
+    QVERIFY(header.open(QIODevice::WriteOnly));
+    header.write("\xEF\xBB\xBF幅值,循环次数\r\n");
+    header.close();
+    m_files->answer(headerAlone, QStringLiteral("加载制度文件 (*.csv)"));
+    click("openPlanButton");
+    QCOMPARE(m_boxes->boxes().size(), 2);
+    QCOMPARE(m_boxes->boxes()[1].text, QStringLiteral("没有加载级"));
     QVERIFY(stages()->stages() == saved);
 }
 

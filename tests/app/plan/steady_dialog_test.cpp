@@ -24,8 +24,8 @@ private slots:
     void longNumbersKeepTheDialogsSize();
     void commandsAreOfferedOnlyForPlansTheyTake_data();
     void commandsAreOfferedOnlyForPlansTheyTake();
-    void timesWrittenAlikeAreWarnedAbout_data();
-    void timesWrittenAlikeAreWarnedAbout();
+    void timesWrittenAlikeAreRefused_data();
+    void timesWrittenAlikeAreRefused();
     void generatorDialogStaysOpenOnARefusal_data();
     void generatorDialogStaysOpenOnARefusal();
     void dialogGoesBesideTheWindow_data();
@@ -136,32 +136,52 @@ void SteadyDialogTest::commandsAreOfferedOnlyForPlansTheyTake()
     }
 }
 
-void SteadyDialogTest::timesWrittenAlikeAreWarnedAbout_data()
+void SteadyDialogTest::timesWrittenAlikeAreRefused_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("stage"); // warned about, counted from 1; 0 for none
+    QTest::addColumn<QString>("timeDecimals"); // as the box offers them
+    QTest::addColumn<int>("stage");            // refused, counted from 1; 0 for none
+    QTest::addColumn<QString>("duration");     // as the summary gives it, when not refused
 
-    QTest::newRow("a period of 1e-9") << 2 << "1e-9" << 1;
-    QTest::newRow("a period of 0.004, a step of 0.001") << 2 << "0.004" << 0;
-    QTest::newRow("a rate of 1e4, 0.0001 s for the 1 of the second stage") << 1 << "1e4" << 2;
-    QTest::newRow("a rate of 1") << 1 << "1" << 0;
-    QTest::newRow("point indices") << 0 << "1e-9" << 0;
+    // Stages of 100 and 1, one cycle each: 400 and 4 of travel.
+    QTest::newRow("a period of 1e-9") << 2 << "1e-9"
+                                      << "自动" << 1 << QString();
+    QTest::newRow("a period of 0.004, a step of 0.001") << 2 << "0.004"
+                                                        << "3" << 0 << "0.008";
+    QTest::newRow("a rate of 1e4, 0.0001 s for the 1 of the second stage")
+        << 1 << "1e4"
+        << "自动" << 0 << "0.0404";
+    QTest::newRow("the same with 3 decimals") << 1 << "1e4"
+                                              << "3" << 2 << QString();
+    QTest::newRow("a rate of 1") << 1 << "1"
+                                 << "自动" << 0 << "404.000";
+    QTest::newRow("point indices") << 0 << "1e-9"
+                                   << "3" << 0 << QString();
 }
 
-void SteadyDialogTest::timesWrittenAlikeAreWarnedAbout()
+void SteadyDialogTest::timesWrittenAlikeAreRefused()
 {
     QFETCH(int, mode);
     QFETCH(QString, value);
+    QFETCH(QString, timeDecimals);
     QFETCH(int, stage);
+    QFETCH(QString, duration);
 
     stages()->setStages({{100, 1}, {1, 1}});
     setTime(mode, value);
+    auto *decimals = child<QComboBox>("timeDecimalsBox");
+    decimals->setCurrentText(timeDecimals);
+    QCOMPARE(decimals->isEnabled(), mode != 0);
     const QString summary = child<QLabel>("planSummary")->text();
-    QCOMPARE(summary.contains(QStringLiteral("的时间步长不到 0.001 秒")), stage > 0);
+    QCOMPARE(summary.contains(QStringLiteral("级：一段加载历时不足")), stage > 0);
+    QCOMPARE(child<QPushButton>("exportTableButton")->isEnabled(), stage == 0);
     if (stage > 0) {
-        QVERIFY2(summary.contains(QStringLiteral("第%1级的时间步长").arg(stage)),
+        QVERIFY2(summary.contains(QStringLiteral("第%1级：一段加载").arg(stage)),
                  qPrintable(summary));
+    }
+    if (!duration.isEmpty()) {
+        QVERIFY2(summary.contains(QStringLiteral("历时 %1 秒").arg(duration)), qPrintable(summary));
     }
 }
 
@@ -177,7 +197,7 @@ void SteadyDialogTest::generatorDialogStaysOpenOnARefusal_data()
     QTest::newRow("step above the end")
         << "linearLadderButton" << QStringList{"20", "10", "2"} << 1 << "第一级幅值大于最终幅值";
     QTest::newRow("no cycles") << "linearLadderButton" << QStringList{"10", "100", "0"} << 2
-                               << "循环次数须为不小于 1 的整数";
+                               << "循环次数须为 1 到 100000000 之间的整数";
     QTest::newRow("ratio 1") << "geometricLadderButton" << QStringList{"1", "1", "5", "3"} << 1
                              << "比值须大于 1";
     QTest::newRow("a first amplitude of 0")
