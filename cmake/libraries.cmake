@@ -42,8 +42,10 @@ elseif(TESSARIN_FETCH_MISSING)
     add_library(libcsv STATIC ${libcsv_SOURCE_DIR}/libcsv.c)
   endif()
   target_include_directories(libcsv SYSTEM PUBLIC ${libcsv_SOURCE_DIR})
-  # Its authors' code, built as they build it: not held to the project's warnings.
-  set_target_properties(libcsv PROPERTIES COMPILE_OPTIONS "" COMPILE_WARNING_AS_ERROR OFF)
+  # Its authors' code, built as they build it: not held to the project's warnings. Named as its
+  # authors name it (libcsv.dll), with every compiler.
+  set_target_properties(libcsv PROPERTIES COMPILE_OPTIONS "" COMPILE_WARNING_AS_ERROR OFF
+    PREFIX "" IMPORT_PREFIX "")
   add_library(libcsv::csv ALIAS libcsv)
 else()
   message(FATAL_ERROR "libcsv was not found: install Debian's libcsv-dev "
