@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <io.h>
+#include <share.h>
 #include <windows.h>
 
 namespace protocol::platform {
@@ -148,7 +149,9 @@ std::FILE *openForReading(const std::filesystem::path &path)
         errno = EISDIR;
         return nullptr;
     }
-    return ::_wfopen(systemPath(path).c_str(), L"rb");
+    // Shared as _wfopen shares it: _wfopen_s would fail on a file another program has open to
+    // write, and keep others from writing it meanwhile.
+    return ::_wfsopen(systemPath(path).c_str(), L"rb", _SH_DENYNO);
 }
 
 OpenFile openDeviceInPlace(const std::filesystem::path &target)

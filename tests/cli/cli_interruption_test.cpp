@@ -12,10 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// About 1.3 GB of rows, seconds of writing: the signal comes long before the end.
+// About 1.3 GB of rows (OpenSees: 290 MB), seconds of writing: the signal comes within
+// milliseconds of the first bytes, long before the end.
 const Arguments kLongTable{"--cycles", "1", "--step", "0.001", "--final", "20000"};
 const Arguments kLongOpenSees{"--format", "opensees", "--cycles", "1",
-                              "--step",   "0.01",     "--final",  "200000"};
+                              "--step",   "0.01",     "--final",  "50000"};
 
 struct Interruption {
     const char *name;
