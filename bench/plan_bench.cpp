@@ -51,28 +51,22 @@ void expandMillionRows(benchmark::State &state)
 }
 BENCHMARK(expandMillionRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The command line's loop without its output: the rows written as CSV into a buffer emptied
-// every 64 KiB.
+// The command line's loop without its output: the rows written as CSV a piece at a time.
 void expandAndWriteMillionRows(benchmark::State &state)
 {
     const LoadingPlan plan = millionRowPlan();
     const TimeMode mode = timeModeFor(state.range(0));
-    const protocol::TableWriter writer(protocol::defaultTableOptions(protocol::TableFormat::Csv));
-    constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
-    std::string piece;
-    piece.reserve(kPieceBytes + 256);
+    const protocol::TableOptions options =
+        protocol::defaultTableOptions(protocol::TableFormat::Csv);
     std::int64_t rows = 0;
     for (auto _ : state) {
         protocol::PlanRows source(plan, mode);
-        protocol::TableRow row;
-        while (source.next(row)) {
-            writer.appendRow(row, piece);
-            if (piece.size() >= kPieceBytes) {
-                benchmark::DoNotOptimize(piece.data());
-                piece.clear();
-            }
-            ++rows;
+        protocol::TableWriter writer(source, options);
+        for (std::string_view piece = writer.nextPiece(); !piece.empty();
+             piece = writer.nextPiece()) {
+            benchmark::DoNotOptimize(piece.data());
         }
+        rows += writer.rowsWritten();
     }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
 }

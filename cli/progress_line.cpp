@@ -35,16 +35,36 @@ ProgressLine::~ProgressLine()
 bool ProgressLine::next(protocol::TableRow &row)
 {
     if (!m_rows.next(row)) {
-        if (m_drawn) {
-            draw();
-        }
-        endLine();
+        rowsEnded();
         return false;
     }
     if (++m_rowsPassed % kRowsBetweenLooks == 0 && m_shown) {
         lookAtTheClock();
     }
     return true;
+}
+
+std::int64_t ProgressLine::appendRows(protocol::TableCells &cells)
+{
+    // A piece of rows at a time, which takes long enough for the clock to cost nothing.
+    const std::int64_t rows = m_rows.appendRows(cells);
+    if (rows == 0) {
+        rowsEnded();
+        return 0;
+    }
+    m_rowsPassed += rows;
+    if (m_shown) {
+        lookAtTheClock();
+    }
+    return rows;
+}
+
+void ProgressLine::rowsEnded()
+{
+    if (m_drawn) {
+        draw();
+    }
+    endLine();
 }
 
 void ProgressLine::endLine()

@@ -21,6 +21,7 @@ public:
     ProgressLine &operator=(const ProgressLine &) = delete;
 
     bool next(protocol::TableRow &row) override;
+    std::int64_t appendRows(protocol::TableCells &cells) override;
 
     // Ends the line, if one is drawn, so that a message after it starts a line of its own.
     void endLine();
@@ -28,6 +29,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // After the last row: the line shows them all and ends.
+    void rowsEnded();
     void lookAtTheClock();
     void draw();
 

@@ -3,13 +3,8 @@
 #include "protocol/table_rows.h"
 #include "protocol/table_writer.h"
 
-#include <cstddef>
 #include <functional>
 #include <string_view>
-
-// How much is written at a time: large enough that the system calls cost little beside the
-// writing, small enough for the cache.
-inline constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
 
 // Takes the next piece of the table; returns false when it cannot.
 using TableSink = std::function<bool(std::string_view)>;

@@ -1,5 +1,7 @@
 #include "protocol/ladder_rows.h"
 
+#include "protocol/table_cells.h"
+
 namespace protocol {
 
 LadderRows::LadderRows(const ProtocolInputs &inputs, std::uint64_t maxRows)
@@ -15,6 +17,21 @@ bool LadderRows::next(TableRow &row)
         row.amplitude.clear();
     }
     return true;
+}
+
+std::int64_t LadderRows::appendRows(TableCells &cells)
+{
+    std::int64_t rows = 0;
+    std::uint64_t time = 0;
+    while (!cells.full() && m_steps.nextTime(time)) {
+        // The time, an index within the row limit, is its own whole count.
+        cells.units(static_cast<std::int64_t>(time), 0);
+        const std::string *amplitude = m_steps.nextAmplitude();
+        cells.text(amplitude != nullptr ? std::string_view(*amplitude) : std::string_view());
+        cells.endRow();
+        ++rows;
+    }
+    return rows;
 }
 
 } // namespace protocol

@@ -19,6 +19,7 @@ public:
     explicit LadderRows(const ProtocolInputs &inputs, std::uint64_t maxRows = kMaxProtocolRows);
 
     bool next(TableRow &row) override;
+    std::int64_t appendRows(TableCells &cells) override;
 
 private:
     LadderSteps m_steps;

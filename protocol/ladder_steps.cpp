@@ -4,11 +4,6 @@
 #include "protocol/protocol_counts.h"
 
 namespace protocol {
-namespace {
-
-constexpr const char *kZeroAmplitude = "0.00";
-
-} // namespace
 
 LadderSteps::LadderSteps(const ProtocolInputs &inputs, std::uint64_t maxRows)
     : m_step(inputs.step)
@@ -30,38 +25,53 @@ LadderSteps::LadderSteps(const ProtocolInputs &inputs, std::uint64_t maxRows)
     }
 }
 
-bool LadderSteps::nextTime(std::string &text)
+bool LadderSteps::nextTime(std::uint64_t &index)
 {
     if (m_timesGiven == m_timeCount) {
         return false;
     }
-    writeWhole(static_cast<double>(m_timesGiven), text);
-    ++m_timesGiven;
+    index = m_timesGiven++;
     return true;
+}
+
+bool LadderSteps::nextTime(std::string &text)
+{
+    std::uint64_t index = 0;
+    if (!nextTime(index)) {
+        return false;
+    }
+    writeWhole(static_cast<double>(index), text);
+    return true;
+}
+
+const std::string *LadderSteps::nextAmplitude()
+{
+    if (m_amplitudesGiven == m_amplitudeCount) {
+        return nullptr;
+    }
+    if (m_amplitudesGiven++ == 0) {
+        return &m_zero;
+    }
+    // After the opening zero, each level is its cycles of: peak, [zero,] trough[, zero].
+    if (m_inLevel == 0) {
+        startLevel();
+    }
+    m_inLevel = m_inLevel + 1 == m_pointsPerLevel ? 0 : m_inLevel + 1;
+    const std::uint64_t point = m_inCycle;
+    m_inCycle = point + 1 == m_pointsPerCycle ? 0 : point + 1;
+    if (m_withZero && point % 2 == 1) {
+        return &m_zero;
+    }
+    return point == 0 ? &m_positivePeak : &m_negativePeak;
 }
 
 bool LadderSteps::nextAmplitude(std::string &text)
 {
-    if (m_amplitudesGiven == m_amplitudeCount) {
-        return false;
+    const std::string *amplitude = nextAmplitude();
+    if (amplitude != nullptr) {
+        text = *amplitude;
     }
-    if (m_amplitudesGiven == 0) {
-        text = kZeroAmplitude;
-    } else {
-        // After the opening zero, each level is its cycles of: peak, [zero,] trough[, zero].
-        const std::uint64_t inLevel = (m_amplitudesGiven - 1) % m_pointsPerLevel;
-        if (inLevel == 0) {
-            startLevel();
-        }
-        const std::uint64_t inCycle = inLevel % m_pointsPerCycle;
-        if (m_withZero && inCycle % 2 == 1) {
-            text = kZeroAmplitude;
-        } else {
-            text = inCycle == 0 ? m_positivePeak : m_negativePeak;
-        }
-    }
-    ++m_amplitudesGiven;
-    return true;
+    return amplitude != nullptr;
 }
 
 void LadderSteps::startLevel()

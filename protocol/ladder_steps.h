@@ -23,6 +23,11 @@ public:
     bool nextTime(std::string &text);
     bool nextAmplitude(std::string &text);
 
+    // The same items unwritten: the next time's index, and the next amplitude as written (valid
+    // until the next call) or null at the end.
+    bool nextTime(std::uint64_t &index);
+    const std::string *nextAmplitude();
+
 private:
     void startLevel();
 
@@ -35,9 +40,13 @@ private:
     std::uint64_t m_timesGiven = 0;
     std::uint64_t m_amplitudesGiven = 0;
     std::uint64_t m_level = 0;
+    // Where the next amplitude lies in its level and in its cycle.
+    std::uint64_t m_inLevel = 0;
+    std::uint64_t m_inCycle = 0;
     // The current level's peaks, written once for all of its cycles.
     std::string m_positivePeak;
     std::string m_negativePeak;
+    std::string m_zero = "0.00";
 };
 
 } // namespace protocol

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -43,29 +44,22 @@ std::optional<std::int64_t> quickScaled(double magnitude, int decimals)
     return std::nullopt;
 }
 
-// A count of the last of `decimals` places as the pattern writes it: at least one integer digit,
-// and a sign unless the count is zero. Made in place, with no memory besides `text`'s.
-void assignScaled(std::int64_t count, int decimals, bool negative, std::string &text)
+// "00" to "99": the digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t pair = 0; pair < 100; ++pair) {
+        pairs[2 * pair] = static_cast<char>('0' + pair / 10);
+        pairs[2 * pair + 1] = static_cast<char>('0' + pair % 10);
+    }
+    return pairs;
+}();
+
+// Writes the two digits of `pair` (below 100) before `at`.
+char *pairBefore(std::uint64_t pair, char *at)
 {
-    // Room before the digits for a sign and the zeros of a count below one, after them for the
-    // point.
-    constexpr std::ptrdiff_t kRoomBefore = 12;
-    std::array<char, 40> buffer{};
-    char *start = buffer.data() + kRoomBefore;
-    char *end = std::to_chars(start, buffer.data() + buffer.size() - 1, count).ptr;
-    while (end - start <= decimals) {
-        *--start = '0';
-    }
-    if (decimals > 0) {
-        char *const point = end - decimals;
-        std::copy_backward(point, end, end + 1);
-        *point = '.';
-        ++end;
-    }
-    if (negative && count != 0) {
-        *--start = '-';
-    }
-    text.assign(start, end);
+    at -= 2;
+    std::memcpy(at, &kDigitPairs[2 * pair], 2);
+    return at;
 }
 
 // A non-negative decimal number: digits with the decimal point after `integerDigits` of them.
@@ -134,8 +128,9 @@ char digitAt(const Decimal &decimal, int place)
 
 void writeFixed(double value, int decimals, std::string &text)
 {
-    if (const auto count = quickScaled(std::fabs(value), decimals)) {
-        assignScaled(*count, decimals, value < 0, text);
+    if (const auto units = quickUnits(value, decimals)) {
+        std::array<char, kUnitsRoom> buffer{};
+        text.assign(buffer.data(), writeUnits(*units, decimals, '.', buffer.data()));
         return;
     }
     const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), decimals);
@@ -170,10 +165,9 @@ void writeWhole(double value, std::string &text)
     // same text comes without the decimal work. Every time index takes this way.
     constexpr double kFifteenDigitBound = 1e15;
     if (std::fabs(value) < kFifteenDigitBound && std::trunc(value) == value) {
-        std::array<char, 24> buffer{};
-        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                           static_cast<long long>(value));
-        text.assign(buffer.data(), written.ptr);
+        std::array<char, kUnitsRoom> buffer{};
+        text.assign(buffer.data(),
+                    writeUnits(static_cast<std::int64_t>(value), 0, '.', buffer.data()));
         return;
     }
     writeFixed(value, 0, text);
@@ -201,10 +195,54 @@ std::string writeDecimals(double value, int decimals)
     return writtenFixed(value, decimals);
 }
 
-std::int64_t unitsAsWritten(double value, int decimals)
+std::optional<std::int64_t> quickUnits(double value, int decimals)
 {
     if (const auto count = quickScaled(std::fabs(value), decimals)) {
         return value < 0 ? -*count : *count;
+    }
+    return std::nullopt;
+}
+
+char *writeUnits(std::int64_t units, int decimals, char point, char *out)
+{
+    // Written backwards from the middle of a buffer, then moved in one piece.
+    std::array<char, 2 * kUnitsRoom> buffer{};
+    char *const end = buffer.data() + kUnitsRoom;
+    char *at = end;
+    std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    if (decimals > 0) {
+        int left = decimals;
+        for (; left >= 2; left -= 2) {
+            at = pairBefore(magnitude % 100, at);
+            magnitude /= 100;
+        }
+        if (left == 1) {
+            *--at = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        }
+        *--at = point;
+    }
+    while (magnitude >= 100) {
+        at = pairBefore(magnitude % 100, at);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        at = pairBefore(magnitude, at);
+    } else {
+        *--at = static_cast<char>('0' + magnitude);
+    }
+    if (units < 0) {
+        *--at = '-';
+    }
+    std::memcpy(out, at, kUnitsRoom);
+    return out + (end - at);
+}
+
+std::int64_t unitsAsWritten(double value, int decimals)
+{
+    if (const auto units = quickUnits(value, decimals)) {
+        return *units;
     }
     const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), decimals);
     std::int64_t units = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace protocol {
@@ -27,6 +29,18 @@ void writeDecimals(double value, int decimals, std::string &text);
 // -125). The scaled magnitude must be below 1e18 so that the count fits.
 std::int64_t unitsAsWritten(double value, int decimals);
 std::int64_t hundredthsAsWritten(double value);
+
+// The count unitsAsWritten gives, when the binary value alone decides it: whenever the scaled
+// magnitude is below 1e14 and not within the 15-digit form's reach of a half, which takes in the
+// values of every common table. Otherwise none, and only the long way gives the count.
+std::optional<std::int64_t> quickUnits(double value, int decimals);
+
+// A whole count of the last of `decimals` places (0 to 9) as writeDecimals writes it, with `point`
+// as the decimal mark, at `out`; returns the end of the text. It may write kUnitsRoom characters
+// at `out`, however short the text (at most 21: a sign, 19 digits and the point), so that it
+// copies them in one move.
+inline constexpr std::size_t kUnitsRoom = 24;
+char *writeUnits(std::int64_t units, int decimals, char point, char *out);
 
 // The double nearest the value's 15-significant-digit form: a level worked out from a factor or a
 // ratio without the last bits the arithmetic leaves (0.7 x 3 is 2.1, not 2.0999999999999996).

@@ -3,6 +3,7 @@
 #include "protocol/amplitude_decimals.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
+#include "protocol/table_cells.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,7 @@ PlanRows::PlanRows(LoadingPlan plan, const TimeMode &mode)
     }
     m_decimals = summary.decimals;
     m_timeDecimals = summary.timeDecimals;
+    m_writtenTimeDecimals = writtenTimeDecimals(mode, m_timeDecimals);
     m_clock = PlanClock(mode, m_decimals);
     m_zero = writeDecimals(0, m_decimals);
     m_rowsLeft = summary.rows;
@@ -36,7 +38,7 @@ PlanRows::PlanRows(LoadingPlan plan, const TimeMode &mode)
     }
 }
 
-bool PlanRows::next(TableRow &row)
+template <typename Write> bool PlanRows::nextRow(const Write &write)
 {
     if (m_rowsLeft == 0) {
         return false;
@@ -44,15 +46,13 @@ bool PlanRows::next(TableRow &row)
     --m_rowsLeft;
     if (!m_started) {
         m_started = true;
-        writeTime(m_mode, m_timeDecimals, 0, row.time);
-        row.amplitude = m_zero;
+        write(0.0, m_zero);
         return true;
     }
     if (m_stage == m_plan.stages.size()) {
         // The return to zero of a plan that ends at zero, timed as the last stage's segment.
         m_clock.addSegment(distance(m_last, 0));
-        row.amplitude = m_zero;
-        writeTime(m_mode, m_timeDecimals, latestTime(), row.time);
+        write(latestTime(), m_zero);
         return true;
     }
     const int sign = m_shape.signs[static_cast<std::size_t>(m_point)];
@@ -63,21 +63,38 @@ bool PlanRows::next(TableRow &row)
         m_clock.addSegment(distance(m_last, at));
         m_last = at;
     }
-    writePoint(sign, row);
-    writeTime(m_mode, m_timeDecimals, latestTime(), row.time);
+    // Written before moving on, which may enter the next stage and write its peaks.
+    write(latestTime(), sign > 0 ? m_positive : sign < 0 ? m_negative : m_zero);
     advance();
     return true;
+}
+
+bool PlanRows::next(TableRow &row)
+{
+    return nextRow([this, &row](double time, const std::string &amplitude) {
+        writeTime(m_mode, m_timeDecimals, time, row.time);
+        row.amplitude = amplitude;
+    });
+}
+
+std::int64_t PlanRows::appendRows(TableCells &cells)
+{
+    const auto append = [this, &cells](double time, const std::string &amplitude) {
+        cells.decimals(time, m_writtenTimeDecimals);
+        cells.text(amplitude);
+        cells.endRow();
+    };
+    std::int64_t rows = 0;
+    while (!cells.full() && nextRow(append)) {
+        ++rows;
+    }
+    return rows;
 }
 
 double PlanRows::latestTime()
 {
     m_latest = std::max(m_latest, m_clock.now());
     return m_latest;
-}
-
-void PlanRows::writePoint(int sign, TableRow &row)
-{
-    row.amplitude = sign > 0 ? m_positive : sign < 0 ? m_negative : m_zero;
 }
 
 void PlanRows::enterStage()

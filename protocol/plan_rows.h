@@ -23,11 +23,14 @@ public:
     PlanRows(LoadingPlan plan, const TimeMode &mode);
 
     bool next(TableRow &row) override;
+    std::int64_t appendRows(TableCells &cells) override;
 
 private:
+    // Moves on to the next row and hands its time and its amplitude as written to
+    // write(double, const std::string &), or returns false when no rows are left.
+    template <typename Write> bool nextRow(const Write &write);
     void enterStage();
     void advance();
-    void writePoint(int sign, TableRow &row);
     // The clock's time, or the last one written if that is later: where a sum this large rounds
     // a new stage's first short segment away, a time would otherwise go back.
     double latestTime();
@@ -36,6 +39,7 @@ private:
     TimeMode m_mode;
     int m_decimals = 0;
     int m_timeDecimals = 0;
+    int m_writtenTimeDecimals = 0; // as writeTime writes the times
     PlanClock m_clock;
     std::int64_t m_rowsLeft = 0;
     bool m_started = false;

@@ -1,74 +1,33 @@
 #include "protocol/table_writer.h"
 
-#include <algorithm>
-#include <string_view>
-
 namespace protocol {
-namespace {
 
-constexpr const char *kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
-
-char separatorFor(TableFormat format)
-{
-    switch (format) {
-    case TableFormat::Csv:
-        return ',';
-    case TableFormat::CsvCommaDecimal:
-        return ';';
-    case TableFormat::Tsv:
-        return '\t';
-    }
-    return ',';
-}
-
-} // namespace
-
-TableOptions defaultTableOptions(TableFormat format)
-{
-    const bool csv = format != TableFormat::Tsv;
-    return {format, csv, csv};
-}
-
-TableWriter::TableWriter(const TableOptions &options)
-    : m_options(options)
-    , m_separator(separatorFor(options.format))
+TableWriter::TableWriter(RowSource &rows, const TableOptions &options, std::size_t pieceBytes)
+    : m_rows(rows)
+    , m_cells(options, pieceBytes)
 {}
 
-void TableWriter::appendStart(std::string &buffer) const
+std::string_view TableWriter::nextPiece()
 {
-    if (m_options.byteOrderMark && m_options.format != TableFormat::Tsv) {
-        buffer += kByteOrderMark;
+    // The first piece begins with the table's start, which the cells hold from the outset.
+    if (m_started) {
+        m_cells.clear();
     }
-    if (m_options.header) {
-        buffer += m_options.captions.time;
-        buffer += m_separator;
-        buffer += m_options.captions.amplitude;
-        buffer += kLineEnd;
+    m_started = true;
+    while (!m_rowsEnded && !m_cells.full()) {
+        const std::int64_t rows = m_rows.appendRows(m_cells);
+        m_rowsEnded = rows == 0;
+        m_rowsWritten += rows;
     }
-}
-
-void TableWriter::appendRow(const TableRow &row, std::string &buffer) const
-{
-    const std::size_t start = buffer.size();
-    buffer += row.time;
-    buffer += m_separator;
-    buffer += row.amplitude;
-    buffer += kLineEnd;
-    // Only the number cells of the row can hold a point.
-    if (m_options.format == TableFormat::CsvCommaDecimal) {
-        std::replace(buffer.begin() + static_cast<std::ptrdiff_t>(start), buffer.end(), '.', ',');
-    }
+    return m_cells.piece();
 }
 
 std::string writeTable(RowSource &rows, const TableOptions &options)
 {
-    const TableWriter writer(options);
+    TableWriter writer(rows, options);
     std::string table;
-    writer.appendStart(table);
-    TableRow row;
-    while (rows.next(row)) {
-        writer.appendRow(row, table);
+    for (std::string_view piece = writer.nextPiece(); !piece.empty(); piece = writer.nextPiece()) {
+        table += piece;
     }
     return table;
 }

@@ -1,51 +1,39 @@
 #pragma once
 
-#include "protocol/amplitude_unit.h"
+#include "protocol/table_cells.h"
+#include "protocol/table_options.h"
 #include "protocol/table_rows.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace protocol {
 
-// The ways a protocol table is written out. Every line, the last included, ends in CR LF.
-enum class TableFormat {
-    Csv,             // "," between cells, "." as the decimal mark: what Excel opens as CSV
-    CsvCommaDecimal, // ";" between cells, "," as the decimal mark: CSV for comma-decimal locales
-    Tsv,             // a tab between cells, the numbers as in the lists: what a paste expects
-};
+// How much of a table is handed on at a time: large enough that each hand-over (a system call)
+// costs little beside the writing, small enough not to matter in memory.
+inline constexpr std::size_t kTablePieceBytes = std::size_t{1} << 20;
 
-struct TableOptions {
-    TableFormat format = TableFormat::Csv;
-    bool header = true;         // a first row naming the columns
-    bool byteOrderMark = false; // a UTF-8 byte order mark first; never written for Tsv
-    TableCaptions captions;     // 时间 and 幅值 unless told otherwise
-
-    TableOptions() = default;
-    TableOptions(TableFormat format_, bool header_, bool byteOrderMark_)
-        : format(format_)
-        , header(header_)
-        , byteOrderMark(byteOrderMark_)
-    {}
-};
-
-// What a file in the format gets unless told otherwise: a header for the CSV formats, none for
-// Tsv; a byte order mark for the CSV formats, so Excel reads the header as UTF-8.
-TableOptions defaultTableOptions(TableFormat format);
-
-// Writes a table a piece at a time: the start (byte order mark and header) once, then each row,
-// every piece appended to a buffer the caller empties as it likes. The cells are number texts
-// (digits, "-", "."), which need no quoting in any of the formats.
+// Writes a table of rows a piece at a time, so that memory does not grow with the row count: the
+// start and the first rows, then more rows, each piece about pieceBytes long.
 class TableWriter
 {
 public:
-    explicit TableWriter(const TableOptions &options);
+    TableWriter(RowSource &rows, const TableOptions &options,
+                std::size_t pieceBytes = kTablePieceBytes);
 
-    void appendStart(std::string &buffer) const;
-    void appendRow(const TableRow &row, std::string &buffer) const;
+    // The next piece, valid until the next call; empty once the table is written.
+    std::string_view nextPiece();
+    // The rows in the pieces so far.
+    std::int64_t rowsWritten() const { return m_rowsWritten; }
 
 private:
-    TableOptions m_options;
-    char m_separator;
+    RowSource &m_rows;
+    TableCells m_cells;
+    bool m_started = false;
+    bool m_rowsEnded = false;
+    std::int64_t m_rowsWritten = 0;
 };
 
 // The whole table in memory.

@@ -26,13 +26,15 @@ double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pat
     return static_cast<double>(segments);
 }
 
+int writtenTimeDecimals(const TimeMode &mode, int decimals)
+{
+    // Pattern "0" is pattern "0.00" without the decimals.
+    return mode.base == TimeMode::Base::PointIndex ? 0 : decimals;
+}
+
 void writeTime(const TimeMode &mode, int decimals, double time, std::string &text)
 {
-    if (mode.base == TimeMode::Base::PointIndex) {
-        writeWhole(time, text);
-    } else {
-        writeDecimals(time, decimals, text);
-    }
+    writeDecimals(time, writtenTimeDecimals(mode, decimals), text);
 }
 
 std::string writeTime(const TimeMode &mode, int decimals, double time)

@@ -40,5 +40,7 @@ double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pat
 std::string writeTime(const TimeMode &mode, int decimals, double time);
 // The same into `text`, replacing what it held.
 void writeTime(const TimeMode &mode, int decimals, double time, std::string &text);
+// The decimals writeTime writes, as writeDecimals: none for the point index.
+int writtenTimeDecimals(const TimeMode &mode, int decimals);
 
 } // namespace protocol

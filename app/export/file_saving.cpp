@@ -49,11 +49,13 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, std::int64_t totalRows
         // Contents this large may take a while.
         const WaitCursor waiting;
         const auto writePieces = [&](RowProgress &progress) {
-            std::string piece;
             std::int64_t rows = 0;
-            while (written && !progress.cancelled() && nextPiece(piece, rows)) {
+            while (written && !progress.cancelled()) {
+                const std::string_view piece = nextPiece(rows);
+                if (piece.empty()) {
+                    break;
+                }
                 written = file.write(piece);
-                piece.clear();
                 progress.setRowsWritten(rows);
             }
         };

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -18,9 +18,9 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &cont
 // The warning that a file was not saved, naming it and saying why.
 void warnNotSaved(QWidget *parent, const QString &path, const QString &reason);
 
-// Fills the empty piece with what comes next of a file's contents and adds the rows it holds to
-// `rows`, or returns false when there is no more.
-using NextPiece = std::function<bool(std::string &piece, std::int64_t &rows)>;
+// What comes next of a file's contents, valid until the next call, or nothing when there is no
+// more; `rows` becomes the number of rows in the pieces so far.
+using NextPiece = std::function<std::string_view(std::int64_t &rows)>;
 
 // As above, for the totalRows rows of contents handed over a piece at a time, so that a large
 // file is never whole in memory. The pieces are asked for on a worker thread, with the progress

@@ -83,21 +83,11 @@ void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t to
 bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOptions &options,
                    protocol::RowSource &rows, std::int64_t totalRows, const ProgressTiming &timing)
 {
-    // Large enough that writing costs little per row, small enough not to matter in memory.
-    constexpr std::size_t kPieceBytes = 1 << 20;
-    const protocol::TableWriter writer(options);
-    bool started = false;
-    protocol::TableRow row;
-    const auto nextPiece = [&](std::string &piece, std::int64_t &rowsInPieces) {
-        if (!started) {
-            writer.appendStart(piece);
-            started = true;
-        }
-        while (piece.size() < kPieceBytes && rows.next(row)) {
-            writer.appendRow(row, piece);
-            ++rowsInPieces;
-        }
-        return !piece.empty();
+    protocol::TableWriter writer(rows, options);
+    const auto nextPiece = [&writer](std::int64_t &rowsInPieces) {
+        const std::string_view piece = writer.nextPiece();
+        rowsInPieces = writer.rowsWritten();
+        return piece;
     };
     return saveFileOrWarn(parent, path, totalRows, nextPiece, timing);
 }

@@ -1,9 +1,12 @@
 #include "protocol/loading_protocol.h"
 #include "protocol/series_rows.h"
+#include "protocol/table_cells.h"
 #include "protocol/table_writer.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -106,13 +109,44 @@ TEST(TableOfAProtocol, EveryTimeRowIsWrittenWhenTheAmplitudesEndFirst)
               "0\t0.00\r\n1\t\r\n2\t\r\n3\t\r\n4\t\r\n");
 }
 
-TEST(TableWriterPieces, AppendToWhatTheBufferHolds)
+TEST(TableWriterPieces, CellsFollowWhatThePieceHolds)
 {
-    const protocol::TableWriter writer(defaultTableOptions(TableFormat::CsvCommaDecimal));
-    std::string buffer = "kept";
-    writer.appendRow({"7", "-0.25"}, buffer);
-    writer.appendRow({"8", ""}, buffer);
-    EXPECT_EQ(buffer, "kept7;-0,25\r\n8;\r\n");
+    protocol::TableCells cells({TableFormat::CsvCommaDecimal, true, false}, 64);
+    cells.text("7");
+    cells.text("-0.25");
+    cells.endRow();
+    cells.units(-125, 3);
+    cells.text("");
+    cells.endRow();
+    cells.decimals(2.675, 2);
+    cells.decimals(1e20, 1);
+    cells.endRow();
+    EXPECT_EQ(cells.piece(), "时间;幅值\r\n7;-0,25\r\n-0,125;\r\n2,68;100000000000000000000,0\r\n");
+}
+
+TEST(TableWriterPieces, PiecesOfAnySizeMakeTheSameTable)
+{
+    const auto generated = protocol::generateProtocol({3, 0.5, 40, protocol::ZeroOption::WithZero});
+    const TableOptions options = defaultTableOptions(TableFormat::Csv);
+    const std::string whole = tableOf(generated.times, generated.amplitudes, options);
+    for (const std::size_t pieceBytes : {1, 7, 100, 4096}) {
+        SeriesRows rows(generated.times, generated.amplitudes);
+        protocol::TableWriter writer(rows, options, pieceBytes);
+        std::string joined;
+        std::vector<std::size_t> sizes;
+        for (std::string_view piece = writer.nextPiece(); !piece.empty();
+             piece = writer.nextPiece()) {
+            joined += piece;
+            sizes.push_back(piece.size());
+        }
+        EXPECT_EQ(joined, whole) << pieceBytes;
+        EXPECT_EQ(writer.rowsWritten(), static_cast<std::int64_t>(generated.times.size()));
+        // Every piece but the last is full: no more pieces are handed on than need be.
+        sizes.pop_back();
+        for (const std::size_t size : sizes) {
+            EXPECT_GE(size, pieceBytes);
+        }
+    }
 }
 
 } // namespace
