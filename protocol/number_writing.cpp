@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -53,6 +54,49 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     }
     return pairs;
 }();
+
+constexpr std::array<std::uint64_t, 20> kWholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t &entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The decimal digits of the value, at least one.
+int digitCount(std::uint64_t value)
+{
+    // The last bit changes no digit count but that of 0, which is written "0".
+    value |= 1;
+    // 1233 / 4096 is just above log10(2): from the bit count, the digits or one fewer.
+    const int guess = static_cast<int>((std::bit_width(value) * 1233) >> 12);
+    return guess + (value >= kWholePowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+// The digits a machine word holds as text.
+constexpr int kWordDigits = 8;
+
+// A count below 1e8 as its eight digits, zeros first, the first digit in the lowest byte: what a
+// little-endian store writes in reading order. Every step works on all the word's parts at once:
+// the two halves of four digits, then their four pairs, each split by a multiplication that
+// stands for the division.
+std::uint64_t eightDigits(std::uint64_t count)
+{
+    std::uint64_t word = count / 10'000 | (count % 10'000) << 32;
+    // x * 10486 >> 20 is x / 100 below 10,000; x * 103 >> 10 is x / 10 below 100.
+    std::uint64_t high = (word * 10'486 >> 20) & 0x0000'007F'0000'007FU;
+    word = high | (word - high * 100) << 16;
+    high = (word * 103 >> 10) & 0x000F'000F'000F'000FU;
+    word = high | (word - high * 10) << 8;
+    return word | 0x3030'3030'3030'3030U;
+}
+
+void storeWord(std::uint64_t word, char *at)
+{
+    std::memcpy(at, &word, sizeof word);
+}
 
 // Writes the two digits of `pair` (below 100) before `at`.
 char *pairBefore(std::uint64_t pair, char *at)
@@ -205,12 +249,28 @@ std::optional<std::int64_t> quickUnits(double value, int decimals)
 
 char *writeUnits(std::int64_t units, int decimals, char point, char *out)
 {
-    // Written backwards from the middle of a buffer, then moved in one piece.
-    std::array<char, 2 * kUnitsRoom> buffer{};
-    char *const end = buffer.data() + kUnitsRoom;
-    char *at = end;
     std::uint64_t magnitude =
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    if (units < 0) {
+        *out++ = '-';
+    }
+    // A count below one place of the integer has zeros up to it.
+    const int digits = std::max(digitCount(magnitude), decimals + 1);
+    char *const end = out + digits + (decimals > 0 ? 1 : 0);
+    if (std::endian::native == std::endian::little && digits <= kWordDigits) {
+        // The digits and then the decimals again one further on, past the point.
+        const std::uint64_t word = eightDigits(magnitude);
+        storeWord(word >> (8 * (kWordDigits - digits)), out);
+        if (decimals > 0) {
+            const int integerDigits = digits - decimals;
+            out[integerDigits] = point;
+            storeWord(word >> (8 * (kWordDigits - decimals)), out + integerDigits + 1);
+        }
+        return end;
+    }
+    // Written backwards from the end: the zeros of a count below one place of the integer come
+    // from the decimals' loop.
+    char *at = end;
     if (decimals > 0) {
         int left = decimals;
         for (; left >= 2; left -= 2) {
@@ -228,15 +288,11 @@ char *writeUnits(std::int64_t units, int decimals, char point, char *out)
         magnitude /= 100;
     }
     if (magnitude >= 10) {
-        at = pairBefore(magnitude, at);
+        pairBefore(magnitude, at);
     } else {
         *--at = static_cast<char>('0' + magnitude);
     }
-    if (units < 0) {
-        *--at = '-';
-    }
-    std::memcpy(out, at, kUnitsRoom);
-    return out + (end - at);
+    return end;
 }
 
 std::int64_t unitsAsWritten(double value, int decimals)

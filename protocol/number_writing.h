@@ -36,9 +36,8 @@ std::int64_t hundredthsAsWritten(double value);
 std::optional<std::int64_t> quickUnits(double value, int decimals);
 
 // A whole count of the last of `decimals` places (0 to 9) as writeDecimals writes it, with `point`
-// as the decimal mark, at `out`; returns the end of the text. It may write kUnitsRoom characters
-// at `out`, however short the text (at most 21: a sign, 19 digits and the point), so that it
-// copies them in one move.
+// as the decimal mark, at `out`; returns the end of the text, at most 21 characters on (a sign, 19
+// digits and the point). Digits may be written past the end, to kUnitsRoom characters in all.
 inline constexpr std::size_t kUnitsRoom = 24;
 char *writeUnits(std::int64_t units, int decimals, char point, char *out);
 

@@ -1,7 +1,5 @@
 #include "protocol/table_cells.h"
 
-#include "protocol/number_writing.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -46,12 +44,9 @@ TableCells::TableCells(const TableOptions &options, std::size_t pieceBytes)
     }
 }
 
-char *TableCells::roomFor(std::size_t bytes)
+void TableCells::grow(std::size_t bytes)
 {
-    if (m_bytes.size() - m_used < bytes) {
-        m_bytes.resize(std::max(2 * m_bytes.size(), m_used + bytes));
-    }
-    return m_bytes.data() + m_used;
+    m_bytes.resize(std::max(2 * m_bytes.size(), m_used + bytes));
 }
 
 void TableCells::raw(std::string_view bytes)
@@ -60,43 +55,15 @@ void TableCells::raw(std::string_view bytes)
     m_used += bytes.size();
 }
 
-// Each cell is followed by the separator; endRow turns the last one into the line end.
-
-void TableCells::text(std::string_view number)
+void TableCells::markDecimals(char *number, std::size_t size) const
 {
-    char *const at = roomFor(number.size() + kLineEnd.size());
-    std::memcpy(at, number.data(), number.size());
-    if (m_point != '.') {
-        std::replace(at, at + number.size(), '.', m_point);
-    }
-    at[number.size()] = m_separator;
-    m_used += number.size() + 1;
+    std::replace(number, number + size, '.', m_point);
 }
 
-void TableCells::units(std::int64_t units, int decimals)
+void TableCells::longDecimals(double value, int decimals)
 {
-    char *const end = writeUnits(units, decimals, m_point, roomFor(kUnitsRoom + kLineEnd.size()));
-    *end = m_separator;
-    m_used = static_cast<std::size_t>(end + 1 - m_bytes.data());
-}
-
-void TableCells::decimals(double value, int decimals)
-{
-    if (const auto units = quickUnits(value, decimals)) {
-        this->units(*units, decimals);
-    } else {
-        writeDecimals(value, decimals, m_spare);
-        text(m_spare);
-    }
-}
-
-void TableCells::endRow()
-{
-    // Every cell leaves room for the line end's second byte.
-    char *const end = m_bytes.data() + m_used;
-    end[-1] = kLineEnd[0];
-    end[0] = kLineEnd[1];
-    ++m_used;
+    writeDecimals(value, decimals, m_spare);
+    text(m_spare);
 }
 
 } // namespace protocol

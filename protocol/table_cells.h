@@ -1,9 +1,11 @@
 #pragma once
 
+#include "protocol/number_writing.h"
 #include "protocol/table_options.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +23,42 @@ public:
     TableCells(const TableOptions &options, std::size_t pieceBytes);
 
     // A number as written with "." as its mark (writeDecimals, writeWhole), or an empty cell.
-    void text(std::string_view number);
-    // writeUnits's text of a count of the last of `decimals` places.
-    void units(std::int64_t units, int decimals);
+    void text(std::string_view number)
+    {
+        char *const at = roomFor(number.size() + kLineEndRoom);
+        std::memcpy(at, number.data(), number.size());
+        if (m_point != '.') {
+            markDecimals(at, number.size());
+        }
+        at[number.size()] = m_separator;
+        m_used += number.size() + 1;
+    }
+    // writeUnits's text of a count of the last of `decimals` places; its room holds the
+    // separator and the line end too.
+    void units(std::int64_t units, int decimals)
+    {
+        char *const end = writeUnits(units, decimals, m_point, roomFor(kUnitsRoom));
+        *end = m_separator;
+        m_used = static_cast<std::size_t>(end + 1 - m_bytes.data());
+    }
     // writeDecimals's text of the value.
-    void decimals(double value, int decimals);
-    void endRow();
+    void decimals(double value, int decimals)
+    {
+        if (const auto units = quickUnits(value, decimals)) {
+            this->units(*units, decimals);
+        } else {
+            longDecimals(value, decimals);
+        }
+    }
+    // Every cell is followed by the separator, which this turns into the line end: a row has at
+    // least one cell.
+    void endRow()
+    {
+        char *const end = m_bytes.data() + m_used;
+        end[-1] = '\r';
+        end[0] = '\n';
+        ++m_used;
+    }
 
     bool full() const { return m_used >= m_pieceBytes; }
     std::string_view piece() const { return {m_bytes.data(), m_used}; }
@@ -34,9 +66,21 @@ public:
     void clear() { m_used = 0; }
 
 private:
-    // Room for `bytes` more bytes, the cell's separator or line end included.
-    char *roomFor(std::size_t bytes);
+    // Past each cell's text, room for its separator and the line end's second byte.
+    static constexpr std::size_t kLineEndRoom = 2;
+
+    // Room for `bytes` more bytes.
+    char *roomFor(std::size_t bytes)
+    {
+        if (m_bytes.size() - m_used < bytes) {
+            grow(bytes);
+        }
+        return m_bytes.data() + m_used;
+    }
+    void grow(std::size_t bytes);
     void raw(std::string_view bytes);
+    void markDecimals(char *number, std::size_t size) const;
+    void longDecimals(double value, int decimals);
 
     std::size_t m_pieceBytes;
     char m_separator;
