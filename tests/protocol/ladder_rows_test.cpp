@@ -2,6 +2,7 @@
 #include "protocol/loading_protocol.h"
 #include "protocol/plan_summary.h"
 #include "protocol/series_rows.h"
+#include "protocol/table_writer.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -48,6 +49,16 @@ void expectWindowRows(const ProtocolInputs &inputs)
     for (std::size_t i = 0; i < actual.size(); ++i) {
         ASSERT_EQ(actual[i].time, expected[i].time) << describe(inputs) << " row " << i;
         ASSERT_EQ(actual[i].amplitude, expected[i].amplitude) << describe(inputs) << " row " << i;
+    }
+    // Written straight into the table, the rows are the same bytes in every format.
+    for (const auto format : {protocol::TableFormat::Csv, protocol::TableFormat::CsvCommaDecimal,
+                              protocol::TableFormat::Tsv}) {
+        const protocol::TableOptions options = protocol::defaultTableOptions(format);
+        protocol::SeriesRows listedAgain(generated.times, generated.amplitudes);
+        LadderRows written(inputs);
+        ASSERT_EQ(protocol::writeTable(written, options),
+                  protocol::writeTable(listedAgain, options))
+            << describe(inputs);
     }
 }
 

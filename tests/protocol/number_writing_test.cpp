@@ -1,9 +1,17 @@
 #include "protocol/number_writing.h"
+#include "protocol/table_cells.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,5 +115,175 @@ INSTANTIATE_TEST_SUITE_P(
                     Hundredths{-1.25, -125}, Hundredths{2.675, 268}, Hundredths{1.005, 101},
                     Hundredths{9.995, 1000}, Hundredths{1e-300, 0}, Hundredths{1e8, 10'000'000'000},
                     Hundredths{123456.785, 12'345'679}, Hundredths{9e13, 9'000'000'000'000'000}));
+
+// Differential checks of the quick ways against the rule worked out on its own terms.
+
+// A count of the last of `decimals` places through std::to_chars: the digits, zeros in front up
+// to one integer digit, the point put in.
+std::string unitsByToChars(std::int64_t units, int decimals, char point)
+{
+    std::array<char, 24> buffer{};
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    std::string digits(buffer.data(),
+                       std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr);
+    if (static_cast<int>(digits.size()) <= decimals) {
+        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
+    }
+    if (decimals > 0) {
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, point);
+    }
+    return (units < 0 ? "-" : "") + digits;
+}
+
+// The rounding rule with nothing of the writer's: the value's 15 significant digits from
+// std::to_chars, then the digit text cut at the last decimal and rounded half up by hand.
+std::string byTheRule(double value, int decimals)
+{
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       std::fabs(value), std::chars_format::scientific, 14);
+    const std::string text(buffer.data(), written.ptr);
+    const std::size_t mark = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, mark - 2);
+    // The value is digits x 10^shift in units of the last decimal.
+    const int shift = std::stoi(text.substr(mark + 1)) - 14 + decimals;
+    if (shift >= 0) {
+        digits.append(static_cast<std::size_t>(shift), '0');
+    } else if (-shift > 15) {
+        digits = "0";
+    } else {
+        const std::size_t kept = digits.size() - static_cast<std::size_t>(-shift);
+        const bool up = digits[kept] >= '5';
+        digits = "0" + digits.substr(0, kept);
+        for (std::size_t at = digits.size(); up && at-- > 0;) {
+            digits[at] = digits[at] == '9' ? '0' : static_cast<char>(digits[at] + 1);
+            if (digits[at] != '0') {
+                break;
+            }
+        }
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    const bool zero = digits.empty();
+    if (static_cast<int>(digits.size()) <= decimals) {
+        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
+    }
+    if (decimals > 0) {
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    return (value < 0 && !zero ? "-" : "") + digits;
+}
+
+// Counts at every digit count and either side of each power of ten, the extremes, and random
+// counts of random lengths.
+std::vector<std::int64_t> unitCounts()
+{
+    std::vector<std::int64_t> counts{0, std::numeric_limits<std::int64_t>::max(),
+                                     std::numeric_limits<std::int64_t>::min()};
+    std::int64_t power = 1;
+    for (int digits = 0; digits <= 18; ++digits, power *= 10) {
+        for (const std::int64_t count : {power - 1, power, power + 1, 2 * power - 1}) {
+            counts.push_back(count);
+            counts.push_back(-count);
+        }
+    }
+    std::mt19937_64 random(22);
+    for (int i = 0; i < 20'000; ++i) {
+        const int digits = std::uniform_int_distribution<int>(1, 18)(random);
+        const auto limit = static_cast<std::int64_t>(std::pow(10.0, digits));
+        const std::int64_t count = std::uniform_int_distribution<std::int64_t>(0, limit)(random);
+        counts.push_back(random() % 2 == 0 ? count : -count);
+    }
+    return counts;
+}
+
+TEST(UnitsText, AgreesWithToCharsForEveryCountAndDecimals)
+{
+    for (const std::int64_t units : unitCounts()) {
+        for (int decimals = 0; decimals <= 9; ++decimals) {
+            for (const char point : {'.', ','}) {
+                // Past its room nothing is touched.
+                std::array<char, 2 * protocol::kUnitsRoom> buffer{};
+                buffer.fill('#');
+                const char *const end = protocol::writeUnits(units, decimals, point, buffer.data());
+                ASSERT_EQ(std::string(static_cast<const char *>(buffer.data()), end),
+                          unitsByToChars(units, decimals, point))
+                    << units << " " << decimals;
+                ASSERT_TRUE(std::all_of(buffer.begin() + protocol::kUnitsRoom, buffer.end(),
+                                        [](char c) { return c == '#'; }))
+                    << units << " " << decimals;
+            }
+        }
+    }
+}
+
+// Values of every size, halves of each last decimal in 15 digits and the doubles either side of
+// them, and random bit patterns.
+std::vector<double> valuesToWrite()
+{
+    std::vector<double> values{0, -0.0, 2.675, 1.005, 9.995, 0.125, 1e-300, 1e300, 4.5e15};
+    std::mt19937_64 random(2027);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    for (int i = 0; i < 20'000; ++i) {
+        const int exponent = std::uniform_int_distribution<int>(-12, 19)(random);
+        const double value = mantissa(random) * std::pow(10.0, exponent);
+        values.push_back(random() % 2 == 0 ? value : -value);
+    }
+    for (int i = 0; i < 20'000; ++i) {
+        const int decimals = std::uniform_int_distribution<int>(0, 9)(random);
+        const int digits = std::uniform_int_distribution<int>(1, 14 - decimals)(random);
+        const auto count = std::uniform_int_distribution<std::int64_t>(
+            0, static_cast<std::int64_t>(std::pow(10.0, digits)))(random);
+        const double half = (static_cast<double>(count) + 0.5) / std::pow(10.0, decimals);
+        values.insert(values.end(),
+                      {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half});
+    }
+    for (int i = 0; i < 5'000; ++i) {
+        const double bits = std::bit_cast<double>(random());
+        if (std::isfinite(bits)) {
+            values.push_back(bits);
+        }
+    }
+    return values;
+}
+
+TEST(DecimalsByTheRule, EveryValueIsWrittenAsTheRuleSays)
+{
+    for (const double value : valuesToWrite()) {
+        ASSERT_EQ(protocol::writeWhole(value), byTheRule(value, 0)) << value;
+        for (int decimals = 0; decimals <= 9; ++decimals) {
+            const std::string written = protocol::writeDecimals(value, decimals);
+            ASSERT_EQ(written, byTheRule(value, decimals)) << value << " " << decimals;
+            // The quick count, where there is one, is the text's.
+            if (const auto units = protocol::quickUnits(value, decimals)) {
+                ASSERT_EQ(unitsByToChars(*units, decimals, '.'), written)
+                    << value << " " << decimals;
+            }
+        }
+    }
+}
+
+// A table's number cells are the texts writeDecimals writes, the decimal mark as the format has
+// it, whichever way each takes.
+TEST(DecimalsByTheRule, TableCellsWriteTheSameTexts)
+{
+    const std::vector<double> values = valuesToWrite();
+    for (const auto format : {protocol::TableFormat::Csv, protocol::TableFormat::CsvCommaDecimal}) {
+        protocol::TableCells cells({format, false, false}, 4096);
+        std::string expected;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double value = values[i];
+            const int decimals = static_cast<int>(i % 10);
+            cells.decimals(value, decimals);
+            cells.endRow();
+            std::string text = protocol::writeDecimals(value, decimals);
+            if (format == protocol::TableFormat::CsvCommaDecimal) {
+                std::replace(text.begin(), text.end(), '.', ',');
+            }
+            expected += text + "\r\n";
+        }
+        EXPECT_EQ(cells.piece(), expected);
+    }
+}
 
 } // namespace

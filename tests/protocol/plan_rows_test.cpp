@@ -1,12 +1,15 @@
 #include "expanded_rows.h"
+#include "one_at_a_time.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/table_writer.h"
 #include "protocol/time_mode.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +142,50 @@ TEST(PlanRows, StayFinishedAfterTheLastRow)
     }
     EXPECT_EQ(seen, (std::vector<Row>{{"0", "0.00"}, {"1", "1.00"}, {"2", "-1.00"}}));
     EXPECT_FALSE(rows.next(row));
+}
+
+// Written straight into the table, a plan's rows are the bytes of its rows one at a time in every
+// format: index, seconds with few and many decimals, holds, unequal and one-sided peaks, rates of
+// their own, pulling first, ending at zero, and peaks too large for the quick way.
+TEST(PlanRows, WriteTheTableAsTheyGiveTheirRows)
+{
+    protocol::Stage held(2.675, 2);
+    held.holdSeconds = 0.25;
+    held.negativeAmplitude = 1.005;
+    protocol::Stage oneSided(0.7, 3);
+    oneSided.negativeAmplitude = 0;
+    oneSided.rate = 0.3;
+    LoadingPlan mixed({held, oneSided, {0.1 * 3, 2}}, ZeroOption::WithoutZero);
+    mixed.firstDirection = protocol::FirstDirection::Pull;
+    mixed.endAtZero = true;
+    // Past 1e14 units of the last decimal: peaks near the largest with nine decimals.
+    LoadingPlan huge({{99'999'999.123456789, 2}, {12'345'678.5, 1}}, ZeroOption::WithZero);
+    huge.decimals = 9;
+    const std::vector<std::pair<LoadingPlan, TimeMode>> plans = {
+        {kTwoStagesWithZero, TimeMode::pointIndex()},
+        {kTwoStagesWithoutZero, TimeMode::constantRate(0.37)},
+        {kOddThousandths, TimeMode::constantPeriod(1.3)},
+        {withDecimals(kTensWithZero, 0), TimeMode::constantRate(3)},
+        {withDecimals(kTensWithZero, 9), TimeMode::constantPeriod(7)},
+        {mixed, TimeMode::constantRate(0.7)},
+        {mixed, TimeMode::constantPeriod(2)},
+        {huge, TimeMode::constantRate(0.4)},
+        {huge, TimeMode::pointIndex()},
+    };
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const auto &[plan, mode] = plans[i];
+        ASSERT_FALSE(protocol::summarizePlan(plan, mode).refusal) << i;
+        for (const auto format :
+             {protocol::TableFormat::Csv, protocol::TableFormat::CsvCommaDecimal,
+              protocol::TableFormat::Tsv}) {
+            const protocol::TableOptions options = protocol::defaultTableOptions(format);
+            PlanRows written(plan, mode);
+            PlanRows given(plan, mode);
+            OneAtATime oneAtATime(given);
+            EXPECT_EQ(protocol::writeTable(written, options),
+                      protocol::writeTable(oneAtATime, options));
+        }
+    }
 }
 
 // The plan fuzzer's find (fuzz/plan_corpus/short-segments-after-a-huge-sum), reduced: at the plan's
