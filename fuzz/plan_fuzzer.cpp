@@ -3,7 +3,8 @@
 // command line rely on: no crash or hang; a file gives stages that are all valid and read back the
 // same once written, or an error naming a line; a refused plan expands to nothing; an accepted one
 // expands to exactly the summary's rows, ends on the summary's last time, writes only plain
-// numbers and writes each time later than the one before.
+// numbers, writes each time later than the one before, and written straight into a table (in the
+// format the input's length picks) is the bytes of its rows.
 //
 // Input: one control byte (bit 0: the rest is a plan file rather than raw stages; bits 1-2: the
 // zero option; bits 3-4: the time mode; bit 5: pulling first; bit 6: ending at zero; bit 7:
@@ -106,7 +107,8 @@ std::vector<protocol::Stage> rawStages(FuzzedDataProvider &provider)
     return stages;
 }
 
-void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode)
+void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
+                    protocol::TableFormat format)
 {
     const auto summary = protocol::summarizePlan(plan, mode);
     const auto windowSummary = protocol::summarizePlan(plan, mode, protocol::kMaxProtocolRows);
@@ -131,6 +133,9 @@ void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode 
                                   static_cast<std::size_t>(summary.decimals), row) == summary.rows);
     const double duration = inSeconds ? *summary.durationSeconds : double(summary.rows - 1);
     require(row.time == protocol::writeTime(mode, summary.timeDecimals, duration));
+    protocol::PlanRows written(plan, mode);
+    protocol::PlanRows again(plan, mode);
+    require(tableIsTheRows(written, again, format));
 }
 
 } // namespace
@@ -168,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzedDataProvider provider(reinterpret_cast<const uint8_t *>(rest.data()), rest.size());
         plan.stages = rawStages(provider);
     }
-    checkExpansion(plan, timeModeOf(control, timeValue));
+    checkExpansion(plan, timeModeOf(control, timeValue),
+                   static_cast<protocol::TableFormat>(size % 3));
     return 0;
 }

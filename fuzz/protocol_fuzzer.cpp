@@ -2,7 +2,8 @@
 // every promise the window relies on: no crash or hang, a refusal always has its reason, an
 // accepted protocol fits the lists, has the lengths the rules give, and writes only plain numbers.
 // The command line's promises too: a strictly read number reads the same leniently, so does one
-// held as an exact decimal, and the rows made one at a time are those of the generated lists.
+// held as an exact decimal, the rows made one at a time are those of the generated lists, and
+// written straight into a table they are the bytes of those rows.
 #include "protocol/exact_decimal.h"
 #include "protocol/input_check.h"
 #include "protocol/ladder_rows.h"
@@ -84,5 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     protocol::LadderRows streamed(inputs);
     require(rowsAreTheLists(streamed, generated.times, generated.amplitudes));
+    protocol::LadderRows written(inputs);
+    protocol::LadderRows again(inputs);
+    require(tableIsTheRows(written, again, static_cast<protocol::TableFormat>(size % 3)));
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "row_promises.h"
 
+#include "protocol/table_writer.h"
+
+#include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -91,4 +95,20 @@ std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDe
         ++count;
     }
     return count;
+}
+
+bool tableIsTheRows(protocol::RowSource &written, protocol::RowSource &sameRows,
+                    protocol::TableFormat format)
+{
+    const bool commaDecimal = format == protocol::TableFormat::CsvCommaDecimal;
+    const char separator = format == protocol::TableFormat::Csv ? ',' : commaDecimal ? ';' : '\t';
+    std::string expected;
+    protocol::TableRow row;
+    while (sameRows.next(row)) {
+        expected += row.time + separator + row.amplitude + "\r\n";
+    }
+    if (commaDecimal) {
+        std::replace(expected.begin(), expected.end(), '.', ',');
+    }
+    return protocol::writeTable(written, {format, false, false}) == expected;
 }

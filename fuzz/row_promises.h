@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/table_options.h"
 #include "protocol/table_rows.h"
 
 #include <cstdint>
@@ -30,3 +31,9 @@ std::int64_t countPlainRowsInOrder(protocol::RowSource &rows, std::size_t timeDe
 // index or an empty one past the end of the amplitudes.
 bool rowsAreTheLists(protocol::RowSource &rows, const std::vector<std::string> &times,
                      const std::vector<std::string> &amplitudes);
+
+// The table the writer makes of `written`, in the format without header or mark, is the rows that
+// `sameRows` (a second source of the same rows) gives one at a time, each joined as the format
+// says: the check that a source writing its own cells writes what its rows say.
+bool tableIsTheRows(protocol::RowSource &written, protocol::RowSource &sameRows,
+                    protocol::TableFormat format);

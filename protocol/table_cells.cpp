@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace protocol {
 namespace {
@@ -31,7 +33,8 @@ TableCells::TableCells(const TableOptions &options, std::size_t pieceBytes)
     : m_pieceBytes(pieceBytes)
     , m_separator(separatorFor(options.format))
     , m_point(options.format == TableFormat::CsvCommaDecimal ? ',' : '.')
-    , m_bytes(pieceBytes + kRowRoom)
+    , m_bytes(std::make_unique_for_overwrite<char[]>(pieceBytes + kRowRoom))
+    , m_size(pieceBytes + kRowRoom)
 {
     if (options.byteOrderMark && options.format != TableFormat::Tsv) {
         raw(kByteOrderMark);
@@ -46,7 +49,11 @@ TableCells::TableCells(const TableOptions &options, std::size_t pieceBytes)
 
 void TableCells::grow(std::size_t bytes)
 {
-    m_bytes.resize(std::max(2 * m_bytes.size(), m_used + bytes));
+    const std::size_t size = std::max(2 * m_size, m_used + bytes);
+    auto bytesNow = std::make_unique_for_overwrite<char[]>(size);
+    std::memcpy(bytesNow.get(), m_bytes.get(), m_used);
+    m_bytes = std::move(bytesNow);
+    m_size = size;
 }
 
 void TableCells::raw(std::string_view bytes)

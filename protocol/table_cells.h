@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace protocol {
 
@@ -39,7 +39,7 @@ public:
     {
         char *const end = writeUnits(units, decimals, m_point, roomFor(kUnitsRoom));
         *end = m_separator;
-        m_used = static_cast<std::size_t>(end + 1 - m_bytes.data());
+        m_used = static_cast<std::size_t>(end + 1 - m_bytes.get());
     }
     // writeDecimals's text of the value.
     void decimals(double value, int decimals)
@@ -54,14 +54,14 @@ public:
     // least one cell.
     void endRow()
     {
-        char *const end = m_bytes.data() + m_used;
+        char *const end = m_bytes.get() + m_used;
         end[-1] = '\r';
         end[0] = '\n';
         ++m_used;
     }
 
     bool full() const { return m_used >= m_pieceBytes; }
-    std::string_view piece() const { return {m_bytes.data(), m_used}; }
+    std::string_view piece() const { return {m_bytes.get(), m_used}; }
     // Starts the next piece, empty.
     void clear() { m_used = 0; }
 
@@ -72,10 +72,10 @@ private:
     // Room for `bytes` more bytes.
     char *roomFor(std::size_t bytes)
     {
-        if (m_bytes.size() - m_used < bytes) {
+        if (m_size - m_used < bytes) {
             grow(bytes);
         }
-        return m_bytes.data() + m_used;
+        return m_bytes.get() + m_used;
     }
     void grow(std::size_t bytes);
     void raw(std::string_view bytes);
@@ -85,7 +85,9 @@ private:
     std::size_t m_pieceBytes;
     char m_separator;
     char m_point;
-    std::vector<char> m_bytes;
+    // Only the bytes of the piece are ever read: the rest need no zeros.
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_size;
     std::size_t m_used = 0;
     std::string m_spare; // a number that needs the long way
 };
