@@ -10,9 +10,12 @@ LadderRows::LadderRows(const ProtocolInputs &inputs, std::uint64_t maxRows)
 
 bool LadderRows::next(TableRow &row)
 {
-    if (!m_steps.nextTime(row.time)) {
+    std::uint64_t index = 0;
+    if (!m_steps.nextTime(index)) {
         return false;
     }
+    row.time = m_time.text();
+    m_time.countOn();
     if (!m_steps.nextAmplitude(row.amplitude)) {
         row.amplitude.clear();
     }
@@ -22,10 +25,10 @@ bool LadderRows::next(TableRow &row)
 std::int64_t LadderRows::appendRows(TableCells &cells)
 {
     std::int64_t rows = 0;
-    std::uint64_t time = 0;
-    while (!cells.full() && m_steps.nextTime(time)) {
-        // The time, an index within the row limit, is its own whole count.
-        cells.units(static_cast<std::int64_t>(time), 0);
+    std::uint64_t index = 0;
+    while (!cells.full() && m_steps.nextTime(index)) {
+        cells.text(m_time.text());
+        m_time.countOn();
         const std::string *amplitude = m_steps.nextAmplitude();
         cells.text(amplitude != nullptr ? std::string_view(*amplitude) : std::string_view());
         cells.endRow();

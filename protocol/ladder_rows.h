@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/count_text.h"
 #include "protocol/ladder_steps.h"
 #include "protocol/loading_protocol.h"
 #include "protocol/table_rows.h"
@@ -23,6 +24,7 @@ public:
 
 private:
     LadderSteps m_steps;
+    CountText m_time; // the next row's time, an index
 };
 
 } // namespace protocol

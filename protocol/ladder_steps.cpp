@@ -25,15 +25,6 @@ LadderSteps::LadderSteps(const ProtocolInputs &inputs, std::uint64_t maxRows)
     }
 }
 
-bool LadderSteps::nextTime(std::uint64_t &index)
-{
-    if (m_timesGiven == m_timeCount) {
-        return false;
-    }
-    index = m_timesGiven++;
-    return true;
-}
-
 bool LadderSteps::nextTime(std::string &text)
 {
     std::uint64_t index = 0;
@@ -42,27 +33,6 @@ bool LadderSteps::nextTime(std::string &text)
     }
     writeWhole(static_cast<double>(index), text);
     return true;
-}
-
-const std::string *LadderSteps::nextAmplitude()
-{
-    if (m_amplitudesGiven == m_amplitudeCount) {
-        return nullptr;
-    }
-    if (m_amplitudesGiven++ == 0) {
-        return &m_zero;
-    }
-    // After the opening zero, each level is its cycles of: peak, [zero,] trough[, zero].
-    if (m_inLevel == 0) {
-        startLevel();
-    }
-    m_inLevel = m_inLevel + 1 == m_pointsPerLevel ? 0 : m_inLevel + 1;
-    const std::uint64_t point = m_inCycle;
-    m_inCycle = point + 1 == m_pointsPerCycle ? 0 : point + 1;
-    if (m_withZero && point % 2 == 1) {
-        return &m_zero;
-    }
-    return point == 0 ? &m_positivePeak : &m_negativePeak;
 }
 
 bool LadderSteps::nextAmplitude(std::string &text)

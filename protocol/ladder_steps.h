@@ -24,9 +24,35 @@ public:
     bool nextAmplitude(std::string &text);
 
     // The same items unwritten: the next time's index, and the next amplitude as written (valid
-    // until the next call) or null at the end.
-    bool nextTime(std::uint64_t &index);
-    const std::string *nextAmplitude();
+    // until the next call) or null at the end. Inline, for the rows written at memory speed.
+    bool nextTime(std::uint64_t &index)
+    {
+        if (m_timesGiven == m_timeCount) {
+            return false;
+        }
+        index = m_timesGiven++;
+        return true;
+    }
+    const std::string *nextAmplitude()
+    {
+        if (m_amplitudesGiven == m_amplitudeCount) {
+            return nullptr;
+        }
+        if (m_amplitudesGiven++ == 0) {
+            return &m_zero;
+        }
+        // After the opening zero, each level is its cycles of: peak, [zero,] trough[, zero].
+        if (m_inLevel == 0) {
+            startLevel();
+        }
+        m_inLevel = m_inLevel + 1 == m_pointsPerLevel ? 0 : m_inLevel + 1;
+        const std::uint64_t point = m_inCycle;
+        m_inCycle = point + 1 == m_pointsPerCycle ? 0 : point + 1;
+        if (m_withZero && point % 2 == 1) {
+            return &m_zero;
+        }
+        return point == 0 ? &m_positivePeak : &m_negativePeak;
+    }
 
 private:
     void startLevel();

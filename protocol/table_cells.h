@@ -26,7 +26,7 @@ public:
     void text(std::string_view number)
     {
         char *const at = roomFor(number.size() + kLineEndRoom);
-        std::memcpy(at, number.data(), number.size());
+        copyShort(number, at);
         if (m_point != '.') {
             markDecimals(at, number.size());
         }
@@ -76,6 +76,28 @@ private:
             grow(bytes);
         }
         return m_bytes.get() + m_used;
+    }
+    // A copy of a number's few bytes without a call: two moves of a word or half a word that
+    // overlap as the size needs.
+    static void copyShort(std::string_view bytes, char *to)
+    {
+        const std::size_t size = bytes.size();
+        if (size >= 8 && size <= 16) {
+            copyEnds<std::uint64_t>(bytes, to);
+        } else if (size >= 4 && size < 8) {
+            copyEnds<std::uint32_t>(bytes, to);
+        } else {
+            std::memcpy(to, bytes.data(), size);
+        }
+    }
+    template <typename Word> static void copyEnds(std::string_view bytes, char *to)
+    {
+        Word first = 0;
+        Word last = 0;
+        std::memcpy(&first, bytes.data(), sizeof(Word));
+        std::memcpy(&last, bytes.data() + bytes.size() - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &first, sizeof(Word));
+        std::memcpy(to + bytes.size() - sizeof(Word), &last, sizeof(Word));
     }
     void grow(std::size_t bytes);
     void raw(std::string_view bytes);
