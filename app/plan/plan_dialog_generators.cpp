@@ -3,11 +3,10 @@
 #include "app/plan/number_inputs_dialog.h"
 #include "app/plan/plan_dialog.h"
 #include "app/plan/plan_options_box.h"
+#include "app/plan/preset_chooser.h"
 #include "app/plan/preset_inputs.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_presets.h"
-
-#include <QInputDialog>
 
 void PlanDialog::addLinearLadder()
 {
@@ -57,14 +56,11 @@ void PlanDialog::addPreset()
     for (const protocol::Preset &preset : protocol::presets()) {
         descriptions.append(presetDescription(preset));
     }
-    bool picked = false;
-    const QString description = QInputDialog::getItem(this, tr("标准预设"), tr("加载制度："),
-                                                      descriptions, 0, false, &picked);
+    const std::optional<qsizetype> picked = choosePreset(this, descriptions);
     if (!picked) {
         return;
     }
-    const protocol::Preset &preset =
-        protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
+    const protocol::Preset &preset = protocol::presets()[static_cast<std::size_t>(*picked)];
     protocol::LoadingPlan history;
     const auto inputs =
         askPresetInputs(this, preset, [this, &history, &preset](const PresetInputs &given) {
