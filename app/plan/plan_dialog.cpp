@@ -12,6 +12,7 @@
 #include "app/plan/stage_history.h"
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
+#include "app/plan/stage_table_view.h"
 #include "app/plan/summary_label.h"
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
@@ -33,7 +34,6 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -175,17 +175,11 @@ PlanDialog::PlanDialog(QWidget *parent)
 QWidget *PlanDialog::createStageTable()
 {
     auto *area = new QWidget(this);
-    m_table = new QTableView(area);
+    m_table = new StageTableView(area);
     m_table->setObjectName(QStringLiteral("stageTable"));
     m_table->setModel(m_stages);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Each column as wide as its heading, measured once while the table is empty: measuring
-    // the cells would read every row of a long plan.
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->resizeSections(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
 
     m_history = new StageHistory(m_stages, m_table->selectionModel(), this);
     // Made again in a new language, as an undo action's prefix is fixed when it is made.
@@ -273,14 +267,19 @@ QWidget *PlanDialog::createOptions()
         m_timeBase->setItemText(1, tr("恒定速率 (单位/秒)"));
         m_timeBase->setItemText(2, tr("每循环恒定周期 (秒)"));
     });
+    // As wide as their texts in the language of the moment, not only the first.
+    for (QComboBox *box : {m_zeroOption, m_timeBase}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     m_timeValue = new QLineEdit(QStringLiteral("1"), area);
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 
-    auto *form = new QFormLayout;
-    addRow(*form, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
-    addRow(*form, QT_TR_NOOP("时间列(&I)"), m_timeBase);
-    addRow(*form, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
+    // One form with the plan's options, so that every field lines up.
     m_options = new PlanOptionsBox(area);
+    QFormLayout &form = m_options->form();
+    addRow(form, 0, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
+    addRow(form, 1, QT_TR_NOOP("时间列(&I)"), m_timeBase);
+    addRow(form, 2, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
 
     m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -293,7 +292,6 @@ QWidget *PlanDialog::createOptions()
 
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(form);
     layout->addWidget(m_options);
     layout->addWidget(m_summary);
     layout->addWidget(m_preview);
@@ -312,12 +310,12 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const char
     return button;
 }
 
-void PlanDialog::addRow(QFormLayout &form, const char *label, QWidget *field)
+void PlanDialog::addRow(QFormLayout &form, int row, const char *label, QWidget *field)
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
     m_texts.add([caption, label] { caption->setText(tr(label)); });
-    form.addRow(caption, field);
+    form.insertRow(row, caption, field);
 }
 
 protocol::LoadingPlan PlanDialog::plan() const
