@@ -561,8 +561,8 @@ Over the window&apos;s limit of %1 rows: it can be exported as a table, but not 
         <translation>Standard preset</translation>
     </message>
     <message>
-        <source>%1 %2（%3，%4）</source>
-        <translation>%2 (%3, %4)</translation>
+        <source>%1（%2，%3）</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
+#include "app/plan/choice_width.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
@@ -267,10 +268,8 @@ QWidget *PlanDialog::createOptions()
         m_timeBase->setItemText(1, tr("恒定速率 (单位/秒)"));
         m_timeBase->setItemText(2, tr("每循环恒定周期 (秒)"));
     });
-    // As wide as their texts in the language of the moment, not only the first.
-    for (QComboBox *box : {m_zeroOption, m_timeBase}) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    }
+    fitToChoices(*m_zeroOption);
+    fitToChoices(*m_timeBase);
     m_timeValue = new QLineEdit(QStringLiteral("1"), area);
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 

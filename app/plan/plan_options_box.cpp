@@ -1,5 +1,6 @@
 #include "app/plan/plan_options_box.h"
 
+#include "app/plan/choice_width.h"
 #include "app/plan/placeholder_line_edit.h"
 #include "app/plan/plan_texts.h"
 #include "app/settings/language_in_use.h"
@@ -53,9 +54,8 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     m_firstDirection->addItem(QString(), QVariant::fromValue(protocol::FirstDirection::Push));
     m_firstDirection->addItem(QString(), QVariant::fromValue(protocol::FirstDirection::Pull));
 
-    // As wide as their texts in the language of the moment, not only the first.
     for (QComboBox *box : {m_decimals, m_timeDecimals, m_firstDirection}) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        fitToChoices(*box);
     }
 
     m_endAtZero->setObjectName(QStringLiteral("endAtZeroCheck"));

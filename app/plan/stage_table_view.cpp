@@ -43,7 +43,7 @@ void StageTableView::reset()
 QSize StageTableView::minimumSizeHint() const
 {
     int columns = 0;
-    for (const int width : m_least) {
+    for (const int width : m_fitted) {
         columns += width;
     }
     // Room for the row numbers and the scroll bar of a long plan.
@@ -112,7 +112,7 @@ void StageTableView::refit()
             .width();
 
     QHeaderView *header = horizontalHeader();
-    m_least.clear();
+    m_fitted.clear();
     for (int column = 0; column < header->count(); ++column) {
         int least = header->sectionSizeHint(column);
         if (holdsDecimals(column)) {
@@ -120,7 +120,7 @@ void StageTableView::refit()
                 least = std::max(least, fontMetrics().horizontalAdvance(text) + m_cellPadding);
             }
         }
-        m_least.append(least);
+        m_fitted.append(least);
         header->resizeSection(column, least);
     }
     widenToScreen();
@@ -141,15 +141,22 @@ void StageTableView::widen(int first, int last, int firstColumn, int lastColumn)
     last = std::min({last, top + onScreen, model()->rowCount() - 1});
     const QFontMetrics metrics = fontMetrics();
     QHeaderView *header = horizontalHeader();
+    bool widened = false;
     for (int column = firstColumn; column <= lastColumn; ++column) {
-        int widest = header->sectionSize(column);
+        int &fitted = m_fitted[column];
+        const int before = fitted;
         for (int row = first; row <= last; ++row) {
             const QString text = model()->index(row, column).data().toString();
-            widest = std::max(widest, metrics.horizontalAdvance(text) + m_cellPadding);
+            fitted = std::max(fitted, metrics.horizontalAdvance(text) + m_cellPadding);
         }
-        if (widest > header->sectionSize(column)) {
-            header->resizeSection(column, widest);
+        widened = widened || fitted > before;
+        // A column the user has made wider stays so.
+        if (fitted > header->sectionSize(column)) {
+            header->resizeSection(column, fitted);
         }
+    }
+    if (widened) {
+        updateGeometry();
     }
 }
 

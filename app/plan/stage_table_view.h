@@ -5,8 +5,8 @@
 
 // The stage table's view, its columns as wide as their headings and the texts of the rows on
 // screen: those rows are measured when they change or come into view, never the whole of a long
-// plan. The columns of decimals are at least as wide as a number of nine significant digits and
-// the smallest width the view asks for shows every column at that width. A new plan, font or
+// plan. The columns of decimals are at least as wide as a number of nine significant digits, and
+// the smallest width the view asks for shows every column at its fitted width. A new plan, font or
 // language fits the columns afresh; otherwise they only widen, so that they keep still as the
 // table scrolls.
 class StageTableView : public QTableView
@@ -36,9 +36,9 @@ private:
     void widen(int first, int last, int firstColumn, int lastColumn);
     void widenToScreen();
 
-    // Each column's width before its cells are measured, what a cell adds to its text and the
-    // width kept for the row numbers.
-    QList<int> m_least;
+    // The width each column needs for its heading and the texts measured, what a cell adds to its
+    // text and the width kept for the row numbers.
+    QList<int> m_fitted;
     int m_cellPadding = 0;
     int m_rowNumbersWidth = 0;
 };
