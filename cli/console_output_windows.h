@@ -1,12 +1,13 @@
 #pragma once
 
+#include "cli/console_writer_windows.h"
+
 #include <streambuf>
 #include <string>
 #include <windows.h>
 
-// Text for standard output or error on Windows. A console takes it in UTF-16 (WriteConsoleW), as
-// UTF-8 bytes would show as mojibake in its code page; a file or a pipe takes the UTF-8 bytes as
-// they are, with no CR added. Text is held until a flush, so each write is of whole characters.
+// A stream's text for standard output or error on Windows, held until a flush and then written
+// as a console or a file takes it (ConsoleWriter).
 class ConsoleOutput : public std::streambuf
 {
 public:
@@ -21,7 +22,6 @@ protected:
     int sync() override;
 
 private:
-    HANDLE m_handle;
-    bool m_console;
+    ConsoleWriter m_writer;
     std::string m_pending;
 };

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <system_error>
 
-// Standard output written unbuffered, byte for byte, so that a failure shows at the write that
-// meets it. One implementation file for each system.
+// Standard output written unbuffered, so that a failure shows at the write that meets it: byte for
+// byte to a file or a pipe, and on Windows to a console as its UTF-16 text. One implementation
+// file for each system.
 class StandardOutput
 {
 public:

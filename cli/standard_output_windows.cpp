@@ -1,26 +1,18 @@
+#include "cli/console_writer_windows.h"
 #include "cli/standard_output.h"
 #include "protocol/system_reasons.h"
 
-#include <algorithm>
 #include <windows.h>
 
-namespace {
-
-constexpr std::size_t kMostBytesAtOnce = std::size_t{1} << 30;
-
-} // namespace
-
-// Straight to the handle: the C runtime's text mode would turn every LF into CR LF.
 bool StandardOutput::write(std::string_view bytes)
 {
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    while (!m_error && !bytes.empty()) {
-        DWORD written = 0;
-        const auto size = static_cast<DWORD>(std::min(bytes.size(), kMostBytesAtOnce));
-        if (WriteFile(output, bytes.data(), size, &written, nullptr) == 0) {
-            m_error = {static_cast<int>(GetLastError()), std::system_category()};
+    // Standard output is one for the process, and so is what a console still waits for: the rest
+    // of a character that the last piece cut off.
+    static ConsoleWriter output(STD_OUTPUT_HANDLE);
+    if (!m_error) {
+        if (const DWORD error = output.write(bytes)) {
+            m_error = {static_cast<int>(error), std::system_category()};
         }
-        bytes.remove_prefix(written);
     }
     return !m_error;
 }

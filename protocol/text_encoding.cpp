@@ -77,6 +77,19 @@ bool isUtf8Text(std::string_view text)
     return utf8Prefix(text) == text.size();
 }
 
+std::size_t wholeUtf8Length(std::string_view bytes)
+{
+    // A character has at most three bytes after its first.
+    const std::size_t end = bytes.size();
+    for (std::size_t back = 1; back <= end && back <= 4; ++back) {
+        const int c = static_cast<unsigned char>(bytes[end - back]);
+        if (!inRange(c, 0x80, 0xBF)) {
+            return leadOf(c).length > back ? end - back : end;
+        }
+    }
+    return end;
+}
+
 std::string decodedText(std::string_view bytes)
 {
     using platform::Encoding;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace protocol {
 // UTF-8 without a NUL byte, by RFC 3629's table: no overlong forms, surrogates or code points
 // above U+10FFFF, which the C library's iconv would let through.
 bool isUtf8Text(std::string_view text);
+
+// How many bytes of a piece of UTF-8 come before a character that is cut off at its end, which the
+// next piece completes: all of them when the piece ends with a whole character or with bytes that
+// start none.
+std::size_t wholeUtf8Length(std::string_view bytes);
 
 // The text of a file in the encodings spreadsheets save, as UTF-8 without a byte order mark:
 // UTF-16 (either byte order) after its byte order mark, as Excel's "Unicode text"; UTF-8 with or

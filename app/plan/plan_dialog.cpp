@@ -24,6 +24,7 @@
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/utf8_path.h"
+#include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
 #include <QAction>
@@ -178,6 +179,12 @@ QWidget *PlanDialog::createStageTable()
     auto *area = new QWidget(this);
     m_table = new StageTableView(area);
     m_table->setObjectName(QStringLiteral("stageTable"));
+    m_texts.add([this] {
+        m_table->setAccessibleName(tr("加载级"));
+        m_table->setAccessibleDescription(
+            tr("每行一级：幅值、循环次数，以及可空白的负向幅值、峰值停留和速率；"
+               "单元格可直接编辑，也可粘贴表格"));
+    });
     m_table->setModel(m_stages);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -286,6 +293,11 @@ QWidget *PlanDialog::createOptions()
     // The size of the window's chart, so that the preview looks as Generate will draw it.
     m_preview = new DrawingSurface(area);
     m_preview->setObjectName(QStringLiteral("planPreview"));
+    m_texts.add([this] {
+        m_preview->setAccessibleName(tr("预览"));
+        m_preview->setAccessibleDescription(
+            tr("加载制度的图表，横轴为点序号，纵轴为幅值，随每次修改重画"));
+    });
     m_preview->setFocusPolicy(Qt::NoFocus);
     m_preview->setFixedSize(twipsRect(*this, 0, 0, 3975, 2895).size());
 
@@ -313,7 +325,10 @@ void PlanDialog::addRow(QFormLayout &form, int row, const char *label, QWidget *
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
-    m_texts.add([caption, label] { caption->setText(tr(label)); });
+    m_texts.add([caption, field, label] {
+        caption->setText(tr(label));
+        nameAfterLabel(*caption, *field);
+    });
     form.insertRow(row, caption, field);
 }
 

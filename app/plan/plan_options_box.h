@@ -37,6 +37,12 @@ public:
     void setDecimalsName(const QString &name);
     QString timeDecimalsName() const;
     void setTimeDecimalsName(const QString &name);
+    // The first direction by a name that does not depend on the language, in the box's order.
+    static QStringList firstDirectionNames();
+    QString firstDirectionName() const;
+    void setFirstDirectionName(const QString &name);
+    bool endsAtZero() const;
+    void setEndAtZero(bool endAtZero);
 
     // The form of these options, into which the dialog puts its own, so that all the fields align.
     QFormLayout &form() const { return *m_form; }

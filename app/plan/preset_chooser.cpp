@@ -1,5 +1,7 @@
 #include "app/plan/preset_chooser.h"
 
+#include "widgets/accessible_name/accessible_name.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -61,6 +63,8 @@ std::optional<qsizetype> choosePreset(QWidget *parent, const QStringList &descri
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("presetList"));
     caption->setBuddy(list);
+    // Heard by its label, as the plan dialog's own fields are.
+    nameAfterLabel(*caption, *list);
     list->setWordWrap(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -57,6 +57,21 @@ void storeIfGiven(QSettings &settings, const QString &key, const std::optional<Q
     }
 }
 
+// A yes or no by its word, so that it reads back as one whatever the settings' format.
+const QString kNo = QStringLiteral("false");
+const QString kYes = QStringLiteral("true");
+
+std::optional<bool> storedYesOrNo(const QString &key)
+{
+    const std::optional<QString> word = storedAmong(key, {kNo, kYes});
+    return word ? std::optional(*word == kYes) : std::nullopt;
+}
+
+std::optional<QString> yesOrNoWord(const std::optional<bool> &value)
+{
+    return value ? std::optional(*value ? kYes : kNo) : std::nullopt;
+}
+
 } // namespace
 
 protocol::Language language()
@@ -107,6 +122,8 @@ PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers)
     choices.timeValue = storedText(kPlanDialogGroup + QStringLiteral("timeValue"));
     choices.decimals = storedAmong(QStringLiteral("decimals"), offers.decimals);
     choices.timeDecimals = storedAmong(QStringLiteral("timeDecimals"), offers.timeDecimals);
+    choices.firstDirection = storedAmong(QStringLiteral("firstDirection"), offers.firstDirections);
+    choices.endAtZero = storedYesOrNo(QStringLiteral("endAtZero"));
     choices.unit = storedText(kPlanDialogGroup + QStringLiteral("unit"));
     if (choices.unit && !(offers.allowsUnit && offers.allowsUnit(*choices.unit))) {
         choices.unit.reset();
@@ -127,6 +144,8 @@ void setPlanDialogChoices(const PlanDialogChoices &choices)
     storeIfGiven(settings, QStringLiteral("timeValue"), choices.timeValue);
     storeIfGiven(settings, QStringLiteral("decimals"), choices.decimals);
     storeIfGiven(settings, QStringLiteral("timeDecimals"), choices.timeDecimals);
+    storeIfGiven(settings, QStringLiteral("firstDirection"), choices.firstDirection);
+    storeIfGiven(settings, QStringLiteral("endAtZero"), yesOrNoWord(choices.endAtZero));
     storeIfGiven(settings, QStringLiteral("unit"), choices.unit);
     if (choices.geometry) {
         settings.setValue(kPlanDialogGroup + QStringLiteral("geometry"), *choices.geometry);

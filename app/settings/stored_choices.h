@@ -39,6 +39,8 @@ struct PlanDialogChoices {
     std::optional<QString> timeValue;
     std::optional<QString> decimals;
     std::optional<QString> timeDecimals;
+    std::optional<QString> firstDirection;
+    std::optional<bool> endAtZero;
     std::optional<QString> unit;
     std::optional<QRect> geometry;
 };
@@ -49,6 +51,7 @@ struct PlanDialogOffers {
     QStringList timeModes;
     QStringList decimals;
     QStringList timeDecimals;
+    QStringList firstDirections;
     std::function<bool(const QString &)> allowsUnit;
 };
 

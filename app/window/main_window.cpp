@@ -1,7 +1,6 @@
 #include "app/window/main_window.h"
 
 #include "app/export/chart_export.h"
-#include "app/export/chart_svg.h"
 #include "app/export/table_export.h"
 #include "app/plan/plan_dialog.h"
 #include "app/settings/language_in_use.h"
@@ -36,7 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(makeWindowIcon());
-    setFont(windowFont());
+    setFont(windowFont(languageInUse()));
 
     // The controls keep their own area of the client's size; the menu bar sits above it.
     m_controlArea = new QWidget(this);
@@ -58,7 +57,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     setColumnsVisible(false);
     showDocument();
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    fitAroundControls();
     m_zeroOption->setFocus();
     centreOnScreen();
 }
@@ -87,11 +86,6 @@ void MainWindow::createActions()
     connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
     m_saveChartAction = createAction("saveChartAction");
     connect(m_saveChartAction, &QAction::triggered, this, &MainWindow::saveChart);
-    if (!svgChartUnavailableReason().isEmpty()) {
-        // Greyed out with its reason, rather than a format silently missing from the dialog.
-        m_saveSvgUnavailableAction = createAction("saveSvgUnavailableAction");
-        m_saveSvgUnavailableAction->setEnabled(false);
-    }
     m_exitAction = createAction("exitAction", QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
@@ -128,10 +122,6 @@ void MainWindow::createMenus()
     m_fileMenu->addAction(m_exportTableAction);
     m_fileMenu->addAction(m_copyChartAction);
     m_fileMenu->addAction(m_saveChartAction);
-    if (m_saveSvgUnavailableAction != nullptr) {
-        m_fileMenu->addAction(m_saveSvgUnavailableAction);
-        m_fileMenu->setToolTipsVisible(true);
-    }
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_exitAction);
 
@@ -148,10 +138,19 @@ void MainWindow::createMenus()
     m_helpMenu->addAction(m_aboutAction);
 }
 
+void MainWindow::fitAroundControls()
+{
+    setFixedSize(m_controlArea->width(), m_controlArea->height() + menuBar()->sizeHint().height());
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The face first, so that the texts are laid out in it; the menu bar's height may change
+        // with it while the controls keep their places.
+        setFont(windowFont(languageInUse()));
         setTexts();
+        fitAroundControls();
     }
     QMainWindow::changeEvent(event);
 }

@@ -48,6 +48,8 @@ private:
     QLabel *addLabel();
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void orderTabStops();
+    // The window is its control area and the menu bar above it, and cannot be resized.
+    void fitAroundControls();
     void centreOnScreen();
 
     QAction *createAction(const char *name, const QKeySequence &shortcut = QKeySequence());
@@ -102,7 +104,6 @@ private:
     QAction *m_exportTableAction = nullptr;
     QAction *m_copyChartAction = nullptr;
     QAction *m_saveChartAction = nullptr;
-    QAction *m_saveSvgUnavailableAction = nullptr; // only in a build without Qt SVG
     QAction *m_exitAction = nullptr;
     QAction *m_planAction = nullptr;
     QAction *m_instructionsAction = nullptr;

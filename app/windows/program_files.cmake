@@ -4,11 +4,9 @@
 
 # A window of its own, no console behind it.
 set_target_properties(tessarin PROPERTIES WIN32_EXECUTABLE ON)
+tessarin_windows_resources(tessarin "Tessarin 加载制度生成器" "Tessarin loading protocol generator")
 
 set(runtime_files $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
-if(TARGET Qt6::Svg)
-  list(APPEND runtime_files $<TARGET_FILE:Qt6::Svg>)
-endif()
 if(MINGW)
   # Qt's DLLs use the compiler's C++ runtime; the programs have it linked in.
   foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -67,6 +65,7 @@ endif()
 # cross-compiling (whose Wine prefix is the build folder's).
 add_executable(ico_file windows/ico_file.cpp)
 target_link_libraries(ico_file PRIVATE tessarin_window)
+tessarin_protocol_dlls(ico_file)
 set(TESSARIN_ICO ${CMAKE_CURRENT_BINARY_DIR}/tessarin.ico)
 set(TESSARIN_ICO ${TESSARIN_ICO} PARENT_SCOPE)
 add_custom_command(OUTPUT ${TESSARIN_ICO}

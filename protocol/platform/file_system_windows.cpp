@@ -1,4 +1,5 @@
 #include "protocol/platform/file_system.h"
+#include "protocol/platform/system_path_windows.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +21,7 @@ constexpr std::size_t kMostBytesAtOnce = std::size_t{1} << 30;
 
 bool isFolder(const std::filesystem::path &path)
 {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(systemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -30,7 +31,7 @@ std::error_code missingOrNotAFolder(const std::filesystem::path &path)
 {
     for (std::filesystem::path above = path.parent_path(); above.has_relative_path();
          above = above.parent_path()) {
-        const DWORD attributes = GetFileAttributesW(above.c_str());
+        const DWORD attributes = GetFileAttributesW(systemPath(above).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES) {
             return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
                        ? std::make_error_code(std::errc::no_such_file_or_directory)
@@ -43,9 +44,9 @@ std::error_code missingOrNotAFolder(const std::filesystem::path &path)
 // Another program has the file open without letting it be deleted, which a replacement is.
 bool heldOpen(const std::filesystem::path &path)
 {
-    const HANDLE file =
-        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(systemPath(path).c_str(), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return false;
@@ -62,12 +63,12 @@ std::FILE *openForReading(const std::filesystem::path &path)
         errno = EISDIR;
         return nullptr;
     }
-    return ::_wfopen(path.c_str(), L"rb");
+    return ::_wfopen(systemPath(path).c_str(), L"rb");
 }
 
 std::error_code refuseUnreplaceable(const std::filesystem::path &target)
 {
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const DWORD attributes = GetFileAttributesW(systemPath(target).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return {};
     }
@@ -85,8 +86,8 @@ NewFile createExclusively(const std::filesystem::path &path, const std::filesyst
 {
     NewFile file;
     file.descriptor =
-        ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
+        ::_wopen(systemPath(path).c_str(),
+                 _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
     if (file.descriptor < 0) {
         file.error = errno == ENOENT ? missingOrNotAFolder(path) : lastCError();
     }
@@ -124,8 +125,8 @@ void closeQuietly(int descriptor)
 std::error_code replace(const std::filesystem::path &from, const std::filesystem::path &to)
 {
     // Write-through: the call returns once the new name is on the disk.
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
-        0) {
+    if (MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
         const DWORD error = GetLastError();
         const bool held = error == ERROR_ACCESS_DENIED && heldOpen(to);
         return {static_cast<int>(held ? ERROR_SHARING_VIOLATION : error), std::system_category()};
@@ -135,7 +136,7 @@ std::error_code replace(const std::filesystem::path &from, const std::filesystem
 
 void removeQuietly(const std::filesystem::path &path)
 {
-    ::_wunlink(path.c_str());
+    ::_wunlink(systemPath(path).c_str());
 }
 
 } // namespace protocol::platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs each case of the table below with the Linux build and with the Windows build under Wine,
 # each in a fresh folder laid out alike, and compares what they give byte for byte: the exit
-# status, standard output, standard error, and every file left in the folder.
+# status, standard output, standard error, and every file left in the folder. Then it checks in
+# Wine's trace that a long path reaches the system with the \\?\ prefix.
 # Usage: compare_builds.sh LINUX_CLI WINDOWS_CLI WORK_FOLDER
 set -uo pipefail
 linux_cli="$(realpath "$1")"
@@ -16,11 +17,15 @@ mkdir -p "$work"
 
 plan=$'\xEF\xBB\xBF幅值,循环次数\r\n1,2\r\n2.5,1\r\n'
 
-# What a case finds in its folder before it runs: an earlier export, a folder, a plan file, or
-# an earlier export that may not be written.
+# Two folders deep enough that a file in them is past the 260 characters of Windows' old limit.
+long_folder="$(printf 'd%.0s' {1..150})/$(printf 'e%.0s' {1..120})"
+
+# What a case finds in its folder before it runs: an earlier export, a folder, a plan file, an
+# earlier export that may not be written, or the long folders.
 lay_out() {
   printf 'an earlier export\r\n' >existing.csv
   mkdir folder
+  mkdir -p "$long_folder"
   printf '%s' "$plan" >方案.csv
   printf 'kept\r\n' >read-only.csv
   chmod a-w read-only.csv
@@ -102,6 +107,28 @@ compare bad-zero --zero 也许
 compare bad-number --step abc --output existing.csv
 compare too-many-rows --step 0.000001 --output existing.csv
 compare help --help
+compare long-output-path --output "$long_folder/out.csv" --zero 否
+
+# Wine takes a long path with or without the \\?\ prefix, so its trace of the calls is what
+# shows that the temporary is made and moved onto the target with it, as Windows needs where long
+# paths are not enabled.
+trace="$work/long-path-trace"
+mkdir -p "$trace" && (
+  cd "$trace" && lay_out
+  WINEDEBUG=trace+file "$wine_run" "$windows_cli" --output "$long_folder/out.csv" \
+    >/dev/null 2>trace.txt </dev/null
+)
+prefixed='L"\\\\\\\\?\\\\[A-Z]:\\\\.*ddddd'
+if grep -a -q "CreateFileW $prefixed" "$trace/trace.txt" &&
+  grep -a -q "MoveFileWithProgressW ($prefixed" "$trace/trace.txt" &&
+  [ -s "$trace/$long_folder/out.csv" ]; then
+  echo "compare: long-path-prefix: the long path reaches the system as \\\\?\\…"
+  passed=$((passed + 1))
+else
+  echo "compare: long-path-prefix: FAILED: no prefixed CreateFileW and MoveFileWithProgressW" \
+    "in $trace/trace.txt" >&2
+  failed=$((failed + 1))
+fi
 
 echo "compare: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

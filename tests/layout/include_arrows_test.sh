@@ -12,18 +12,19 @@ declare -A allowed=(
   [widgets/twips]=""
   [widgets/status_bar]="widgets/twips"
   [widgets/column_box]=""
+  [widgets/accessible_name]=""
   [app/settings]="protocol"
   [app/export]="app/settings chart protocol"
-  [app/plan]="app/settings app/export chart protocol widgets/twips"
-  [app/window]="app/settings app/plan app/export chart protocol widgets/twips widgets/status_bar widgets/column_box widgets/focus_frame"
+  [app/plan]="app/settings app/export chart protocol widgets/twips widgets/accessible_name"
+  [app/window]="app/settings app/plan app/export chart protocol widgets/twips widgets/status_bar widgets/column_box widgets/focus_frame widgets/accessible_name"
   [app]="app/window"
   [cli]="protocol"
 )
 
 part_of() {
   local path=$1 part
-  for part in widgets/twips widgets/status_bar widgets/column_box widgets/focus_frame app/settings \
-    app/export app/plan app/window; do
+  for part in widgets/twips widgets/status_bar widgets/column_box widgets/focus_frame \
+    widgets/accessible_name app/settings app/export app/plan app/window; do
     if [[ $path == "$part"/* ]]; then echo "$part"; return; fi
   done
   echo "${path%%/*}"

@@ -6,6 +6,7 @@
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/svg_rendering.h"
 #include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
 
@@ -18,21 +19,24 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <unistd.h>
 
 namespace {
 
-// The pixel columns that hold some of the red curve, pure or blended.
-QList<int> redColumns(const QImage &image)
+// The pixel columns that hold the red curve, pure or blended with the background, with at least
+// `share` of it in one pixel.
+QList<int> redColumns(const QImage &image, double share = 0.25)
 {
+    // Red over the chart's light grey: the green and blue are what changes.
+    const int least = int(share * 239);
     QList<int> columns;
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel.red() - pixel.green() > 60 && pixel.red() - pixel.blue() > 60) {
+            if (pixel.red() - pixel.green() > least && pixel.red() - pixel.blue() > least) {
                 columns.append(x);
                 break;
             }
@@ -331,28 +335,39 @@ void ExportCommandsTest::saveChartAsSvgDrawsTheSameChart()
     control<QAction>("saveChartAction")->trigger();
     QVERIFY(m_boxes->boxes().isEmpty());
 
-    QSvgRenderer svg(path);
-    QVERIFY(svg.isValid());
+    // The surface's pixels as its units, and its size on the screen as its own.
+    const QByteArray svg = fileBytes(path);
+    QXmlStreamReader reader(svg);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.name(), QLatin1String("svg"));
     const auto *surface = control<DrawingSurface>("Picture1");
     const QSize size = surface->contentsRect().size();
-    QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
-    QImage drawn(size, QImage::Format_RGB32);
-    QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    svg.render(&painter);
-    painter.end();
+    const QXmlStreamAttributes root = reader.attributes();
+    QCOMPARE(root.value(QLatin1String("viewBox")),
+             QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+    const auto millimetres = [&root](const char *name) {
+        const QStringView value = root.value(QLatin1String(name));
+        return value.endsWith(QLatin1String("mm")) ? value.chopped(2).toDouble() : -1.0;
+    };
+    QCOMPARE(millimetres("width"), size.width() * 25.4 / surface->logicalDpiX());
+    QCOMPARE(millimetres("height"), size.height() * 25.4 / surface->logicalDpiX());
 
-    // The same curve (the vector image is rendered smoothed, so its red is mixed with the
-    // background), the start point on the same pixel, and both axes through it.
+    // Drawn by another renderer, smoothed: the same curve (its red mixed with the background; a
+    // smooth line's end may reach a little into the next column, less than half a pixel), the
+    // start point on the same pixel, and both axes through it.
+    const QImage drawn = renderedSvg(svg, size).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), size);
     const QImage shown = chart();
-    QCOMPARE(redColumns(drawn), redColumns(shown));
+    QCOMPARE(redColumns(drawn, 0.5), redColumns(shown));
     const QPoint start = onlyPixel(shown, kYellow);
     QCOMPARE(onlyPixel(drawn, kYellow), start);
-    const auto dark = [&drawn](int x, int y) {
-        return qGray(drawn.pixel(x, y)) < 100;
+    // An axis covers at least half of each pixel the screen sets for it.
+    const int halfDark = qGray(surface->palette().color(surface->backgroundRole()).rgb()) / 2;
+    const auto dark = [&drawn, halfDark](int x, int y) {
+        return qGray(drawn.pixel(x, y)) < halfDark;
     };
-    QVERIFY(dark(drawn.width() - 1, start.y()) || dark(drawn.width() - 1, start.y() - 1));
-    QVERIFY(dark(start.x(), 0) || dark(start.x() + 1, 0));
+    QVERIFY(dark(drawn.width() - 1, start.y()));
+    QVERIFY(dark(start.x(), 0));
 }
 
 void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone_data()
