@@ -5,7 +5,7 @@
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
-#include "app/plan/choice_width.h"
+#include "app/plan/choice_box.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
@@ -261,12 +261,12 @@ void PlanDialog::addTableActions()
 QWidget *PlanDialog::createOptions()
 {
     auto *area = new QWidget(this);
-    m_zeroOption = new QComboBox(area);
+    m_zeroOption = new ChoiceBox(area);
     m_zeroOption->setObjectName(QStringLiteral("zeroOptionBox"));
     m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithZero));
     m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithoutZero));
 
-    m_timeBase = new QComboBox(area);
+    m_timeBase = new ChoiceBox(area);
     m_timeBase->setObjectName(QStringLiteral("timeModeBox"));
     using Base = protocol::TimeMode::Base;
     for (const Base base : {Base::PointIndex, Base::ConstantRate, Base::ConstantPeriod}) {
@@ -279,8 +279,6 @@ QWidget *PlanDialog::createOptions()
         m_timeBase->setItemText(1, tr("恒定速率 (单位/秒)"));
         m_timeBase->setItemText(2, tr("每循环恒定周期 (秒)"));
     });
-    fitToChoices(*m_zeroOption);
-    fitToChoices(*m_timeBase);
     m_timeValue = new QLineEdit(QStringLiteral("1"), area);
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 

@@ -1,6 +1,6 @@
 #include "app/plan/plan_options_box.h"
 
-#include "app/plan/choice_width.h"
+#include "app/plan/choice_box.h"
 #include "app/plan/placeholder_line_edit.h"
 #include "app/plan/plan_texts.h"
 #include "app/settings/language_in_use.h"
@@ -40,9 +40,9 @@ std::optional<int> chosenDecimals(const QComboBox &box)
 
 PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     : QWidget(parent)
-    , m_decimals(new QComboBox(this))
-    , m_timeDecimals(new QComboBox(this))
-    , m_firstDirection(new QComboBox(this))
+    , m_decimals(new ChoiceBox(this))
+    , m_timeDecimals(new ChoiceBox(this))
+    , m_firstDirection(new ChoiceBox(this))
     , m_endAtZero(new QCheckBox(this))
     , m_unit(new PlaceholderLineEdit(this))
 {
@@ -54,10 +54,6 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     m_firstDirection->setObjectName(QStringLiteral("firstDirectionBox"));
     m_firstDirection->addItem(QString(), QVariant::fromValue(protocol::FirstDirection::Push));
     m_firstDirection->addItem(QString(), QVariant::fromValue(protocol::FirstDirection::Pull));
-
-    for (QComboBox *box : {m_decimals, m_timeDecimals, m_firstDirection}) {
-        fitToChoices(*box);
-    }
 
     m_endAtZero->setObjectName(QStringLiteral("endAtZeroCheck"));
     m_unit->setObjectName(QStringLiteral("unitEdit"));

@@ -1,4 +1,5 @@
 #include "app/plan/plan_dialog.h"
+#include "app/plan/plan_options_box.h"
 #include "app/plan/stage_table_model.h"
 #include "app/window/application_setup.h"
 #include "app/window/translations.h"
@@ -245,6 +246,11 @@ void ReadableDialogTest::nothingIsCutAtTheLeastSize()
     table->scrollToBottom();
     QTRY_VERIFY2((cuts = cutsAtTheLeastSize(*dialog)).isEmpty(),
                  qPrintable(cuts.join(QLatin1Char('\n'))));
+    // The options take the room of those of a dialog made in the language, no more.
+    PlanDialog fresh(m_fixture.window());
+    fresh.show();
+    QTRY_COMPARE(dialog->findChild<PlanOptionsBox *>()->minimumSizeHint(),
+                 fresh.findChild<PlanOptionsBox *>()->minimumSizeHint());
 }
 
 void ReadableDialogTest::presetsAreListedWholeWithinTheScreen_data()
