@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,8 +29,10 @@ int PlaceholderLineEdit::placeholderWidth() const
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QMargins margins = textMargins();
-    const QSize text(fontMetrics().horizontalAdvance(placeholderText()) + 2 * kTextMargin +
-                         margins.left() + margins.right(),
+    // Whole pixels, as the placeholder is elided once it is a fraction of one wider.
+    const auto advance =
+        static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(placeholderText())));
+    const QSize text(advance + 2 * kTextMargin + margins.left() + margins.right(),
                      fontMetrics().height());
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width();
 }

@@ -66,6 +66,8 @@ std::optional<qsizetype> choosePreset(QWidget *parent, const QStringList &descri
     // Heard by its label, as the plan dialog's own fields are.
     nameAfterLabel(*caption, *list);
     list->setWordWrap(true);
+    // Each description told from the next when it takes two lines.
+    list->setAlternatingRowColors(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->addItems(descriptions);

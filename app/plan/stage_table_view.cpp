@@ -9,6 +9,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +18,12 @@ const QString kNineDigitTexts[] = {QStringLiteral("-99999999.1"), QStringLiteral
 
 // The row numbers the least width leaves room for: those of the window's largest plans and more.
 const QString kWidestRowNumber = QStringLiteral("99999");
+
+// Whole pixels, as a cell's text is elided once it is a fraction of one wider.
+int textWidth(const QFontMetricsF &metrics, const QString &text)
+{
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+}
 
 bool holdsDecimals(int column)
 {
@@ -97,9 +104,10 @@ void StageTableView::refit()
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     option.text = kNineDigitTexts[0];
+    const QFontMetricsF metrics(font());
     m_cellPadding =
         style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() -
-        option.fontMetrics.horizontalAdvance(option.text) + (showGrid() ? 1 : 0);
+        textWidth(metrics, option.text) + (showGrid() ? 1 : 0);
 
     QStyleOptionHeader rowNumber;
     rowNumber.initFrom(verticalHeader());
@@ -117,7 +125,7 @@ void StageTableView::refit()
         int least = header->sectionSizeHint(column);
         if (holdsDecimals(column)) {
             for (const QString &text : kNineDigitTexts) {
-                least = std::max(least, fontMetrics().horizontalAdvance(text) + m_cellPadding);
+                least = std::max(least, textWidth(metrics, text) + m_cellPadding);
             }
         }
         m_fitted.append(least);
@@ -139,7 +147,7 @@ void StageTableView::widen(int first, int last, int firstColumn, int lastColumn)
         viewport()->height() / std::max(verticalHeader()->minimumSectionSize(), 1) + 1;
     first = std::max(first, top);
     last = std::min({last, top + onScreen, model()->rowCount() - 1});
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetricsF metrics(font());
     QHeaderView *header = horizontalHeader();
     bool widened = false;
     for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -147,7 +155,7 @@ void StageTableView::widen(int first, int last, int firstColumn, int lastColumn)
         const int before = fitted;
         for (int row = first; row <= last; ++row) {
             const QString text = model()->index(row, column).data().toString();
-            fitted = std::max(fitted, metrics.horizontalAdvance(text) + m_cellPadding);
+            fitted = std::max(fitted, textWidth(metrics, text) + m_cellPadding);
         }
         widened = widened || fitted > before;
         // A column the user has made wider stays so.

@@ -27,7 +27,7 @@ using protocol::Language;
 
 namespace {
 
-QString cut(const QString &what, const QString &text, int needed, int room)
+QString cut(const QString &what, const QString &text, qreal needed, int room)
 {
     return QStringLiteral("%1 \"%2\": %3 px in %4").arg(what, text).arg(needed).arg(room);
 }
@@ -36,7 +36,8 @@ QString cut(const QString &what, const QString &text, int needed, int room)
 void checkHeadings(const QTableView &table, QStringList &cuts)
 {
     const QHeaderView &header = *table.horizontalHeader();
-    const QFontMetrics metrics(header.font());
+    // In fractions of a pixel, as the text is elided.
+    const QFontMetricsF metrics(header.font());
     for (int section = 0; section < header.count(); ++section) {
         QStyleOptionHeader option;
         option.initFrom(&header);
@@ -46,7 +47,7 @@ void checkHeadings(const QTableView &table, QStringList &cuts)
         option.rect = QRect(0, 0, header.sectionSize(section), header.height());
         const int room =
             header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header).width();
-        const int needed = metrics.horizontalAdvance(option.text);
+        const qreal needed = metrics.horizontalAdvance(option.text);
         if (needed > room) {
             cuts.append(cut(QStringLiteral("heading"), option.text, needed, room));
         }
@@ -60,7 +61,7 @@ void checkHeadings(const QTableView &table, QStringList &cuts)
 // The cells on screen whose text would be elided.
 void checkCells(const QTableView &table, QStringList &cuts)
 {
-    const QFontMetrics metrics(table.font());
+    const QFontMetricsF metrics(table.font());
     // The space QStyle's item views keep between a cell's edges and its text.
     const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     const int bottom = table.rowAt(table.viewport()->height() - 1);
@@ -70,7 +71,7 @@ void checkCells(const QTableView &table, QStringList &cuts)
             const QModelIndex index = table.model()->index(row, column);
             const QString text = index.data().toString();
             const int room = table.visualRect(index).width() - margins;
-            const int needed = metrics.horizontalAdvance(text);
+            const qreal needed = metrics.horizontalAdvance(text);
             if (needed > room) {
                 cuts.append(cut(QStringLiteral("cell %1,%2").arg(row + 1).arg(column + 1), text,
                                 needed, room));
@@ -95,7 +96,7 @@ void checkCombos(const QWidget &dialog, QStringList &cuts)
                 .width() -
             2;
         for (int item = 0; item < box->count(); ++item) {
-            const int needed = box->fontMetrics().horizontalAdvance(box->itemText(item));
+            const qreal needed = QFontMetricsF(box->font()).horizontalAdvance(box->itemText(item));
             if (needed > room) {
                 cuts.append(cut(box->objectName(), box->itemText(item), needed, room));
             }
@@ -118,7 +119,7 @@ void checkPlaceholders(const QWidget &dialog, QStringList &cuts)
         const int room =
             edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
             margins.left() - margins.right() - 4;
-        const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+        const qreal needed = QFontMetricsF(edit->font()).horizontalAdvance(edit->placeholderText());
         if (needed > room) {
             cuts.append(cut(edit->objectName(), edit->placeholderText(), needed, room));
         }
