@@ -139,6 +139,9 @@ enum class Message {
     DeviceNotReady,
     InputOutputError,
 
+    // A run stopped by the user or the system while it wrote a file.
+    Interrupted,
+
     Count // not a message: how many there are
 };
 
