@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -154,6 +155,7 @@ private slots:
     void nothingIsCutAtTheLeastSize();
     void presetsAreListedWholeWithinTheScreen_data();
     void presetsAreListedWholeWithinTheScreen();
+    void dialogLeavesTheMenusClear();
 
 private:
     void chooseLanguage(Language language) const
@@ -300,6 +302,32 @@ void ReadableDialogTest::presetsAreListedWholeWithinTheScreen()
     QVERIFY(dialogs.allAnswered());
     QVERIFY(presets > 1);
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+}
+
+void ReadableDialogTest::dialogLeavesTheMenusClear()
+{
+    QVERIFY(m_fixture.open());
+    // English makes the dialog wider than the room beside the window on this screen.
+    chooseLanguage(Language::English);
+    // The menus in English and its face, as they are by the time a user opens the dialog.
+    auto *open = m_fixture.control<QAction>("planAction");
+    QTRY_VERIFY(!open->text().startsWith(QStringLiteral("多级")));
+    const QMenuBar *menus = m_fixture.window()->menuBar();
+    QTRY_COMPARE(menus->height(), menus->sizeHint().height());
+    open->trigger();
+    auto *dialog = m_fixture.window()->findChild<PlanDialog *>();
+    QVERIFY(dialog != nullptr && QTest::qWaitForWindowExposed(dialog));
+
+    const QRect menuBar(menus->mapToGlobal(QPoint(0, 0)), menus->size());
+    const QRect screen = m_fixture.window()->screen()->availableGeometry();
+    QVERIFY(m_fixture.window()->frameGeometry().width() + dialog->frameGeometry().width() >
+            screen.width());
+    QVERIFY2(!dialog->frameGeometry().intersects(menuBar),
+             qPrintable(QStringLiteral("dialog at %1,%2, menus down to %3")
+                            .arg(dialog->x())
+                            .arg(dialog->y())
+                            .arg(menuBar.bottom())));
+    QVERIFY(dialog->frameGeometry().bottom() <= screen.bottom());
 }
 
 QTEST_MAIN(ReadableDialogTest)
