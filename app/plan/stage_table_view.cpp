@@ -35,7 +35,6 @@ bool holdsDecimals(int column)
 void StageTableView::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // A new language renames the headings.
     connect(model, &QAbstractItemModel::headerDataChanged, this, &StageTableView::refit);
     refit();
