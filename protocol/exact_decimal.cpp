@@ -120,6 +120,15 @@ std::optional<std::uint64_t> wholeUnitsIn(ExactDecimal total, ExactDecimal unit)
     return quotient ? std::optional(quotient->whole) : std::nullopt;
 }
 
+ExactDecimal withoutTrailingZeros(ExactDecimal value)
+{
+    while (value.mantissa != 0 && value.mantissa % 10 == 0) {
+        value.mantissa /= 10;
+        ++value.exponent;
+    }
+    return value;
+}
+
 std::optional<ExactDecimal> exactDecimalOfDouble(double value)
 {
     if (!std::isfinite(value) || value < 0) {

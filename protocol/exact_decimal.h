@@ -42,6 +42,9 @@ inline ExactDecimal shifted(ExactDecimal value, int shift)
     return {value.mantissa, value.exponent + shift};
 }
 
+// The same value with no trailing zero in its mantissa: 0.5 as 5 x 10^-1, not 500 x 10^-3.
+ExactDecimal withoutTrailingZeros(ExactDecimal value);
+
 // The decimal a double was typed as: the fewest digits that read back to it. Nothing for a
 // negative or non-finite value, or one whose digits exactDecimalOf does not hold.
 std::optional<ExactDecimal> exactDecimalOfDouble(double value);
