@@ -4,7 +4,7 @@ namespace protocol {
 
 std::optional<SignalOptionProblem> signalOptionProblem(const SignalOptions &options,
                                                        const TimeMode &mode,
-                                                       const LoadingPlan &plan)
+                                                       std::optional<int> timeDecimals)
 {
     for (const std::optional<ExactDecimal> *value :
          {&options.sampleInterval, &options.maxStep, &options.maxSpeed}) {
@@ -26,7 +26,7 @@ std::optional<SignalOptionProblem> signalOptionProblem(const SignalOptions &opti
     if (options.sampleInterval && options.maxStep) {
         return SignalOptionProblem::StepWithSampling;
     }
-    if (options.sampleInterval && plan.timeDecimals) {
+    if (options.sampleInterval && timeDecimals) {
         return SignalOptionProblem::TimeDecimalsWithSampling;
     }
     return std::nullopt;

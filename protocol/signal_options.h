@@ -1,7 +1,6 @@
 #pragma once
 
 #include "protocol/exact_decimal.h"
-#include "protocol/loading_plan.h"
 #include "protocol/time_mode.h"
 
 #include <optional>
@@ -42,8 +41,9 @@ enum class SignalOptionProblem {
     TimeDecimalsWithSampling, // the times of samples take the interval's decimals
 };
 
+// `timeDecimals` are the plan's chosen time decimals, none for auto.
 std::optional<SignalOptionProblem> signalOptionProblem(const SignalOptions &options,
                                                        const TimeMode &mode,
-                                                       const LoadingPlan &plan);
+                                                       std::optional<int> timeDecimals);
 
 } // namespace protocol

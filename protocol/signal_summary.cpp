@@ -155,7 +155,7 @@ SignalSummary summarizeSignal(const LoadingPlan &plan, const TimeMode &mode,
 {
     SignalSummary summary;
     summary.stages = plan.stages.size();
-    summary.optionProblem = signalOptionProblem(options, mode, plan);
+    summary.optionProblem = signalOptionProblem(options, mode, plan.timeDecimals);
     if (summary.optionProblem) {
         summary.refusal = SignalRefusal::OptionsConflict;
         return summary;
