@@ -29,8 +29,9 @@ constexpr CliTexts kChinese{
                            "例如以 mm 代替 m。\n",
 
     .cyclesNotWhole = "选项 --cycles 的值“{1}”须为整数：{2}",
-    .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件、给出 --decimals "
-                       "或改变首向、回零时，线性阶梯按整数次循环展开",
+    .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件或 values 格式、给出 "
+                       "--decimals、--max-step 或 --summary、改变首向或回零时，"
+                       "线性阶梯按整数次循环展开",
     .geometricCyclesWhy = "几何级数阶梯每级的循环次数为整数",
     .notTogether = "选项 {1} 与 {2} 不能同时使用",
     .optionNotUsedBy = "选项 {1} 不用于{2}",
@@ -134,9 +135,9 @@ constexpr CliTexts kEnglish{
                            "the amplitudes in a smaller unit, mm rather than m for instance.\n",
 
     .cyclesNotWhole = "the value “{1}” of --cycles must be whole: {2}",
-    .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files, --decimals, "
-                       "another first direction or an end at zero, the linear ladder runs whole "
-                       "cycles",
+    .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files or values, "
+                       "--decimals, --max-step or --summary, another first direction or an end at "
+                       "zero, the linear ladder runs whole cycles",
     .geometricCyclesWhy = "a geometric ladder runs whole cycles at each level",
     .notTogether = "the options {1} and {2} cannot be used together",
     .optionNotUsedBy = "the option {1} is not used by the {2}",

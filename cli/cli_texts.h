@@ -32,13 +32,13 @@ struct CliTexts {
     const char *cyclesNotWhole; // {1} the value, {2} why
     const char *linearCyclesWhy;
     const char *geometricCyclesWhy;
-    const char *notTogether;       // {1}, {2} the options
-    const char *optionNotUsedBy;   // {1} the option, {2} the origin
-    const char *originLacks;       // {1} the origin, {2} the option
-    const char *originProblem;     // {1} the origin with its values, {2} what is wrong
-    const char *valueTitle;        // {1} what the missing value is
-    const char *needsSeconds;       // {1} the option
-    const char *valuesNoHeader;     // {1} the option
+    const char *notTogether;     // {1}, {2} the options
+    const char *optionNotUsedBy; // {1} the option, {2} the origin
+    const char *originLacks;     // {1} the origin, {2} the option
+    const char *originProblem;   // {1} the origin with its values, {2} what is wrong
+    const char *valueTitle;      // {1} what the missing value is
+    const char *needsSeconds;    // {1} the option
+    const char *valuesNoHeader;  // {1} the option
     const char *summaryWithOutput;
     const char *optionValueProblem; // {1} the option as typed, {2} the problem
     const char *endAtZeroWithReturns;

@@ -241,8 +241,8 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
         ->check(choiceCheck(texts, kShapeChoices));
     options.add("max-step", "X", texts.maxStepHelp)->check(positiveNumberCheck(texts));
     options.add("max-speed", "V", texts.maxSpeedHelp)->check(positiveNumberCheck(texts));
-    app.add_flag_callback("--summary", [&arguments] { arguments.summary = true; },
-                          texts.summaryHelp);
+    app.add_flag_callback(
+        "--summary", [&arguments] { arguments.summary = true; }, texts.summaryHelp);
     options.add("format", "csv|csv-comma-decimal|tsv|values|opensees", texts.formatHelp, "csv")
         ->check(choiceCheck(texts, kFormatChoices));
     // Set as they are parsed, so the last of the two wins.
@@ -269,8 +269,8 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     request.timeMode = *timeModeFromText(arguments.text("time"));
     const bool counted = request.timeMode.base == protocol::TimeMode::Base::PointIndex;
     if (counted && arguments.has("time-decimals")) {
-        return reportUsageError(
-            err, filled(cliTexts(language).needsSeconds, {"--time-decimals"}), language);
+        return reportUsageError(err, filled(cliTexts(language).needsSeconds, {"--time-decimals"}),
+                                language);
     }
     auto signal = signalOptions(arguments, request.timeMode, language);
     if (const auto *problem = std::get_if<std::string>(&signal)) {

@@ -13,10 +13,10 @@
 #include "protocol/ladder_rows.h"
 #include "protocol/message_pattern.h"
 #include "protocol/plan_messages.h"
+#include "protocol/protocol_counts.h"
 #include "protocol/signal_messages.h"
 #include "protocol/signal_rows.h"
 #include "protocol/signal_summary.h"
-#include "protocol/protocol_counts.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,8 +40,7 @@ ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, L
     return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
 }
 
-ExitStatus planRefusal(const protocol::SignalSummary &summary, std::ostream &err,
-                       Language language)
+ExitStatus planRefusal(const protocol::SignalSummary &summary, std::ostream &err, Language language)
 {
     const CliTexts &texts = cliTexts(language);
     const std::string reason =
@@ -69,8 +68,8 @@ struct RowsToWrite {
 // The rows of the request, its summary when that is asked for instead, or the status once their
 // refusal is reported. A plan's stages, which may number a million, are moved into its rows
 // rather than copied.
-std::variant<RowsToWrite, protocol::SignalSummary, ExitStatus> rowsOf(CliRequest &request, std::ostream &err,
-                                             Language language)
+std::variant<RowsToWrite, protocol::SignalSummary, ExitStatus>
+rowsOf(CliRequest &request, std::ostream &err, Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {

@@ -59,9 +59,9 @@ std::string optionProblem(protocol::SignalOptionProblem problem, std::string_vie
 
 } // namespace
 
-std::variant<protocol::SignalOptions, std::string>
-signalOptions(const TypedArguments &arguments, const protocol::TimeMode &mode,
-              protocol::Language language)
+std::variant<protocol::SignalOptions, std::string> signalOptions(const TypedArguments &arguments,
+                                                                 const protocol::TimeMode &mode,
+                                                                 protocol::Language language)
 {
     const CliTexts &texts = cliTexts(language);
     if (arguments.has(kInterval) && arguments.has(kRate)) {

@@ -11,6 +11,6 @@
 // The signal options the arguments give (--sample-interval or --sample-rate, --shape, --max-step,
 // --max-speed), each value read exactly, or the usage problem with them worded in the language:
 // a sample interval that cannot be written, or options that do not go together or with the time.
-std::variant<protocol::SignalOptions, std::string>
-signalOptions(const TypedArguments &arguments, const protocol::TimeMode &mode,
-              protocol::Language language);
+std::variant<protocol::SignalOptions, std::string> signalOptions(const TypedArguments &arguments,
+                                                                 const protocol::TimeMode &mode,
+                                                                 protocol::Language language);

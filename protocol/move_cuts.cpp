@@ -107,7 +107,8 @@ double MoveCuts::seconds(std::int64_t from, std::int64_t to, bool hold, std::int
         return nearestDouble(m_hold);
     }
     if (m_mode.base == TimeMode::Base::ConstantRate) {
-        return static_cast<double>(distance(from, to)) / (m_unitsPerAmplitude * nearestDouble(m_rate));
+        return static_cast<double>(distance(from, to)) /
+               (m_unitsPerAmplitude * nearestDouble(m_rate));
     }
     return nearestDouble(m_period) / m_points;
 }
@@ -133,10 +134,9 @@ double MoveCuts::peakAcceleration(std::int64_t from, std::int64_t to, bool hold,
     if (hold || from == to || rows == 0) {
         return 0;
     }
-    return protocol::peakAcceleration(
-        m_options.shape, m_quarterWaves, from, to,
-        static_cast<double>(distance(from, to)) / m_unitsPerAmplitude,
-        seconds(from, to, hold, rows));
+    return protocol::peakAcceleration(m_options.shape, m_quarterWaves, from, to,
+                                      static_cast<double>(distance(from, to)) / m_unitsPerAmplitude,
+                                      seconds(from, to, hold, rows));
 }
 
 bool MoveCuts::tooFast(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const

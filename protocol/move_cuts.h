@@ -31,8 +31,7 @@ public:
     double seconds(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const;
     // Its peak speed (amplitude units per second) and acceleration; 0 for a hold.
     double peakSpeed(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const;
-    double peakAcceleration(std::int64_t from, std::int64_t to, bool hold,
-                            std::int64_t rows) const;
+    double peakAcceleration(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const;
     // Whether its peak speed is above the options' largest.
     bool tooFast(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const;
 

@@ -23,19 +23,17 @@ ExactDecimal nearestWritten(std::uint64_t unitsPastLast)
     return {std::max<std::uint64_t>((unitsPastLast + 5) / 10, 1), -kMaxDecimals};
 }
 
-std::string refusedInterval(std::string_view asked, std::uint64_t unitsPastLast,
-                            Language language)
+std::string refusedInterval(std::string_view asked, std::uint64_t unitsPastLast, Language language)
 {
-    return message(Message::IntervalTooManyDecimals, language,
-                   {asked, decimalText(nearestWritten(unitsPastLast)),
-                    std::to_string(kMaxDecimals)});
+    return message(
+        Message::IntervalTooManyDecimals, language,
+        {asked, decimalText(nearestWritten(unitsPastLast)), std::to_string(kMaxDecimals)});
 }
 
 } // namespace
 
 std::variant<ExactDecimal, std::string> readSampleInterval(std::string_view text,
-                                                           SamplingValue value,
-                                                           Language language)
+                                                           SamplingValue value, Language language)
 {
     const bool rate = value == SamplingValue::Rate;
     const std::optional<double> number = parsePositiveNumber(text);
@@ -44,8 +42,8 @@ std::variant<ExactDecimal, std::string> readSampleInterval(std::string_view text
                        language);
     }
     // A number with more digits than are held exactly is refused by its nearest double.
-    const ExactDecimal typed = exactDecimalOf(text).value_or(
-        exactDecimalOfDouble(*number).value_or(ExactDecimal{}));
+    const ExactDecimal typed =
+        exactDecimalOf(text).value_or(exactDecimalOfDouble(*number).value_or(ExactDecimal{}));
     if (typed.mantissa == 0) {
         return message(rate ? Message::SampleRateNotPositive : Message::IntervalNotPositive,
                        language);
@@ -62,7 +60,8 @@ std::variant<ExactDecimal, std::string> readSampleInterval(std::string_view text
     if (units && units->exact && units->whole > 0) {
         return withoutTrailingZeros({units->whole, -kMaxDecimals});
     }
-    const std::uint64_t pastLast = wholeUnitsIn(kOne, shifted(typed, -kMaxDecimals - 1)).value_or(0);
+    const std::uint64_t pastLast =
+        wholeUnitsIn(kOne, shifted(typed, -kMaxDecimals - 1)).value_or(0);
     return refusedInterval("1/" + decimalText(typed), pastLast, language);
 }
 

@@ -18,8 +18,7 @@ enum class SamplingValue { Interval, Rate };
 // not a finite number above 0, or an interval (1 / the rate) that needs more than kMaxDecimals
 // decimals to write its times exactly, naming the nearest interval that works.
 std::variant<ExactDecimal, std::string> readSampleInterval(std::string_view text,
-                                                           SamplingValue value,
-                                                           Language language);
+                                                           SamplingValue value, Language language);
 
 // The decimals the times k x interval are written with: the interval's own (0.0025 has 4).
 int intervalDecimals(ExactDecimal interval);

@@ -80,9 +80,9 @@ void SignalRows::writeTime(TableRow &row)
         double time = m_moveEnd;
         if (m_at < m_count) {
             const double s = static_cast<double>(m_at) / static_cast<double>(m_count);
-            time = m_moveStart + (m_moveEnd - m_moveStart) *
-                                     shapedTime(m_options.shape, m_cuts.quarterWaves(),
-                                                m_move.from, m_move.to, s);
+            time = m_moveStart + (m_moveEnd - m_moveStart) * shapedTime(m_options.shape,
+                                                                        m_cuts.quarterWaves(),
+                                                                        m_move.from, m_move.to, s);
         }
         protocol::writeTime(m_mode, m_timeDecimals, time, row.time);
     }
@@ -113,8 +113,7 @@ bool SignalRows::next(TableRow &row)
 }
 
 std::unique_ptr<RowSource> signalRows(LoadingPlan &&plan, const TimeMode &mode,
-                                      const SignalOptions &options,
-                                      const SignalSummary &summary)
+                                      const SignalOptions &options, const SignalSummary &summary)
 {
     // A refusal of the options alone leaves the plan's own summary passing: it gives no rows.
     if (!options.cutsMoves() && !summary.refused()) {

@@ -56,7 +56,6 @@ private:
 // The rows the options ask for: the plan's own rows (PlanRows) when they cut no move, else
 // SignalRows. The summary is summarizeSignal's for the same plan, mode and options.
 std::unique_ptr<RowSource> signalRows(LoadingPlan &&plan, const TimeMode &mode,
-                                      const SignalOptions &options,
-                                      const SignalSummary &summary);
+                                      const SignalOptions &options, const SignalSummary &summary);
 
 } // namespace protocol

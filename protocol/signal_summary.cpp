@@ -76,8 +76,7 @@ public:
     std::optional<std::size_t> shortStage;
 
 private:
-    void add(std::size_t stage, std::int64_t from, std::int64_t to, bool hold,
-             std::int64_t times)
+    void add(std::size_t stage, std::int64_t from, std::int64_t to, bool hold, std::int64_t times)
     {
         if (times <= 0) {
             return;
@@ -115,8 +114,8 @@ private:
 };
 
 // The time decimals of steps in seconds, or the plan's refusal of times written alike.
-void chooseStepTimeDecimals(SignalSummary &summary, const LoadingPlan &plan,
-                            const TimeMode &mode, const MoveTally &tally)
+void chooseStepTimeDecimals(SignalSummary &summary, const LoadingPlan &plan, const TimeMode &mode,
+                            const MoveTally &tally)
 {
     PlanSummary &own = summary.plan;
     if (tally.shortStage) {
@@ -128,8 +127,8 @@ void chooseStepTimeDecimals(SignalSummary &summary, const LoadingPlan &plan,
         return;
     }
     if (!plan.timeDecimals) {
-        own.timeDecimals = std::max(
-            own.timeDecimals, fewestTimeDecimals(tally.shortestStep).value_or(kMaxDecimals));
+        own.timeDecimals = std::max(own.timeDecimals,
+                                    fewestTimeDecimals(tally.shortestStep).value_or(kMaxDecimals));
     }
     if (!(*own.durationSeconds < kMostTimeUnits * lastTimeUnit(own.timeDecimals))) {
         own.refusal = PlanRefusal::TimeTooLongForDecimals;
@@ -190,8 +189,8 @@ SignalSummary summarizeSignal(const LoadingPlan &plan, const TimeMode &mode,
             summary.plan.refusal = PlanRefusal::TimeNotFinite;
             return summary;
         }
-        summary.lengthenedSeconds = std::max(
-            0.0, parseWholeNumber(*summary.duration).value_or(0) - summary.plan.durationSeconds.value_or(0));
+        summary.lengthenedSeconds = std::max(0.0, parseWholeNumber(*summary.duration).value_or(0) -
+                                                      summary.plan.durationSeconds.value_or(0));
     } else if (inSeconds) {
         summary.duration = writeDecimals(*summary.plan.durationSeconds, summary.timeDecimals);
     }

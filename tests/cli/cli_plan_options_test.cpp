@@ -122,32 +122,30 @@ TEST_P(CliPlanRefusals, AreRefusedNamingWhyAndWriteNothing)
 // AISC 341 starts at 0.00375 times the reference.
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliPlanRefusals,
-    testing::Values(OptionError{"DriftOfANanometre",
-                                {"--preset", "aisc341", "--reference", "1e-9"},
-                                {"第1级", "幅值 0.00000000000375", "须 14 位小数", "最多 9 位",
-                                 "较小的单位"}},
-                    OptionError{"DriftOfTenMicrometres",
-                                {"--preset", "aisc341", "--reference", "1e-5"},
-                                {"第1级", "幅值 0.0000000375", "须 10 位小数"}},
-                    OptionError{"NoDecimalsForOpenSees",
-                                {"--preset", "aisc341", "--reference", "1", "--decimals", "0",
-                                 "--format", "opensees"},
-                                {"第1级", "以所选的 0 位小数写作 0", "至少 5 位小数"}},
-                    // 4400 s of the default ladder at a rate of 1, every 10 µs.
-                    OptionError{"SampledBeyondTheRowLimit",
-                                {"--time", "rate:1", "--sample-interval", "0.00001"},
-                                {"440000001 行", "100000000", "采样间隔"}},
-                    OptionError{"SteppedBeyondTheRowLimit",
-                                {"--max-step", "0.000001"},
-                                {"4400000001 行"}},
-                    // The second stage, 20, at 40 s a cycle peaks at 2 a second; as a sine
-                    // the first, 10, peaks at π/2.
-                    OptionError{"FasterThanTheActuator",
-                                {"--time", "period:40", "--max-speed", "1.5"},
-                                {"第2级", "每秒 2", "最大速度 1.5"}},
-                    OptionError{"SineFasterThanTheActuator",
-                                {"--time", "period:40", "--max-speed", "1.5", "--shape", "sine"},
-                                {"第1级", "每秒 1.5708"}}),
+    testing::Values(
+        OptionError{"DriftOfANanometre",
+                    {"--preset", "aisc341", "--reference", "1e-9"},
+                    {"第1级", "幅值 0.00000000000375", "须 14 位小数", "最多 9 位", "较小的单位"}},
+        OptionError{"DriftOfTenMicrometres",
+                    {"--preset", "aisc341", "--reference", "1e-5"},
+                    {"第1级", "幅值 0.0000000375", "须 10 位小数"}},
+        OptionError{
+            "NoDecimalsForOpenSees",
+            {"--preset", "aisc341", "--reference", "1", "--decimals", "0", "--format", "opensees"},
+            {"第1级", "以所选的 0 位小数写作 0", "至少 5 位小数"}},
+        // 4400 s of the default ladder at a rate of 1, every 10 µs.
+        OptionError{"SampledBeyondTheRowLimit",
+                    {"--time", "rate:1", "--sample-interval", "0.00001"},
+                    {"440000001 行", "100000000", "采样间隔"}},
+        OptionError{"SteppedBeyondTheRowLimit", {"--max-step", "0.000001"}, {"4400000001 行"}},
+        // The second stage, 20, at 40 s a cycle peaks at 2 a second; as a sine
+        // the first, 10, peaks at π/2.
+        OptionError{"FasterThanTheActuator",
+                    {"--time", "period:40", "--max-speed", "1.5"},
+                    {"第2级", "每秒 2", "最大速度 1.5"}},
+        OptionError{"SineFasterThanTheActuator",
+                    {"--time", "period:40", "--max-speed", "1.5", "--shape", "sine"},
+                    {"第1级", "每秒 1.5708"}}),
     [](const testing::TestParamInfo<OptionError> &param) { return std::string(param.param.name); });
 
 TEST(CliPlanOptions, DriftInRadiansIsWrittenExactly)

@@ -6,9 +6,8 @@
 namespace {
 
 // Segments of 1 s sampled every 0.3 s take 4 samples, those of 2 s take 7: 44 samples of 0.3 s.
-const Arguments kSampledSine{"--cycles", "1",      "--step",            "1",
-                             "--final",  "2",      "--time",            "rate:1",
-                             "--shape",  "sine",   "--sample-interval", "0.3"};
+const Arguments kSampledSine{"--cycles", "1",      "--step",  "1",    "--final",           "2",
+                             "--time",   "rate:1", "--shape", "sine", "--sample-interval", "0.3"};
 
 TEST(CliSignals, TheSummaryNamesEachFigureInTheMessageLanguage)
 {
@@ -34,7 +33,8 @@ TEST(CliSignals, ValuesAreTheCommandAloneAtTheSampleRate)
     const ProcessResult run = runCli({"--cycles", "1", "--step", "1", "--final", "1", "--time",
                                       "rate:1", "--sample-rate", "2", "--format", "values"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "0.00\r\n0.50\r\n1.00\r\n0.50\r\n0.00\r\n-0.50\r\n-1.00\r\n-0.50\r\n0.00\r\n");
+    EXPECT_EQ(run.out,
+              "0.00\r\n0.50\r\n1.00\r\n0.50\r\n0.00\r\n-0.50\r\n-1.00\r\n-0.50\r\n0.00\r\n");
 }
 
 TEST(CliSignals, ASampledTableEndsAtThePlansEndOnASample)

@@ -214,7 +214,8 @@ TEST_P(SampledCommands, MatchTheExactReferenceSampleBySample)
     const Interval interval = intervalOf(sampled.interval);
     const std::int64_t perSecond = powerOfTen(interval.decimals);
     const bool withZero = sampled.plan.zeroOption == ZeroOption::WithZero;
-    std::vector<std::pair<std::string, std::int64_t>> expected{{withPoint(0, interval.decimals), 0}};
+    std::vector<std::pair<std::string, std::int64_t>> expected{
+        {withPoint(0, interval.decimals), 0}};
     std::vector<long double> sineExact{0};
     std::int64_t from = 0;
     for (const Corner &corner : corners(sampled.plan, sampled.mode)) {
@@ -265,36 +266,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         testing::Values(
             // 1.1 s at 0.1 s is 11 samples; binary division would make it 12.
-            SampledPlan{"ElevenTenthsAtARate",
-                        planOf({{1.1, 1}, {2, 2}}, ZeroOption::WithZero),
-                        TimeMode::constantRate(1),
-                        "0.1"},
+            SampledPlan{"ElevenTenthsAtARate", planOf({{1.1, 1}, {2, 2}}, ZeroOption::WithZero),
+                        TimeMode::constantRate(1), "0.1"},
             SampledPlan{"SegmentsRoundedUpOneByOne",
                         planOf({{1, 1}, {2.5, 1}}, ZeroOption::WithZero),
-                        TimeMode::constantRate(0.3),
-                        "0.25"},
+                        TimeMode::constantRate(0.3), "0.25"},
             SampledPlan{"HoldsRoundedUp",
                         planOf({held(1.5, 2, 0.25), {0.75, 1}}, ZeroOption::WithZero),
-                        TimeMode::constantRate(2),
-                        "0.2"},
-            SampledPlan{"OneSidedByPeriod",
-                        planOf({oneSided(2, 2), {1, 1}}, ZeroOption::WithZero),
-                        TimeMode::constantPeriod(3),
-                        "0.4"},
-            SampledPlan{"PullFirstWithoutZeroEndingAtZero",
-                        planOf({{1, 1}, {2.5, 2}}, ZeroOption::WithoutZero, FirstDirection::Pull,
-                               true),
-                        TimeMode::constantRate(3),
-                        "0.05"},
+                        TimeMode::constantRate(2), "0.2"},
+            SampledPlan{"OneSidedByPeriod", planOf({oneSided(2, 2), {1, 1}}, ZeroOption::WithZero),
+                        TimeMode::constantPeriod(3), "0.4"},
+            SampledPlan{
+                "PullFirstWithoutZeroEndingAtZero",
+                planOf({{1, 1}, {2.5, 2}}, ZeroOption::WithoutZero, FirstDirection::Pull, true),
+                TimeMode::constantRate(3), "0.05"},
             SampledPlan{"OneSidedWithoutZeroAndStageRates",
                         planOf({oneSided(1.25, 1), atRate(3, 1, 1.5), held(0.5, 1, 0.125)},
                                ZeroOption::WithoutZero),
-                        TimeMode::constantRate(0.5),
-                        "0.125"},
+                        TimeMode::constantRate(0.5), "0.125"},
             SampledPlan{"IntervalInWholeSeconds",
                         planOf({{4, 1}, held(7, 1, 3)}, ZeroOption::WithZero),
-                        TimeMode::constantPeriod(10),
-                        "2"}),
+                        TimeMode::constantPeriod(10), "2"}),
         testing::Values(SignalShape::Triangle, SignalShape::Sine)),
     [](const auto &param) {
         return std::string(std::get<0>(param.param).name) +

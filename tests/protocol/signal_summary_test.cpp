@@ -78,56 +78,55 @@ TEST_P(EqualSteps, AreTheFewestNoLargerThanTheStep)
               GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, EqualSteps,
-    testing::Values(
-        // 0.9 / 0.3 is 3.0000000000000004 in binary: four steps.
-        Stepped{"ExactlyThreeThirds",
-                planOf({{0.9, 1}}),
-                TimeMode::pointIndex(),
-                "0.3",
-                {{"0", "0.00"},
-                 {"1", "0.30"},
-                 {"2", "0.60"},
-                 {"3", "0.90"},
-                 {"4", "0.60"},
-                 {"5", "0.30"},
-                 {"6", "0.00"},
-                 {"7", "-0.30"},
-                 {"8", "-0.60"},
-                 {"9", "-0.90"},
-                 {"10", "-0.60"},
-                 {"11", "-0.30"},
-                 {"12", "0.00"}}},
-        // Four steps of 0.25, written with one decimal, halves away from zero.
-        Stepped{"EqualInExactArithmeticOnly",
-                planOf({oneSided(1)}, 1),
-                TimeMode::pointIndex(),
-                "0.3",
-                {{"0", "0.0"},
-                 {"1", "0.3"},
-                 {"2", "0.5"},
-                 {"3", "0.8"},
-                 {"4", "1.0"},
-                 {"5", "0.8"},
-                 {"6", "0.5"},
-                 {"7", "0.3"},
-                 {"8", "0.0"}}},
-        Stepped{"TimedAtARateWithTheHoldKept",
-                planOf({oneSided(1, 2)}),
-                TimeMode::constantRate(1),
-                "0.5",
-                {{"0.000", "0.00"},
-                 {"0.500", "0.50"},
-                 {"1.000", "1.00"},
-                 {"3.000", "1.00"},
-                 {"3.500", "0.50"},
-                 {"4.000", "0.00"}}},
-        Stepped{"AStepLargerThanTheSegment",
-                planOf({oneSided(1)}),
-                TimeMode::constantPeriod(4),
-                "5",
-                {{"0.000", "0.00"}, {"2.000", "1.00"}, {"4.000", "0.00"}}}));
+INSTANTIATE_TEST_SUITE_P(Plans, EqualSteps,
+                         testing::Values(
+                             // 0.9 / 0.3 is 3.0000000000000004 in binary: four steps.
+                             Stepped{"ExactlyThreeThirds",
+                                     planOf({{0.9, 1}}),
+                                     TimeMode::pointIndex(),
+                                     "0.3",
+                                     {{"0", "0.00"},
+                                      {"1", "0.30"},
+                                      {"2", "0.60"},
+                                      {"3", "0.90"},
+                                      {"4", "0.60"},
+                                      {"5", "0.30"},
+                                      {"6", "0.00"},
+                                      {"7", "-0.30"},
+                                      {"8", "-0.60"},
+                                      {"9", "-0.90"},
+                                      {"10", "-0.60"},
+                                      {"11", "-0.30"},
+                                      {"12", "0.00"}}},
+                             // Four steps of 0.25, written with one decimal, halves away from zero.
+                             Stepped{"EqualInExactArithmeticOnly",
+                                     planOf({oneSided(1)}, 1),
+                                     TimeMode::pointIndex(),
+                                     "0.3",
+                                     {{"0", "0.0"},
+                                      {"1", "0.3"},
+                                      {"2", "0.5"},
+                                      {"3", "0.8"},
+                                      {"4", "1.0"},
+                                      {"5", "0.8"},
+                                      {"6", "0.5"},
+                                      {"7", "0.3"},
+                                      {"8", "0.0"}}},
+                             Stepped{"TimedAtARateWithTheHoldKept",
+                                     planOf({oneSided(1, 2)}),
+                                     TimeMode::constantRate(1),
+                                     "0.5",
+                                     {{"0.000", "0.00"},
+                                      {"0.500", "0.50"},
+                                      {"1.000", "1.00"},
+                                      {"3.000", "1.00"},
+                                      {"3.500", "0.50"},
+                                      {"4.000", "0.00"}}},
+                             Stepped{"AStepLargerThanTheSegment",
+                                     planOf({oneSided(1)}),
+                                     TimeMode::constantPeriod(4),
+                                     "5",
+                                     {{"0.000", "0.00"}, {"2.000", "1.00"}, {"4.000", "0.00"}}}));
 
 struct SpeedLimit {
     const char *name;
@@ -184,33 +183,33 @@ TEST_P(SpeedLimits, RefuseTheFirstStageAboveThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, SpeedLimits,
-    testing::Values(
-        SpeedLimit{"TheRateItself", planOf({{1, 1}, {2, 1}}), TimeMode::constantRate(2),
-                   limited("2"), std::nullopt},
-        SpeedLimit{"AStageOwnRate", planOf({{1, 1}, atRate(2, 3), {3, 1}}),
-                   TimeMode::constantRate(2), limited("2.5"), 1},
-        // 1.05 / (0.3 / 4) is 14.000000000000002 in binary.
-        SpeedLimit{"ExactlyAtTheLimitByPeriod", planOf({{1.05, 1}}), TimeMode::constantPeriod(0.3),
-                   limited("14"), std::nullopt},
-        SpeedLimit{"ALargerStageByPeriod", planOf({{1, 1}, {3, 1}}), TimeMode::constantPeriod(4),
-                   limited("2"), 1},
-        // 1 at a rate of 1 takes 4 samples of 0.3 s: 1/1.2 a second.
-        SpeedLimit{"SlowedBySampling", planOf({oneSided(1)}), TimeMode::constantRate(1),
-                   limited("0.84", SignalShape::Triangle, "0.3"), std::nullopt},
-        SpeedLimit{"AboveItStillSampled", planOf({oneSided(1)}), TimeMode::constantRate(1),
-                   limited("0.83", SignalShape::Triangle, "0.3"), 0},
-        // The sine's quarter waves peak at π/2 times the rate.
-        SpeedLimit{"TheSinePeakAboveTheRate", planOf({{1, 1}}), TimeMode::constantRate(1),
-                   limited("1.57", SignalShape::Sine), 0},
-        SpeedLimit{"TheSinePeakWithin", planOf({{1, 1}}), TimeMode::constantRate(1),
-                   limited("1.571", SignalShape::Sine), std::nullopt}));
+    testing::Values(SpeedLimit{"TheRateItself", planOf({{1, 1}, {2, 1}}), TimeMode::constantRate(2),
+                               limited("2"), std::nullopt},
+                    SpeedLimit{"AStageOwnRate", planOf({{1, 1}, atRate(2, 3), {3, 1}}),
+                               TimeMode::constantRate(2), limited("2.5"), 1},
+                    // 1.05 / (0.3 / 4) is 14.000000000000002 in binary.
+                    SpeedLimit{"ExactlyAtTheLimitByPeriod", planOf({{1.05, 1}}),
+                               TimeMode::constantPeriod(0.3), limited("14"), std::nullopt},
+                    SpeedLimit{"ALargerStageByPeriod", planOf({{1, 1}, {3, 1}}),
+                               TimeMode::constantPeriod(4), limited("2"), 1},
+                    // 1 at a rate of 1 takes 4 samples of 0.3 s: 1/1.2 a second.
+                    SpeedLimit{"SlowedBySampling", planOf({oneSided(1)}), TimeMode::constantRate(1),
+                               limited("0.84", SignalShape::Triangle, "0.3"), std::nullopt},
+                    SpeedLimit{"AboveItStillSampled", planOf({oneSided(1)}),
+                               TimeMode::constantRate(1),
+                               limited("0.83", SignalShape::Triangle, "0.3"), 0},
+                    // The sine's quarter waves peak at π/2 times the rate.
+                    SpeedLimit{"TheSinePeakAboveTheRate", planOf({{1, 1}}),
+                               TimeMode::constantRate(1), limited("1.57", SignalShape::Sine), 0},
+                    SpeedLimit{"TheSinePeakWithin", planOf({{1, 1}}), TimeMode::constantRate(1),
+                               limited("1.571", SignalShape::Sine), std::nullopt}));
 
 TEST(SignalSummary, CountsTheRowsOfASampledPlanBeyondTheLimit)
 {
     // 4000 s a cycle at 100 samples a second, 1000 cycles.
-    const protocol::SignalSummary summary = protocol::summarizeSignal(
-        planOf({{1000, 1000}}), TimeMode::constantRate(1), limited("1000", SignalShape::Triangle,
-                                                                   "0.01"));
+    const protocol::SignalSummary summary =
+        protocol::summarizeSignal(planOf({{1000, 1000}}), TimeMode::constantRate(1),
+                                  limited("1000", SignalShape::Triangle, "0.01"));
     EXPECT_EQ(summary.refusal, protocol::SignalRefusal::TooManyRows);
     EXPECT_EQ(summary.rows, 400'000'001);
     EXPECT_NE(protocol::signalRefusalMessage(summary, protocol::kMaxPlanRows).find("400000001"),
@@ -228,8 +227,8 @@ TEST(SignalSummary, GivesTheSampledDurationAndPeaks)
     EXPECT_DOUBLE_EQ(summary.lengthenedSeconds, 0.8);
     EXPECT_DOUBLE_EQ(*summary.peakSpeed, 1 / 1.2 * 3.14159265358979323846 / 2);
     // a (π / 2D)², with D = 1.2 s.
-    EXPECT_DOUBLE_EQ(*summary.peakAcceleration, 3.14159265358979323846 * 3.14159265358979323846 /
-                                                    (4 * 1.2 * 1.2));
+    EXPECT_DOUBLE_EQ(*summary.peakAcceleration,
+                     3.14159265358979323846 * 3.14159265358979323846 / (4 * 1.2 * 1.2));
 }
 
 } // namespace
