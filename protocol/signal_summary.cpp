@@ -52,7 +52,7 @@ public:
                 if (k > 0) {
                     add(index, point(k - 1), point(k), false, stage.cycles);
                 }
-                if (holds(stage) && point(k) != 0) {
+                if (holds(stage) && shape.signs[static_cast<std::size_t>(k)] != 0) {
                     add(index, point(k), point(k), true, stage.cycles);
                 }
             }
@@ -161,6 +161,13 @@ SignalSummary summarizeSignal(const LoadingPlan &plan, const TimeMode &mode,
     }
     summary.plan = summarizePlan(plan, mode, options.cutsMoves() ? kMaxPlanRows : rowLimit);
     summary.rows = summary.plan.rows;
+    // Sampled times are whole multiples of the interval, written with its decimals: the plan's
+    // own time decimals, and what they refuse, do not apply.
+    const auto refusal = summary.plan.refusal;
+    if (options.sampleInterval && (refusal == PlanRefusal::TimesWrittenAlike ||
+                                   refusal == PlanRefusal::TimeTooLongForDecimals)) {
+        summary.plan.refusal.reset();
+    }
     if (summary.plan.refusal) {
         return summary;
     }

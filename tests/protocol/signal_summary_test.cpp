@@ -216,6 +216,20 @@ TEST(SignalSummary, CountsTheRowsOfASampledPlanBeyondTheLimit)
               std::string::npos);
 }
 
+TEST(SignalSummary, SamplingTakesThePlaceOfTheTimeDecimals)
+{
+    // Segments of 10^-10 s, which no time decimals write apart, each take one sample.
+    const LoadingPlan plan = planOf({oneSided(0.01)});
+    const TimeMode mode = TimeMode::constantRate(1e8);
+    EXPECT_EQ(protocol::summarizePlan(plan, mode).refusal,
+              protocol::PlanRefusal::TimesWrittenAlike);
+    const SignalOptions options = limited("1e9", SignalShape::Triangle, "0.001");
+    const protocol::SignalSummary summary = protocol::summarizeSignal(plan, mode, options);
+    EXPECT_FALSE(summary.refused());
+    EXPECT_EQ(rowsOf(plan, mode, options),
+              (std::vector<Row>{{"0.000", "0.00"}, {"0.001", "0.01"}, {"0.002", "0.00"}}));
+}
+
 TEST(SignalSummary, GivesTheSampledDurationAndPeaks)
 {
     // Segments of 1 s at a rate of 1, sampled every 0.3 s: 4 samples, 1.2 s each.
