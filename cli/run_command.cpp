@@ -5,13 +5,13 @@
 #include "cli/command_line.h"
 #include "cli/error_terminal.h"
 #include "cli/message_language.h"
-#include "cli/opensees_files.h"
 #include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
 #include "protocol/ladder_rows.h"
 #include "protocol/message_pattern.h"
+#include "protocol/opensees_files.h"
 #include "protocol/plan_messages.h"
 #include "protocol/protocol_counts.h"
 #include "protocol/signal_messages.h"
@@ -141,7 +141,7 @@ ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
 ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::ostream &out,
                               std::ostream &err, Language language)
 {
-    OpenSeesFiles files(name);
+    protocol::OpenSeesFiles files(name);
     if (!files.write(rows)) {
         rows.endLine();
         err << protocol::filled(cliTexts(language).notWrittenToFile,

@@ -8,7 +8,8 @@
 #   3. makes a ZIP and an NSIS installer with CPack (build-windows-package/packages);
 #   4. starts the window from the unpacked ZIP under Wine and Xvfb, clicks Generate and checks a
 #      screenshot for the columns and the red curve (scripts/windows-window-check.sh);
-#   5. installs and uninstalls silently under Wine and checks what each leaves.
+#   5. installs and uninstalls silently under Wine, for the current user and for all users, and
+#      checks what each leaves (scripts/windows-installer-check.sh).
 # It installs what is missing (apt-get, sudo when not root). Building Qt takes about 5 minutes on
 # 15 cores; its log goes to a file in the cache folder. At the end it prints where the packages
 # and the screenshot are.
@@ -89,37 +90,9 @@ export WINEPREFIX="$PWD/$build/wine-prefix"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   scripts/windows-window-check.sh "$program" "$build/window-check"
 
-# The installer, run silently under Wine: the program, its Start-menu entries and its uninstaller
-# must be where Windows looks for them, and the uninstaller must take them away again.
+# The installer, run silently under Wine in each of its modes, and the uninstaller after it.
 echo "windows-package: installing and uninstalling under Wine"
-wineserver=/usr/lib/wine/wineserver64
-drive_c="$WINEPREFIX/drive_c"
-installed="$drive_c/Program Files/Tessarin"
-start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin"
-installed_files=("$installed/bin/tessarin.exe" "$installed/bin/tessarin-cli.exe"
-  "$installed/bin/platforms/qwindows.dll" "$installed/Uninstall.exe"
-  "$start_menu/Tessarin.lnk" "$start_menu/Uninstall.lnk")
-# Each run ends when Wine has ended, before its X server goes.
-run_under_x() {
-  xvfb-run -a sh -c '"$@" && "$0" -w' "$wineserver" "$@"
-}
-# What an interrupted run installed would pass for this run's.
-rm -rf "$installed" "$start_menu"
-run_under_x cmake/wine-run.sh "$installer" /S
-for file in "${installed_files[@]}"; do
-  [ -f "$file" ] || {
-    echo "windows-package: the installer did not make $file" >&2
-    exit 1
-  }
-done
-# The uninstaller runs a copy of itself and returns at once; the copy has ended when Wine has.
-run_under_x cmake/wine-run.sh "$installed/Uninstall.exe" /S
-for file in "${installed_files[@]}"; do
-  [ ! -e "$file" ] || {
-    echo "windows-package: the uninstaller left $file" >&2
-    exit 1
-  }
-done
+scripts/windows-installer-check.sh "$installer"
 
 echo "windows-package: done"
 echo "  ZIP:        $zip ($(du -k "$zip" | cut -f1) KiB)"

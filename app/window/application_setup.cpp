@@ -2,12 +2,8 @@
 
 #include "app/settings/stored_choices.h"
 #include "app/window/translations.h"
-#include "app/window/window_font.h"
-
-#include <QApplication>
 
 void setUpApplication()
 {
-    QApplication::setFont(windowFont());
     useLanguage(stored_choices::language());
 }

@@ -6,6 +6,7 @@
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "app/window/about_box.h"
+#include "app/window/column_table.h"
 #include "app/window/column_texts.h"
 #include "app/window/generate_command.h"
 #include "app/window/protocol_document.h"
@@ -15,6 +16,7 @@
 #include "app/window/window_messages.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
+#include "protocol/series_rows.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -35,7 +37,7 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(makeWindowIcon());
-    setFont(windowFont());
+    setFont(windowFont(languageInUse()));
 
     // The controls keep their own area of the client's size; the menu bar sits above it.
     m_controlArea = new QWidget(this);
@@ -57,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     setColumnsVisible(false);
     showDocument();
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    fitAroundControls();
     m_zeroOption->setFocus();
     centreOnScreen();
 }
@@ -138,10 +140,19 @@ void MainWindow::createMenus()
     m_helpMenu->addAction(m_aboutAction);
 }
 
+void MainWindow::fitAroundControls()
+{
+    setFixedSize(m_controlArea->width(), m_controlArea->height() + menuBar()->sizeHint().height());
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The face first, so that the texts are laid out in it; the menu bar's height may change
+        // with it while the controls keep their places.
+        setFont(windowFont(languageInUse()));
         setTexts();
+        fitAroundControls();
     }
     QMainWindow::changeEvent(event);
 }
@@ -215,12 +226,22 @@ void MainWindow::setColumnsVisible(bool visible)
 
 void MainWindow::copyTable()
 {
-    ::copyTable(m_document->protocol());
+    if (!columnsEdited(*m_timeColumn, *m_amplitudeColumn)) {
+        ::copyTable(m_document->protocol());
+    } else if (const auto columns = readColumnsOrWarn(this, *m_timeColumn, *m_amplitudeColumn)) {
+        protocol::SeriesRows rows(columns->times, columns->amplitudes);
+        copyTableRows(rows);
+    }
 }
 
 void MainWindow::exportTable()
 {
-    ::exportTable(this, m_document->protocol());
+    if (!columnsEdited(*m_timeColumn, *m_amplitudeColumn)) {
+        ::exportTable(this, m_document->protocol());
+    } else if (const auto columns = readColumnsOrWarn(this, *m_timeColumn, *m_amplitudeColumn)) {
+        protocol::SeriesRows rows(columns->times, columns->amplitudes);
+        exportTableRows(this, rows, static_cast<std::int64_t>(columns->times.size()));
+    }
 }
 
 void MainWindow::copyChart()

@@ -2,6 +2,7 @@
 #include "app/window/main_window.h"
 #include "app/window/protocol_list.h"
 #include "chart/drawing_surface.h"
+#include "widgets/accessible_name/accessible_name.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/status_bar/status_bar.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
 
@@ -27,13 +27,6 @@ void setCaption(QLabel *label, const QString &caption, const QString &toolTip)
     label->setText(caption);
     label->setToolTip(toolTip);
     label->setAccessibleName(caption);
-}
-
-// Read aloud without the marks of a mnemonic, "&&" standing for "&".
-QString withoutMnemonic(const QString &caption)
-{
-    return QString(caption).replace(QRegularExpression(QStringLiteral("&(.)")),
-                                    QStringLiteral("\\1"));
 }
 
 } // namespace
@@ -105,7 +98,7 @@ void MainWindow::nameControls()
         amplitudeView->setAccessibleName(m_amplitudesLabel->text());
     }
     for (QPushButton *button : {m_generate, m_clear, m_instructions, m_exit}) {
-        button->setAccessibleName(withoutMnemonic(button->text()));
+        button->setAccessibleName(spokenCaption(button->text()));
     }
     m_chart->setAccessibleName(tr("图表"));
     m_statusBar->setAccessibleName(tr("状态栏"));

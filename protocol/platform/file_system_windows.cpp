@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 #include <windows.h>
 
@@ -63,7 +64,9 @@ std::FILE *openForReading(const std::filesystem::path &path)
         errno = EISDIR;
         return nullptr;
     }
-    return ::_wfopen(systemPath(path).c_str(), L"rb");
+    // Shared as _wfopen shares it: _wfopen_s would fail on a file another program has open to
+    // write, and keep others from writing it meanwhile.
+    return ::_wfsopen(systemPath(path).c_str(), L"rb", _SH_DENYNO);
 }
 
 std::error_code refuseUnreplaceable(const std::filesystem::path &target)
@@ -85,11 +88,12 @@ std::error_code refuseUnreplaceable(const std::filesystem::path &target)
 NewFile createExclusively(const std::filesystem::path &path, const std::filesystem::path &)
 {
     NewFile file;
-    file.descriptor =
-        ::_wopen(systemPath(path).c_str(),
-                 _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    if (file.descriptor < 0) {
-        file.error = errno == ENOENT ? missingOrNotAFolder(path) : lastCError();
+    const errno_t error = ::_wsopen_s(&file.descriptor, systemPath(path).c_str(),
+                                      _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                                      _SH_DENYNO, _S_IREAD | _S_IWRITE);
+    if (error != 0) {
+        file.error = error == ENOENT ? missingOrNotAFolder(path)
+                                     : std::error_code(error, std::generic_category());
     }
     return file;
 }

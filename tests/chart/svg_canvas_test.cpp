@@ -5,6 +5,7 @@
 #include "chart/svg_writer.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_protocol.h"
+#include "tests/chart/forwarding_canvas.h"
 #include "tests/support/svg_rendering.h"
 
 #include <QtTest>
@@ -12,34 +13,12 @@
 namespace {
 
 // Hands on everything but text, so that the drawing without it shows which pixels text holds.
-class WithoutText : public ChartCanvas
+class WithoutText : public ForwardingCanvas
 {
 public:
-    explicit WithoutText(ChartCanvas &canvas)
-        : m_canvas(canvas)
-    {}
+    using ForwardingCanvas::ForwardingCanvas;
 
-    void setScale(float left, float top, float right, float bottom) override
-    {
-        m_canvas.setScale(left, top, right, bottom);
-    }
-    void drawLine(float x1, float y1, float x2, float y2) override
-    {
-        m_canvas.drawLine(x1, y1, x2, y2);
-    }
-    void drawSegmentsThrough(const std::vector<QPointF> &userPoints, const QColor &colour) override
-    {
-        m_canvas.drawSegmentsThrough(userPoints, colour);
-    }
-    void setPixel(float x, float y, const QColor &colour) override
-    {
-        m_canvas.setPixel(x, y, colour);
-    }
-    void setCurrentPosition(float x, float y) override { m_canvas.setCurrentPosition(x, y); }
     void drawText(const QString & /*text*/, float /*degrees*/) override {}
-
-private:
-    ChartCanvas &m_canvas;
 };
 
 struct Title {

@@ -17,7 +17,8 @@ package=$(find "$out" -maxdepth 1 -name 'tessarin_*.deb')
 contents=$(dpkg-deb -c "$package")
 for file in usr/bin/tessarin usr/bin/tessarin-cli usr/share/applications/tessarin.desktop \
   usr/share/icons/hicolor/256x256/apps/tessarin.png usr/share/icons/hicolor/scalable/apps/tessarin.svg \
-  usr/share/man/man1/tessarin-cli.1 usr/share/man/zh_CN/man1/tessarin-cli.1; do
+  usr/share/man/man1/tessarin-cli.1 usr/share/man/zh_CN/man1/tessarin-cli.1 \
+  usr/share/doc/tessarin/LICENSE usr/share/doc/tessarin/THIRD-PARTY-NOTICES.txt; do
   grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
 done
 depends=$(dpkg-deb -f "$package" Depends)
