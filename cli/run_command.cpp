@@ -13,6 +13,7 @@
 #include "protocol/message_pattern.h"
 #include "protocol/opensees_files.h"
 #include "protocol/plan_messages.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/protocol_counts.h"
 #include "protocol/signal_messages.h"
 #include "protocol/signal_rows.h"
@@ -171,7 +172,12 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
                             language);
     }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    ProgressLine rows(*toWrite.source, toWrite.count, err, standardErrorIsTerminal(), language);
+    const bool onATerminal = standardErrorIsTerminal();
+    ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
+    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
+    if (!request.outputPath.empty()) {
+        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }
