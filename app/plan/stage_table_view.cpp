@@ -10,6 +10,7 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -48,10 +49,7 @@ void StageTableView::reset()
 
 QSize StageTableView::minimumSizeHint() const
 {
-    int columns = 0;
-    for (const int width : m_fitted) {
-        columns += width;
-    }
+    const int columns = std::accumulate(m_fitted.begin(), m_fitted.end(), 0);
     // Room for the row numbers and the scroll bar of a long plan.
     const int width =
         columns + m_rowNumbersWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
