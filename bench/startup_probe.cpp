@@ -2,29 +2,11 @@
 // argument, a Generate of that many rows runs first, for peak-memory figures.
 #include "app/window/application_setup.h"
 #include "app/window/main_window.h"
+#include "first_paint.h"
 #include "window_inputs.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-class EndAtFirstPaint : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            QMetaObject::invokeMethod(
-                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
