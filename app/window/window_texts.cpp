@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
 
@@ -30,11 +29,19 @@ void setCaption(QLabel *label, const QString &caption, const QString &toolTip)
     label->setAccessibleName(caption);
 }
 
-// Read aloud without the marks of a mnemonic, "&&" standing for "&".
+// Read aloud without the marks of a mnemonic, "&&" standing for "&". A plain walk rather than a
+// regular expression, which would cost the window's start-up a compilation.
 QString withoutMnemonic(const QString &caption)
 {
-    return QString(caption).replace(QRegularExpression(QStringLiteral("&(.)")),
-                                    QStringLiteral("\\1"));
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        spoken += caption[i];
+    }
+    return spoken;
 }
 
 } // namespace
