@@ -20,6 +20,8 @@ ColumnBox::ColumnBox(QWidget *parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setInputMethodHints(Qt::ImhMultiLine);
     setAcceptDrops(true);
+    // The box paints every pixel it covers, so that Qt paints nothing that lies beneath it.
+    setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setCursor(Qt::IBeamCursor);
     ownScrollBar()->setSingleStep(1);
