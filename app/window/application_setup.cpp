@@ -9,7 +9,10 @@
 
 void setUpApplication()
 {
-    QApplication::setStyle(new ApplicationStyle);
+    // The application's child, as setStyle() would make it anyway.
+    auto *style = new ApplicationStyle;
+    style->setParent(qApp);
+    QApplication::setStyle(style);
     QApplication::setFont(windowFont());
     useLanguage(stored_choices::language());
 }
