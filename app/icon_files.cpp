@@ -7,14 +7,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
+#include <QSaveFile>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-constexpr int kSvgSide = 32;
 
 bool writePng(const QString &folder, int size)
 {
@@ -34,17 +32,8 @@ bool writeSvg(const QString &folder)
     if (!QDir().mkpath(scalable)) {
         return false;
     }
-    QSvgGenerator svg;
-    svg.setFileName(scalable + QStringLiteral("/tessarin.svg"));
-    svg.setSize(QSize(kSvgSide, kSvgSide));
-    svg.setViewBox(QRect(0, 0, kSvgSide, kSvgSide));
-    svg.setTitle(QStringLiteral("Tessarin"));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        return false;
-    }
-    paintWindowIcon(painter, kSvgSide);
-    return painter.end();
+    QSaveFile file(scalable + QStringLiteral("/tessarin.svg"));
+    return file.open(QIODevice::WriteOnly) && file.write(windowIconSvg()) != -1 && file.commit();
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void showAndPaint(benchmark::State &state, const std::function<void(Box &)> &cle
 {
     const bool toEnd = state.range(1) != 0;
     QWidget window;
-    window.setFont(windowFont());
+    window.setFont(windowFont(protocol::Language::Chinese));
     window.resize(twipsRect(window, 0, 0, 2400, 2400).size());
     Box box(&window);
     box.setGeometry(twipsRect(window, 0, 0, 1815, 1980));

@@ -59,7 +59,7 @@ void drawThePreview(benchmark::State &state)
 {
     const protocol::GeneratedProtocol series = windowSeries(largestWindowPlan());
     DrawingSurface surface;
-    surface.setFont(windowFont());
+    surface.setFont(windowFont(protocol::Language::Chinese));
     surface.setFixedSize(twipsRect(surface, 0, 0, 3975, 2895).size());
     if (!showForBenchmark(surface, state)) {
         return;

@@ -85,7 +85,7 @@ void rawWidgetOperations(benchmark::State &state)
     const QString amplitudeColumn = columnText(generated.amplitudes);
 
     QWidget window;
-    window.setFont(windowFont());
+    window.setFont(windowFont(protocol::Language::Chinese));
     window.resize(twipsRect(window, 0, 0, 8505, 6150).size());
     QListWidget timeList(&window);
     QListWidget amplitudeList(&window);
@@ -133,7 +133,7 @@ template <typename List, typename Fill>
 void fillAList(benchmark::State &state, List &list, Fill fill)
 {
     const auto generated = protocol::generateProtocol(inputsForRows(state.range(0)));
-    list.setFont(windowFont());
+    list.setFont(windowFont(protocol::Language::Chinese));
     list.resize(twipsRect(list, 0, 0, 1815, 1980).size());
     if (!showForBenchmark(list, state)) {
         return;

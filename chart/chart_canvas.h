@@ -22,8 +22,9 @@ public:
                                      const QColor &colour) = 0;
     virtual void setPixel(float x, float y, const QColor &colour) = 0;
     virtual void setCurrentPosition(float x, float y) = 0;
-    // Text in the foreground colour with its top-left corner at the current position.
-    virtual void drawText(const QString &text) = 0;
+    // Text in the foreground colour with its top-left corner at the current position, turned
+    // anticlockwise about that corner by `degrees` (90 reads upwards, as a y axis's title).
+    virtual void drawText(const QString &text, float degrees) = 0;
 
 protected:
     ChartCanvas() = default;

@@ -74,14 +74,18 @@ void DrawingSurface::setCurrentPosition(float x, float y)
     m_currentY = y;
 }
 
-void DrawingSurface::drawText(const QString &text)
+void DrawingSurface::drawText(const QString &text, float degrees)
 {
     const QPointF topLeft = m_scale.toPixels(m_currentX, m_currentY);
     if (!isFinite(topLeft)) {
         return;
     }
     QPainter &p = painter();
-    p.drawText(topLeft + QPointF(0, p.fontMetrics().ascent()), text);
+    p.save();
+    p.translate(topLeft);
+    p.rotate(-degrees); // Qt turns clockwise, as y points down
+    p.drawText(QPointF(0, p.fontMetrics().ascent()), text);
+    p.restore();
 }
 
 const QImage &DrawingSurface::image() const

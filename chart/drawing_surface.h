@@ -30,7 +30,7 @@ public:
     void drawSegmentsThrough(const std::vector<QPointF> &userPoints, const QColor &colour) override;
     void setPixel(float x, float y, const QColor &colour) override;
     void setCurrentPosition(float x, float y) override;
-    void drawText(const QString &text) override;
+    void drawText(const QString &text, float degrees) override;
 
     // What has been drawn, in device pixels.
     const QImage &image() const;

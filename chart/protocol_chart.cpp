@@ -39,7 +39,7 @@ void drawProtocolChart(ChartCanvas &canvas, const protocol::GeneratedProtocol &p
     canvas.drawLine(float(-1.2 * n), 0, float(1.2 * n), 0);
     canvas.drawLine(0, float(-1.5 * a), 0, float(1.5 * a));
     canvas.setCurrentPosition(float(n / 1000), 0);
-    canvas.drawText(QStringLiteral("0"));
+    canvas.drawText(QStringLiteral("0"), 0);
 
     const std::size_t points = std::min(times.size(), amplitudes.size());
     if (points < 2) {

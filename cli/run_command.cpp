@@ -5,16 +5,17 @@
 #include "cli/command_line.h"
 #include "cli/error_terminal.h"
 #include "cli/message_language.h"
-#include "cli/opensees_files.h"
 #include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
 #include "protocol/ladder_rows.h"
 #include "protocol/message_pattern.h"
+#include "protocol/opensees_files.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/protocol_counts.h"
 
 #include <cstdint>
@@ -120,7 +121,7 @@ ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
 ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::ostream &out,
                               std::ostream &err, Language language)
 {
-    OpenSeesFiles files(name);
+    protocol::OpenSeesFiles files(name);
     if (!files.write(rows)) {
         rows.endLine();
         err << protocol::filled(cliTexts(language).notWrittenToFile,
@@ -146,7 +147,12 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    ProgressLine rows(*toWrite.source, toWrite.count, err, standardErrorIsTerminal(), language);
+    const bool onATerminal = standardErrorIsTerminal();
+    ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
+    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
+    if (!request.outputPath.empty()) {
+        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }

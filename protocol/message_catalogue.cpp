@@ -114,6 +114,15 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {PlanFileUnreadable, "无法读取文件“{1}”：{2}", "cannot read the file “{1}”: {2}"},
     {ListSeparator, "、", ", "},
 
+    {TimeColumn, "时间列", "time column"},
+    {AmplitudeColumn, "幅值列", "amplitude column"},
+    {ColumnLineNotANumber, "{1}第{2}行{3}不是数字：每行须为一个数，可带正负号和小数点，如 -12.5",
+     "line {2} of the {1}, {3}, is not a number: each line must be one number, with an optional "
+     "sign and decimal point, such as -12.5"},
+    {ColumnLonger, "{1}有{2}行，比{3}的{4}行多，两列的行数须相同",
+     "the {1} has {2} lines, more than the {4} of the {3}; the two columns must have as many "
+     "lines"},
+
     {AiscTitle, "钢结构梁柱节点资格试验", "Steel beam-to-column connection qualification"},
     {AiscReferenceNote,
      "层间位移角以弧度计：参考值为层高（或加载点到节点的力臂），参考值为 1 时幅值即为弧度",
@@ -185,6 +194,8 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {TooManyLinks, "路径中的符号链接过多", "the path has too many symbolic links"},
     {DeviceNotReady, "设备未就绪", "the device is not ready"},
     {InputOutputError, "读写磁盘时出错", "an error reading or writing the disk"},
+
+    {Interrupted, "已中断，原有文件保持不变", "interrupted; an existing file is left as it was"},
 }};
 
 // An entry out of place would give one message another's words.

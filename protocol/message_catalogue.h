@@ -85,6 +85,13 @@ enum class Message {
     PlanFileUnreadable, // {1} the file, {2} the reason
     ListSeparator,
 
+    // The window's columns as edited, read back for a table.
+    TimeColumn,
+    AmplitudeColumn,
+    ColumnLineNotANumber, // {1} the column, {2} the line's number, {3} the line quoted
+    // {1} the longer column, {2} its lines, {3} the other column, {4} its lines
+    ColumnLonger,
+
     // The presets: titles, what the reference is, how the levels go on, the values asked for.
     AiscTitle,
     AiscReferenceNote,
@@ -131,6 +138,9 @@ enum class Message {
     TooManyLinks,
     DeviceNotReady,
     InputOutputError,
+
+    // A run stopped by the user or the system while it wrote a file.
+    Interrupted,
 
     Count // not a message: how many there are
 };

@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build            # compiler and build
-  qt6-base-dev qt6-svg-dev         # Qt 6 Widgets, and SVG for the chart export
+  qt6-base-dev                     # Qt 6 Widgets
   qt6-translations-l10n            # Qt's own dialogs, buttons and menus in Chinese
   qt6-l10n-tools qt6-tools-dev     # lupdate and lrelease, and their CMake functions
   libcli11-dev libcsv-dev          # the command line's arguments, plan files in CSV
   desktop-file-utils               # validating the desktop entry
   dpkg-dev groff-base              # the package's library dependencies, checking the manual page
   libgtest-dev                     # core tests
+  librsvg2-bin                     # rsvg-convert, drawing the SVG export to compare with the chart
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
   fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions

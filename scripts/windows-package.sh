@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the whole program for 64-bit Windows on this machine and proves that its window works:
-#   1. builds Qt's base module (and its SVG module, when Debian's source can be had) for MinGW-w64
-#      from Debian's source packages of the installed Qt version, once, into a cache folder
-#      outside the checkout (TESSARIN_QT_CACHE, by default ~/.cache/tessarin/qt6-mingw), with the
-#      installed Qt's host tools;
+#   1. builds Qt's base module for MinGW-w64 from Debian's source package of the installed Qt
+#      version, once, into a cache folder outside the checkout (TESSARIN_QT_CACHE, by default
+#      ~/.cache/tessarin/qt6-mingw), with the installed Qt's host tools;
 #   2. cross-builds tessarin.exe and tessarin-cli.exe with that Qt (preset windows-package),
 #      with the DLLs and plugins they need beside them;
 #   3. makes a ZIP and an NSIS installer with CPack (build-windows-package/packages);
 #   4. starts the window from the unpacked ZIP under Wine and Xvfb, clicks Generate and checks a
 #      screenshot for the columns and the red curve (scripts/windows-window-check.sh);
-#   5. installs and uninstalls silently under Wine and checks what each leaves.
+#   5. installs and uninstalls silently under Wine, for the current user and for all users, and
+#      checks what each leaves (scripts/windows-installer-check.sh).
 # It installs what is missing (apt-get, sudo when not root). Building Qt takes about 5 minutes on
 # 15 cores; its log goes to a file in the cache folder. At the end it prints where the packages
 # and the screenshot are.
@@ -64,19 +64,6 @@ if [ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
     -DFEATURE_system_doubleconversion=OFF
 fi
 
-# Qt's SVG module, for the chart's vector export. When Debian's source of it cannot be fetched,
-# the program is built without that export (README, Windows).
-svg_version="$(dpkg-query -W -f='${Version}' qt6-svg-dev)"
-if [ ! -f "$qt/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ]; then
-  if svg_source="$(scripts/debian-source.sh "qt6-svg=$svg_version" "$cache/source")"; then
-    build_qt_module qtsvg "$qt/bin/qt-cmake" -S "$svg_source" -B "$cache/build/qtsvg" -G Ninja \
-      -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-  else
-    echo "windows-package: Debian's source of qt6-svg $svg_version cannot be had;" \
-      "the Windows program saves its chart as PNG only"
-  fi
-fi
-
 build=build-windows-package
 export TESSARIN_WINDOWS_QT="$qt"
 scripts/windows-sysroot.sh build-windows/sysroot
@@ -103,37 +90,9 @@ export WINEPREFIX="$PWD/$build/wine-prefix"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   scripts/windows-window-check.sh "$program" "$build/window-check"
 
-# The installer, run silently under Wine: the program, its Start-menu entries and its uninstaller
-# must be where Windows looks for them, and the uninstaller must take them away again.
+# The installer, run silently under Wine in each of its modes, and the uninstaller after it.
 echo "windows-package: installing and uninstalling under Wine"
-wineserver=/usr/lib/wine/wineserver64
-drive_c="$WINEPREFIX/drive_c"
-installed="$drive_c/Program Files/Tessarin"
-start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin"
-installed_files=("$installed/bin/tessarin.exe" "$installed/bin/tessarin-cli.exe"
-  "$installed/bin/platforms/qwindows.dll" "$installed/Uninstall.exe"
-  "$start_menu/Tessarin.lnk" "$start_menu/Uninstall.lnk")
-# Each run ends when Wine has ended, before its X server goes.
-run_under_x() {
-  xvfb-run -a sh -c '"$@" && "$0" -w' "$wineserver" "$@"
-}
-# What an interrupted run installed would pass for this run's.
-rm -rf "$installed" "$start_menu"
-run_under_x cmake/wine-run.sh "$installer" /S
-for file in "${installed_files[@]}"; do
-  [ -f "$file" ] || {
-    echo "windows-package: the installer did not make $file" >&2
-    exit 1
-  }
-done
-# The uninstaller runs a copy of itself and returns at once; the copy has ended when Wine has.
-run_under_x cmake/wine-run.sh "$installed/Uninstall.exe" /S
-for file in "${installed_files[@]}"; do
-  [ ! -e "$file" ] || {
-    echo "windows-package: the uninstaller left $file" >&2
-    exit 1
-  }
-done
+scripts/windows-installer-check.sh "$installer"
 
 echo "windows-package: done"
 echo "  ZIP:        $zip ($(du -k "$zip" | cut -f1) KiB)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds, once, the libraries that Debian ships only for Linux into SYSROOT for the MinGW-w64
-# cross build: libcsv from its Debian source package (its one C source) and GoogleTest from
+# cross build: libcsv from its Debian source package (its one C source), as a DLL so that it can
+# be replaced as its licence (LGPL-2.1) asks, and GoogleTest from
 # Debian's googletest package (/usr/src/googletest). CLI11 is header-only: its headers and CMake
 # files are copied from Debian's libcli11-dev, so that no Linux include folder reaches the build.
 set -euo pipefail
@@ -8,13 +9,14 @@ cd "$(dirname "$0")/.."
 sysroot="$(mkdir -p "$1" && cd "$1" && pwd)"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 
-if [ ! -f "$sysroot/lib/libcsv.a" ]; then
+if [ ! -f "$sysroot/bin/libcsv.dll" ]; then
   echo "windows-sysroot: building libcsv for Windows"
   source_dir="$(scripts/debian-source.sh libcsv "$sysroot/source")"
-  mkdir -p "$sysroot/include" "$sysroot/lib" "$sysroot/build"
-  x86_64-w64-mingw32-gcc-posix -O2 -c "$source_dir/libcsv.c" -I "$source_dir" \
-    -o "$sysroot/build/libcsv.o"
-  x86_64-w64-mingw32-ar rcs "$sysroot/lib/libcsv.a" "$sysroot/build/libcsv.o"
+  mkdir -p "$sysroot/include" "$sysroot/lib" "$sysroot/bin"
+  # An older sysroot's static library would be linked in place of the DLL.
+  rm -f "$sysroot/lib/libcsv.a"
+  x86_64-w64-mingw32-gcc-posix -O2 -shared "$source_dir/libcsv.c" -I "$source_dir" \
+    -o "$sysroot/bin/libcsv.dll" -Wl,--out-implib,"$sysroot/lib/libcsv.dll.a"
   cp "$source_dir/csv.h" "$sysroot/include/"
 fi
 

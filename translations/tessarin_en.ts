@@ -4,12 +4,20 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;为拟静力往复加载试验生成加载制度。&lt;/p&gt;&lt;p&gt;版权归%2所有，可免费用于教学、科研与工程试验，不得用于销售。&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;基于 Qt %4（运行于 Qt %5）。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Loading protocols for quasi-static cyclic tests.&lt;/p&gt;&lt;p&gt;Copyright %2. Free for teaching, research and engineering tests; not for sale.&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %4 (running on Qt %5).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>关于 Tessarin</source>
         <translation>About Tessarin</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;为拟静力往复加载试验生成加载制度。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Tessarin 开发者，以 MIT 许可证发布；所用的第三方软件各依其许可证。&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;基于 Qt %3（运行于 Qt %4）。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tessarin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Loading protocols for quasi-static cyclic tests.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Tessarin developers, released under the MIT License; the third-party software it uses is under licences of its own.&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3 (running on Qt %4).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>许可证(&amp;L)…</source>
+        <translation>&amp;License…</translation>
+    </message>
+    <message>
+        <source>第三方声明(&amp;N)…</source>
+        <translation>Third-party &amp;notices…</translation>
     </message>
 </context>
 <context>
@@ -17,10 +25,6 @@
     <message>
         <source>加载制度</source>
         <translation>Loading protocol</translation>
-    </message>
-    <message>
-        <source>无法绘制 SVG 图像</source>
-        <translation>Could not draw the SVG image</translation>
     </message>
     <message>
         <source>PNG 图片 (*.png)</source>
@@ -38,10 +42,6 @@
         <source>加载制度.png</source>
         <translation>protocol.png</translation>
     </message>
-    <message>
-        <source>此版本构建时没有 Qt SVG 模块，图表只能保存为 PNG 图片</source>
-        <translation>This build was made without Qt&apos;s SVG module; the chart can be saved as PNG only</translation>
-    </message>
 </context>
 <context>
     <name>FileSaving</name>
@@ -52,6 +52,17 @@
     <message>
         <source>无法保存文件“%1”：%2</source>
         <translation>Could not save “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LegalText</name>
+    <message>
+        <source>Tessarin 许可证</source>
+        <translation>Tessarin licence</translation>
+    </message>
+    <message>
+        <source>第三方软件声明</source>
+        <translation>Third-party software notices</translation>
     </message>
 </context>
 <context>
@@ -83,7 +94,7 @@
     </message>
     <message>
         <source>中间值是否包含0</source>
-        <translation>Zero between peaks</translation>
+        <translation>Return to zero</translation>
     </message>
     <message>
         <source>幅值过渡中是否包含0</source>
@@ -181,10 +192,6 @@
         <source>状态栏</source>
         <translation>Status bar</translation>
     </message>
-    <message>
-        <source>保存为 SVG 矢量图…</source>
-        <translation>Save as SVG vector image…</translation>
-    </message>
 </context>
 <context>
     <name>NumberInputsDialog</name>
@@ -203,6 +210,25 @@
     <message>
         <source>请检查相关数据</source>
         <translation>Check the inputs</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSeesExport</name>
+    <message>
+        <source>导出 OpenSees 文件</source>
+        <translation>Export OpenSees files</translation>
+    </message>
+    <message>
+        <source>已写出时间和幅值两个文件，以下 Tcl 命令读取它们：</source>
+        <translation>The time and amplitude files are written; this Tcl command reads them:</translation>
+    </message>
+    <message>
+        <source>加载制度</source>
+        <translation>protocol</translation>
+    </message>
+    <message>
+        <source>OpenSees 时间序列文件 (*.time.txt *.path.txt)</source>
+        <translation>OpenSees time series files (*.time.txt *.path.txt)</translation>
     </message>
 </context>
 <context>
@@ -422,6 +448,26 @@
     <message>
         <source>加载制度：</source>
         <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>加载级</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>每行一级：幅值、循环次数，以及可空白的负向幅值、峰值停留和速率；单元格可直接编辑，也可粘贴表格</source>
+        <translation>One stage a row: amplitude, cycles, and the negative amplitude, hold and rate, which may be blank; cells are edited in place or a table is pasted</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>加载制度的图表，横轴为点序号，纵轴为幅值，随每次修改重画</source>
+        <translation>A chart of the plan, point index across and amplitude up, redrawn on every change</translation>
+    </message>
+    <message>
+        <source>导出 OpenSees(&amp;P)…</source>
+        <translation>Export O&amp;penSees…</translation>
     </message>
 </context>
 <context>
@@ -685,8 +731,8 @@ Save it as the chosen type anyway?</translation>
         <translation>This program generates loading protocols. When a protocol needs different cycle counts, generate each with its own count and join them in Excel.</translation>
     </message>
     <message>
-        <source>本软件版权归%1所有，可免费用于教学、科研与工程试验；使用者应自行核对所生成的数据，不得用于销售。详见 %2</source>
-        <translation>Copyright %1. Free for teaching, research and engineering tests; check the generated data yourself; not for sale. See %2</translation>
+        <source>本软件版权归%1所有，以 MIT 许可证发布，可自由使用、修改和分发；使用者应自行核对所生成的数据。详见 %2</source>
+        <translation>Copyright %1, released under the MIT License: free to use, change and share; check the generated data yourself. See %2</translation>
     </message>
     <message>
         <source>作者：%1，联系邮箱：%2，网址：%3</source>

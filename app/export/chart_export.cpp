@@ -13,6 +13,12 @@
 
 namespace {
 
+// A chart's file contents, or why they could not be made.
+struct ChartBytes {
+    QByteArray bytes;
+    QString failure;
+};
+
 ChartBytes pngBytes(const QImage &image)
 {
     ChartBytes png;
@@ -34,14 +40,11 @@ void copyChartImage(const DrawingSurface &surface)
 void saveChartImage(QWidget *parent, const DrawingSurface &surface,
                     const protocol::GeneratedProtocol &generated)
 {
-    QList<FileType<ChartFileFormat>> types{
+    const QList<FileType<ChartFileFormat>> types{
         {QStringLiteral("png"), QCoreApplication::translate("ChartExport", "PNG 图片 (*.png)"),
-         QStringLiteral("png"), ChartFileFormat::Png}};
-    if (svgChartUnavailableReason().isEmpty()) {
-        types.append({QStringLiteral("svg"),
-                      QCoreApplication::translate("ChartExport", "SVG 矢量图 (*.svg)"),
-                      QStringLiteral("svg"), ChartFileFormat::Svg});
-    }
+         QStringLiteral("png"), ChartFileFormat::Png},
+        {QStringLiteral("svg"), QCoreApplication::translate("ChartExport", "SVG 矢量图 (*.svg)"),
+         QStringLiteral("svg"), ChartFileFormat::Svg}};
     if (const auto target = askWhereToSave(
             parent, QStringLiteral("chart"), QCoreApplication::translate("ChartExport", "保存图表"),
             QCoreApplication::translate("ChartExport", "加载制度.png"), types)) {
@@ -52,8 +55,9 @@ void saveChartImage(QWidget *parent, const DrawingSurface &surface,
 bool saveChartFile(QWidget *parent, const QString &path, ChartFileFormat format,
                    const DrawingSurface &surface, const protocol::GeneratedProtocol &generated)
 {
-    const ChartBytes contents = format == ChartFileFormat::Svg ? svgChartBytes(surface, generated)
-                                                               : pngBytes(surface.image());
+    const ChartBytes contents = format == ChartFileFormat::Svg
+                                    ? ChartBytes{svgChartBytes(surface, generated), {}}
+                                    : pngBytes(surface.image());
     if (!contents.failure.isEmpty()) {
         warnNotSaved(parent, path, contents.failure);
         return false;

@@ -39,7 +39,8 @@ void PlanDialog::restoreChoices()
 {
     const stored_choices::PlanDialogChoices choices = stored_choices::planDialogChoices(
         {kZeroOptionNames, kTimeModeNames, PlanOptionsBox::decimalsNames(),
-         PlanOptionsBox::decimalsNames(), [](const QString &unit) {
+         PlanOptionsBox::decimalsNames(), PlanOptionsBox::firstDirectionNames(),
+         [](const QString &unit) {
              return !protocol::unitProblem(unit.toStdString());
          }});
     choose(*m_zeroOption, kZeroOptionNames, choices.zeroOption);
@@ -52,6 +53,12 @@ void PlanDialog::restoreChoices()
     }
     if (choices.timeDecimals) {
         m_options->setTimeDecimalsName(*choices.timeDecimals);
+    }
+    if (choices.firstDirection) {
+        m_options->setFirstDirectionName(*choices.firstDirection);
+    }
+    if (choices.endAtZero) {
+        m_options->setEndAtZero(*choices.endAtZero);
     }
     if (choices.unit) {
         m_options->setUnit(choices.unit->toStdString());
@@ -66,6 +73,8 @@ void PlanDialog::rememberChoices() const
         m_timeValue->text(),
         m_options->decimalsName(),
         m_options->timeDecimalsName(),
+        m_options->firstDirectionName(),
+        m_options->endsAtZero(),
         m_options->unit(),
         std::nullopt,
     };

@@ -6,7 +6,9 @@
 #include "app/plan/preset_inputs.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_presets.h"
+#include "widgets/accessible_name/accessible_name.h"
 
+#include <QComboBox>
 #include <QInputDialog>
 
 void PlanDialog::addLinearLadder()
@@ -57,12 +59,19 @@ void PlanDialog::addPreset()
     for (const protocol::Preset &preset : protocol::presets()) {
         descriptions.append(presetDescription(preset));
     }
-    bool picked = false;
-    const QString description = QInputDialog::getItem(this, tr("标准预设"), tr("加载制度："),
-                                                      descriptions, 0, false, &picked);
-    if (!picked) {
+    QInputDialog chooser(this);
+    chooser.setWindowTitle(tr("标准预设"));
+    chooser.setLabelText(tr("加载制度："));
+    chooser.setComboBoxItems(descriptions);
+    chooser.setComboBoxEditable(false);
+    // Heard by its label, as the plan dialog's own boxes are; the dialog gives it none.
+    if (auto *box = chooser.findChild<QComboBox *>()) {
+        box->setAccessibleName(spokenCaption(chooser.labelText()));
+    }
+    if (chooser.exec() != QDialog::Accepted) {
         return;
     }
+    const QString description = chooser.textValue();
     const protocol::Preset &preset =
         protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
     protocol::LoadingPlan history;

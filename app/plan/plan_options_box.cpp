@@ -3,6 +3,7 @@
 #include "app/plan/plan_texts.h"
 #include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
+#include "widgets/accessible_name/accessible_name.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,10 @@ void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
-    m_texts.add([caption, label] { caption->setText(tr(label)); });
+    m_texts.add([caption, field, label] {
+        caption->setText(tr(label));
+        nameAfterLabel(*caption, *field);
+    });
     form.addRow(caption, field);
 }
 
@@ -135,6 +139,31 @@ QString PlanOptionsBox::timeDecimalsName() const
 void PlanOptionsBox::setTimeDecimalsName(const QString &name)
 {
     m_timeDecimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+}
+
+QStringList PlanOptionsBox::firstDirectionNames()
+{
+    return {QStringLiteral("push"), QStringLiteral("pull")};
+}
+
+QString PlanOptionsBox::firstDirectionName() const
+{
+    return firstDirectionNames().at(m_firstDirection->currentIndex());
+}
+
+void PlanOptionsBox::setFirstDirectionName(const QString &name)
+{
+    m_firstDirection->setCurrentIndex(static_cast<int>(firstDirectionNames().indexOf(name)));
+}
+
+bool PlanOptionsBox::endsAtZero() const
+{
+    return m_endAtZero->isChecked();
+}
+
+void PlanOptionsBox::setEndAtZero(bool endAtZero)
+{
+    m_endAtZero->setChecked(endAtZero);
 }
 
 void PlanOptionsBox::setTimeInSeconds(bool inSeconds)

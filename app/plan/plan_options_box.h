@@ -37,6 +37,12 @@ public:
     void setDecimalsName(const QString &name);
     QString timeDecimalsName() const;
     void setTimeDecimalsName(const QString &name);
+    // The first direction by a name that does not depend on the language, in the box's order.
+    static QStringList firstDirectionNames();
+    QString firstDirectionName() const;
+    void setFirstDirectionName(const QString &name);
+    bool endsAtZero() const;
+    void setEndAtZero(bool endAtZero);
 
     // The time decimals are offered only for a time in seconds.
     void setTimeInSeconds(bool inSeconds);

@@ -12,7 +12,9 @@ const QString kLanguageKey = QStringLiteral("language");
 const QString kEnglish = QStringLiteral("en");
 const QString kChinese = QStringLiteral("zh_CN");
 
-QString saveDialogKey(const QString &dialog, const char *value)
+// Under the group the save dialogs have used from the first, so that the folders they remembered
+// are kept.
+QString dialogKey(const QString &dialog, const char *value)
 {
     return QStringLiteral("saveDialogs/%1/%2").arg(dialog, QLatin1String(value));
 }
@@ -37,11 +39,6 @@ std::optional<QString> storedFolder(const QString &key)
     return std::nullopt;
 }
 
-QString openDialogKey(const QString &dialog)
-{
-    return QStringLiteral("openDialogs/%1/folder").arg(dialog);
-}
-
 const QString kPlanDialogGroup = QStringLiteral("planDialog/");
 
 std::optional<QString> storedAmong(const QString &key, const QStringList &offered)
@@ -55,6 +52,21 @@ void storeIfGiven(QSettings &settings, const QString &key, const std::optional<Q
     if (value) {
         settings.setValue(kPlanDialogGroup + key, *value);
     }
+}
+
+// A yes or no by its word, so that it reads back as one whatever the settings' format.
+const QString kNo = QStringLiteral("false");
+const QString kYes = QStringLiteral("true");
+
+std::optional<bool> storedYesOrNo(const QString &key)
+{
+    const std::optional<QString> word = storedAmong(key, {kNo, kYes});
+    return word ? std::optional(*word == kYes) : std::nullopt;
+}
+
+std::optional<QString> yesOrNoWord(const std::optional<bool> &value)
+{
+    return value ? std::optional(*value ? kYes : kNo) : std::nullopt;
 }
 
 } // namespace
@@ -71,11 +83,21 @@ void setLanguage(protocol::Language language)
                          language == protocol::Language::English ? kEnglish : kChinese);
 }
 
+QString dialogFolder(const QString &dialog)
+{
+    return storedFolder(dialogKey(dialog, "folder")).value_or(QString());
+}
+
+void setDialogFolder(const QString &dialog, const QString &folder)
+{
+    QSettings().setValue(dialogKey(dialog, "folder"), folder);
+}
+
 SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &typeNames)
 {
     SaveDialogChoice choice;
-    choice.folder = storedFolder(saveDialogKey(dialog, "folder")).value_or(QString());
-    const std::optional<QString> type = storedText(saveDialogKey(dialog, "type"));
+    choice.folder = dialogFolder(dialog);
+    const std::optional<QString> type = storedText(dialogKey(dialog, "type"));
     if (type && typeNames.contains(*type)) {
         choice.typeName = *type;
     }
@@ -84,19 +106,8 @@ SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &type
 
 void setSaveDialogChoice(const QString &dialog, const SaveDialogChoice &choice)
 {
-    QSettings settings;
-    settings.setValue(saveDialogKey(dialog, "folder"), choice.folder);
-    settings.setValue(saveDialogKey(dialog, "type"), choice.typeName);
-}
-
-QString openDialogFolder(const QString &dialog)
-{
-    return storedFolder(openDialogKey(dialog)).value_or(QString());
-}
-
-void setOpenDialogFolder(const QString &dialog, const QString &folder)
-{
-    QSettings().setValue(openDialogKey(dialog), folder);
+    setDialogFolder(dialog, choice.folder);
+    QSettings().setValue(dialogKey(dialog, "type"), choice.typeName);
 }
 
 PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers)
@@ -107,6 +118,8 @@ PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers)
     choices.timeValue = storedText(kPlanDialogGroup + QStringLiteral("timeValue"));
     choices.decimals = storedAmong(QStringLiteral("decimals"), offers.decimals);
     choices.timeDecimals = storedAmong(QStringLiteral("timeDecimals"), offers.timeDecimals);
+    choices.firstDirection = storedAmong(QStringLiteral("firstDirection"), offers.firstDirections);
+    choices.endAtZero = storedYesOrNo(QStringLiteral("endAtZero"));
     choices.unit = storedText(kPlanDialogGroup + QStringLiteral("unit"));
     if (choices.unit && !(offers.allowsUnit && offers.allowsUnit(*choices.unit))) {
         choices.unit.reset();
@@ -127,6 +140,8 @@ void setPlanDialogChoices(const PlanDialogChoices &choices)
     storeIfGiven(settings, QStringLiteral("timeValue"), choices.timeValue);
     storeIfGiven(settings, QStringLiteral("decimals"), choices.decimals);
     storeIfGiven(settings, QStringLiteral("timeDecimals"), choices.timeDecimals);
+    storeIfGiven(settings, QStringLiteral("firstDirection"), choices.firstDirection);
+    storeIfGiven(settings, QStringLiteral("endAtZero"), yesOrNoWord(choices.endAtZero));
     storeIfGiven(settings, QStringLiteral("unit"), choices.unit);
     if (choices.geometry) {
         settings.setValue(kPlanDialogGroup + QStringLiteral("geometry"), *choices.geometry);

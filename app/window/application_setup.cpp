@@ -3,7 +3,6 @@
 #include "app/settings/stored_choices.h"
 #include "app/window/application_style.h"
 #include "app/window/translations.h"
-#include "app/window/window_font.h"
 
 #include <QApplication>
 
@@ -13,6 +12,5 @@ void setUpApplication()
     auto *style = new ApplicationStyle;
     style->setParent(qApp);
     QApplication::setStyle(style);
-    QApplication::setFont(windowFont());
     useLanguage(stored_choices::language());
 }

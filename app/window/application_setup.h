@@ -1,5 +1,5 @@
 #pragma once
 
-// What the program sets once, before its window is made: the window's face for every menu, popup,
-// message box and dialog, and the language last chosen.
+// What the program sets once, before its window is made: the language last chosen, and with it
+// the face of every menu, popup, message box and dialog.
 void setUpApplication();

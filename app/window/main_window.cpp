@@ -1,12 +1,12 @@
 #include "app/window/main_window.h"
 
 #include "app/export/chart_export.h"
-#include "app/export/chart_svg.h"
 #include "app/export/table_export.h"
 #include "app/plan/plan_dialog.h"
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "app/window/about_box.h"
+#include "app/window/column_table.h"
 #include "app/window/generate_command.h"
 #include "app/window/protocol_document.h"
 #include "app/window/series_lines.h"
@@ -16,6 +16,7 @@
 #include "app/window/window_messages.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
+#include "protocol/series_rows.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -36,7 +37,7 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(makeWindowIcon());
-    setFont(windowFont());
+    setFont(windowFont(languageInUse()));
 
     // The controls keep their own area of the client's size; the menu bar sits above it.
     m_controlArea = new QWidget(this);
@@ -58,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     setColumnsVisible(false);
     showDocument();
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    fitAroundControls();
     m_zeroOption->setFocus();
     centreOnScreen();
 }
@@ -87,11 +88,6 @@ void MainWindow::createActions()
     connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
     m_saveChartAction = createAction("saveChartAction");
     connect(m_saveChartAction, &QAction::triggered, this, &MainWindow::saveChart);
-    if (!svgChartUnavailableReason().isEmpty()) {
-        // Greyed out with its reason, rather than a format silently missing from the dialog.
-        m_saveSvgUnavailableAction = createAction("saveSvgUnavailableAction");
-        m_saveSvgUnavailableAction->setEnabled(false);
-    }
     m_exitAction = createAction("exitAction", QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
@@ -128,10 +124,6 @@ void MainWindow::createMenus()
     m_fileMenu->addAction(m_exportTableAction);
     m_fileMenu->addAction(m_copyChartAction);
     m_fileMenu->addAction(m_saveChartAction);
-    if (m_saveSvgUnavailableAction != nullptr) {
-        m_fileMenu->addAction(m_saveSvgUnavailableAction);
-        m_fileMenu->setToolTipsVisible(true);
-    }
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_exitAction);
 
@@ -148,10 +140,19 @@ void MainWindow::createMenus()
     m_helpMenu->addAction(m_aboutAction);
 }
 
+void MainWindow::fitAroundControls()
+{
+    setFixedSize(m_controlArea->width(), m_controlArea->height() + menuBar()->sizeHint().height());
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The face first, so that the texts are laid out in it; the menu bar's height may change
+        // with it while the controls keep their places.
+        setFont(windowFont(languageInUse()));
         setTexts();
+        fitAroundControls();
     }
     QMainWindow::changeEvent(event);
 }
@@ -226,12 +227,22 @@ void MainWindow::setColumnsVisible(bool visible)
 
 void MainWindow::copyTable()
 {
-    ::copyTable(m_document->protocol());
+    if (!columnsEdited(*m_timeColumn, *m_amplitudeColumn)) {
+        ::copyTable(m_document->protocol());
+    } else if (const auto columns = readColumnsOrWarn(this, *m_timeColumn, *m_amplitudeColumn)) {
+        protocol::SeriesRows rows(columns->times, columns->amplitudes);
+        copyTableRows(rows);
+    }
 }
 
 void MainWindow::exportTable()
 {
-    ::exportTable(this, m_document->protocol());
+    if (!columnsEdited(*m_timeColumn, *m_amplitudeColumn)) {
+        ::exportTable(this, m_document->protocol());
+    } else if (const auto columns = readColumnsOrWarn(this, *m_timeColumn, *m_amplitudeColumn)) {
+        protocol::SeriesRows rows(columns->times, columns->amplitudes);
+        exportTableRows(this, rows, static_cast<std::int64_t>(columns->times.size()));
+    }
 }
 
 void MainWindow::copyChart()

@@ -22,7 +22,8 @@ class StatusBar;
 
 // The program's one window: the inputs, the commands, the protocol's lists and columns, and its
 // chart, under a menu bar of the commands that take the protocol elsewhere. The window holds one
-// generated protocol, which the lists, the columns, the chart and the exports all read.
+// generated protocol, which the lists, the columns and the chart read, and the table exports too
+// until a column is edited.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ private:
     QLabel *addLabel();
     void placeInTwips(QWidget *control, const char *name, int left, int top, int width, int height);
     void orderTabStops();
+    // The window is its control area and the menu bar above it, and cannot be resized.
+    void fitAroundControls();
     void centreOnScreen();
 
     QAction *createAction(const char *name, const QKeySequence &shortcut = QKeySequence());
@@ -65,6 +68,7 @@ private:
     void showDocument();
     void setColumnsVisible(bool visible);
 
+    // The generated protocol's table, or once a column is edited, the columns as they read.
     void copyTable();
     void exportTable();
     void copyChart();
@@ -102,7 +106,6 @@ private:
     QAction *m_exportTableAction = nullptr;
     QAction *m_copyChartAction = nullptr;
     QAction *m_saveChartAction = nullptr;
-    QAction *m_saveSvgUnavailableAction = nullptr; // only in a build without Qt SVG
     QAction *m_exitAction = nullptr;
     QAction *m_planAction = nullptr;
     QAction *m_instructionsAction = nullptr;

@@ -1,8 +1,9 @@
 #include "app/window/translations.h"
 
 #include "app/settings/language_in_use.h"
+#include "app/window/window_font.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTranslator>
 
 namespace {
@@ -24,6 +25,7 @@ void useLanguage(protocol::Language language, const QString &qtFolder)
 {
     // First, so that every window retranslating on the change hears the new language.
     setLanguageInUse(language);
+    QApplication::setFont(windowFont(language));
     Translators &installed = translators();
     QCoreApplication::removeTranslator(&installed.qt);
     QCoreApplication::removeTranslator(&installed.program);

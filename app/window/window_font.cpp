@@ -1,14 +1,21 @@
 #include "app/window/window_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
-QFont windowFont()
+QFont windowFont(protocol::Language language)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
-                      QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("WenQuanYi Zen Hei")});
+    if (language == protocol::Language::English) {
+        // Alone: a face after it would be taken first where the platform's face is an alias
+        // such as "Sans Serif", which only the platform's own fallback resolves.
+        font.setFamilies({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    } else {
+        font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                          QStringLiteral("NSimSun"), QStringLiteral("AR PL SungtiL GB"),
+                          QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                          QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    }
     font.setPointSize(12);
     font.setWeight(QFont::Normal);
     return font;

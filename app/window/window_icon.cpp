@@ -1,10 +1,41 @@
 #include "app/window/window_icon.h"
 
+#include "chart/svg_writer.h"
+
 #include <QPainter>
 #include <QPixmap>
-#include <QPolygonF>
+#include <vector>
 
 namespace {
+
+// The shapes in a square 32 units wide, painted and written alike.
+constexpr int kSide = 32;
+const QRectF kCard(1, 1, 30, 30);
+constexpr qreal kCardRadius = 4;
+const QColor kCardColour(250, 250, 245);
+const QLineF kAxes[] = {{4, 16, 29, 16}, {5, 4, 5, 28}};
+const SvgStroke kAxisPen{QColor(40, 40, 40), 1.5, StrokeEnds::Square};
+const SvgStroke kCurvePen{QColor(220, 0, 0), 2, StrokeEnds::Round};
+
+// Peaks growing in equal steps, each returning through zero.
+std::vector<QPointF> curve()
+{
+    std::vector<QPointF> points{{5, 16}};
+    for (int level = 1; level <= 3; ++level) {
+        const double x = 5 + (level - 1) * 8;
+        const double height = 3.5 * level;
+        points.insert(points.end(),
+                      {{x + 2, 16 - height}, {x + 4, 16}, {x + 6, 16 + height}, {x + 8, 16}});
+    }
+    return points;
+}
+
+QPen pen(const SvgStroke &stroke)
+{
+    const bool round = stroke.ends == StrokeEnds::Round;
+    return {stroke.colour, stroke.width, Qt::SolidLine, round ? Qt::RoundCap : Qt::SquareCap,
+            round ? Qt::RoundJoin : Qt::BevelJoin};
+}
 
 QPixmap iconPixmap(int size)
 {
@@ -30,23 +61,28 @@ void paintWindowIcon(QPainter &painter, qreal side)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(side / 32.0, side / 32.0);
+    painter.scale(side / kSide, side / kSide);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(250, 250, 245));
-    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
-    painter.setPen(QPen(QColor(40, 40, 40), 1.5));
-    painter.drawLine(QPointF(4, 16), QPointF(29, 16));
-    painter.drawLine(QPointF(5, 4), QPointF(5, 28));
-    // Peaks growing in equal steps, each returning through zero.
-    QPolygonF curve;
-    curve << QPointF(5, 16);
-    for (int level = 1; level <= 3; ++level) {
-        const double x = 5 + (level - 1) * 8;
-        const double height = 3.5 * level;
-        curve << QPointF(x + 2, 16 - height) << QPointF(x + 4, 16) << QPointF(x + 6, 16 + height)
-              << QPointF(x + 8, 16);
+    painter.setBrush(kCardColour);
+    painter.drawRoundedRect(kCard, kCardRadius, kCardRadius);
+    painter.setPen(pen(kAxisPen));
+    for (const QLineF &axis : kAxes) {
+        painter.drawLine(axis);
     }
-    painter.setPen(QPen(QColor(220, 0, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(curve);
+    const std::vector<QPointF> points = curve();
+    painter.setPen(pen(kCurvePen));
+    painter.drawPolyline(points.data(), int(points.size()));
     painter.restore();
+}
+
+QByteArray windowIconSvg()
+{
+    // 72 pixels an inch: a square of 32 points.
+    SvgWriter svg(QSize(kSide, kSide), 72, QStringLiteral("Tessarin"));
+    svg.rectangle(kCard, kCardColour, kCardRadius);
+    for (const QLineF &axis : kAxes) {
+        svg.line(axis.p1(), axis.p2(), kAxisPen);
+    }
+    svg.polyline(curve(), kCurvePen);
+    return svg.finish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 
 class QPainter;
@@ -7,6 +8,9 @@ class QPainter;
 // A small cyclic zig-zag over axes, drawn here so the program ships no image files.
 QIcon makeWindowIcon();
 
-// Paints the icon into the square from (0, 0) to (side, side) of any painter: a pixmap's, an
-// image's or an SVG generator's.
+// Paints the icon into the square from (0, 0) to (side, side) of any painter: a pixmap's or an
+// image's.
 void paintWindowIcon(QPainter &painter, qreal side);
+
+// The same shapes as an SVG document of 32 units square, 32 points large.
+QByteArray windowIconSvg();

@@ -62,8 +62,8 @@ QString instructionsText()
                           "对应循环次数的加载制度，在Excel中修改即可！");
     const QString terms =
         QCoreApplication::translate("WindowMessages",
-                                    "本软件版权归%1所有，可免费用于教学、科研与工程试验；"
-                                    "使用者应自行核对所生成的数据，不得用于销售。详见 %2")
+                                    "本软件版权归%1所有，以 MIT 许可证发布，可自由使用、修改和"
+                                    "分发；使用者应自行核对所生成的数据。详见 %2")
             .arg(credit(credits::kPublisherName), QString::fromUtf8(credits::kPublisherSite));
     const QString author =
         QCoreApplication::translate("WindowMessages", "作者：%1，联系邮箱：%2，网址：%3")

@@ -1,8 +1,8 @@
-#include "app/export/chart_svg.h"
 #include "app/window/credits.h"
 #include "app/window/main_window.h"
 #include "app/window/protocol_list.h"
 #include "chart/drawing_surface.h"
+#include "widgets/accessible_name/accessible_name.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/status_bar/status_bar.h"
 
@@ -27,21 +27,6 @@ void setCaption(QLabel *label, const QString &caption, const QString &toolTip)
     label->setText(caption);
     label->setToolTip(toolTip);
     label->setAccessibleName(caption);
-}
-
-// Read aloud without the marks of a mnemonic, "&&" standing for "&". A plain walk rather than a
-// regular expression, which would cost the window's start-up a compilation.
-QString withoutMnemonic(const QString &caption)
-{
-    QString spoken;
-    spoken.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) {
-            ++i;
-        }
-        spoken += caption[i];
-    }
-    return spoken;
 }
 
 } // namespace
@@ -76,10 +61,6 @@ void MainWindow::setTexts()
     m_exportTableAction->setText(tr("导出表格(&E)…"));
     m_copyChartAction->setText(tr("复制图表(&P)"));
     m_saveChartAction->setText(tr("保存图表(&S)…"));
-    if (m_saveSvgUnavailableAction != nullptr) {
-        m_saveSvgUnavailableAction->setText(tr("保存为 SVG 矢量图…"));
-        m_saveSvgUnavailableAction->setToolTip(svgChartUnavailableReason());
-    }
     m_exitAction->setText(tr("退出(&X)"));
     m_plansMenu->setTitle(tr("协议(&P)"));
     m_planAction->setText(tr("多级加载制度(&M)…"));
@@ -117,7 +98,7 @@ void MainWindow::nameControls()
         amplitudeView->setAccessibleName(m_amplitudesLabel->text());
     }
     for (QPushButton *button : {m_generate, m_clear, m_instructions, m_exit}) {
-        button->setAccessibleName(withoutMnemonic(button->text()));
+        button->setAccessibleName(spokenCaption(button->text()));
     }
     m_chart->setAccessibleName(tr("图表"));
     m_statusBar->setAccessibleName(tr("状态栏"));

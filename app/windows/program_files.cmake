@@ -7,9 +7,6 @@ set_target_properties(tessarin PROPERTIES WIN32_EXECUTABLE ON)
 tessarin_windows_resources(tessarin "Tessarin 加载制度生成器" "Tessarin loading protocol generator")
 
 set(runtime_files $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
-if(TARGET Qt6::Svg)
-  list(APPEND runtime_files $<TARGET_FILE:Qt6::Svg>)
-endif()
 if(MINGW)
   # Qt's DLLs use the compiler's C++ runtime; the programs have it linked in.
   foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -23,9 +20,14 @@ if(MINGW)
 elseif(MSVC)
   include(InstallRequiredSystemLibraries)
 endif()
-# Qt loads these from folders beside the program; the style draws the controls as Windows does.
+# Qt loads these from folders beside the program; the style draws the controls as Windows does
+# (named windowsvista before Qt 6.7, modernwindows since).
 set(platform_plugin $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+if(Qt6_VERSION VERSION_LESS 6.7)
+  set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+else()
+  set(style_plugin $<TARGET_FILE:Qt6::QModernWindowsStylePlugin>)
+endif()
 
 # Qt's own words in Chinese (its buttons, file dialogs and context menus), which the program reads
 # from Qt's translations folder: translations/ beside the program when Qt's DLLs are there too.
@@ -68,6 +70,7 @@ endif()
 # cross-compiling (whose Wine prefix is the build folder's).
 add_executable(ico_file windows/ico_file.cpp)
 target_link_libraries(ico_file PRIVATE tessarin_window)
+tessarin_protocol_dlls(ico_file)
 set(TESSARIN_ICO ${CMAKE_CURRENT_BINARY_DIR}/tessarin.ico)
 set(TESSARIN_ICO ${TESSARIN_ICO} PARENT_SCOPE)
 add_custom_command(OUTPUT ${TESSARIN_ICO}

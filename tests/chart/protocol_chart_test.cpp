@@ -37,6 +37,7 @@ struct Position {
 };
 struct Text {
     QString text;
+    float degrees;
     bool operator==(const Text &) const = default;
 };
 using Operation = std::variant<Scale, Line, Segments, Pixel, Position, Text>;
@@ -66,7 +67,10 @@ public:
         operations.emplace_back(Pixel{x, y, colour});
     }
     void setCurrentPosition(float x, float y) override { operations.emplace_back(Position{x, y}); }
-    void drawText(const QString &text) override { operations.emplace_back(Text{text}); }
+    void drawText(const QString &text, float degrees) override
+    {
+        operations.emplace_back(Text{text, degrees});
+    }
 
     std::vector<Operation> operations;
 };
@@ -90,7 +94,7 @@ std::vector<Operation> frame(double n, double a)
     return {Scale{float(-n / 100), float(1.2 * a), float(1.1 * n), float(-1.2 * a)},
             Line{float(-1.2 * n), 0, float(1.2 * n), 0},
             Line{0, float(-1.5 * a), 0, float(1.5 * a)}, Position{float(n / 1000), 0},
-            Text{QStringLiteral("0")}};
+            Text{QStringLiteral("0"), 0}};
 }
 
 float number(const std::string &text)

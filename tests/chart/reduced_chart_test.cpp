@@ -4,6 +4,7 @@
 #include "chart/user_scale.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_protocol.h"
+#include "tests/chart/forwarding_canvas.h"
 #include "tests/support/pixels.h"
 
 #include <QScreen>
@@ -18,36 +19,17 @@ const QColor kYellow(255, 255, 0);
 
 // Hands the chart's drawing to a surface, but the curve one segment at a time: the full drawing,
 // through the same raster, that the surface's reduced drawing must match pixel for pixel.
-class SegmentBySegment : public ChartCanvas
+class SegmentBySegment : public ForwardingCanvas
 {
 public:
-    explicit SegmentBySegment(DrawingSurface &surface)
-        : m_surface(surface)
-    {}
+    using ForwardingCanvas::ForwardingCanvas;
 
-    void setScale(float left, float top, float right, float bottom) override
-    {
-        m_surface.setScale(left, top, right, bottom);
-    }
-    void drawLine(float x1, float y1, float x2, float y2) override
-    {
-        m_surface.drawLine(x1, y1, x2, y2);
-    }
     void drawSegmentsThrough(const std::vector<QPointF> &userPoints, const QColor &colour) override
     {
         for (std::size_t i = 1; i < userPoints.size(); ++i) {
-            m_surface.drawSegmentsThrough({userPoints[i - 1], userPoints[i]}, colour);
+            ForwardingCanvas::drawSegmentsThrough({userPoints[i - 1], userPoints[i]}, colour);
         }
     }
-    void setPixel(float x, float y, const QColor &colour) override
-    {
-        m_surface.setPixel(x, y, colour);
-    }
-    void setCurrentPosition(float x, float y) override { m_surface.setCurrentPosition(x, y); }
-    void drawText(const QString &text) override { m_surface.drawText(text); }
-
-private:
-    DrawingSurface &m_surface;
 };
 
 // The test runs with one offscreen screen at each pixel ratio (two_screens.json).

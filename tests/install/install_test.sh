@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop and a shell find there:
-# both programs, a valid desktop entry, the icon at every size, the manual pages, and an
-# installed tessarin-cli that runs without Qt and writes the default protocol.
+# both programs, a valid desktop entry, the icon at every size, the manual pages, the licence and
+# the notices, and an installed tessarin-cli that runs without Qt and writes the default protocol.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -48,6 +48,11 @@ grep -q '^\.SH DESCRIPTION' "$prefix/share/man/man1/tessarin-cli.1" ||
   fail "the default manual page is not the English one"
 grep -q '^\.SH 描述' "$prefix/share/man/zh_CN/man1/tessarin-cli.1" ||
   fail "the zh_CN manual page is not the Chinese one"
+
+for file in LICENSE THIRD-PARTY-NOTICES.txt; do
+  cmp -s "$prefix/share/doc/tessarin/$file" "$(dirname "$0")/../../$file" ||
+    fail "share/doc/tessarin/$file is not the source's $file"
+done
 
 cli="$prefix/bin/tessarin-cli"
 if ldd "$cli" | grep -qi 'libQt'; then

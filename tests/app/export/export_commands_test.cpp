@@ -6,6 +6,7 @@
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/svg_rendering.h"
 #include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
 
@@ -16,23 +17,27 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <unistd.h>
 
 namespace {
 
-// The pixel columns that hold some of the red curve, pure or blended.
-QList<int> redColumns(const QImage &image)
+// The pixel columns that hold the red curve, pure or blended with the background, with at least
+// `share` of it in one pixel.
+QList<int> redColumns(const QImage &image, double share = 0.25)
 {
+    // Red over the chart's light grey: the green and blue are what changes.
+    const int least = int(share * 239);
     QList<int> columns;
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel.red() - pixel.green() > 60 && pixel.red() - pixel.blue() > 60) {
+            if (pixel.red() - pixel.green() > least && pixel.red() - pixel.blue() > least) {
                 columns.append(x);
                 break;
             }
@@ -87,6 +92,8 @@ private slots:
     void exportTableWritesTheChosenFormat();
     void exportIsWhatTheCommandLineWrites_data();
     void exportIsWhatTheCommandLineWrites();
+    void exportIsWhatTheColumnsShow_data();
+    void exportIsWhatTheColumnsShow();
     void copyChartPutsTheShownImageOnTheClipboard();
     void saveChartAsPngIsTheSurfaceImage();
     void saveChartAsSvgDrawsTheSameChart();
@@ -99,6 +106,7 @@ private:
     void generate(const QString &cycles, const QString &step, const QString &finalAmplitude,
                   const QString &zeroOption);
     QByteArray exportThroughTheDialog(const QString &filter);
+    static void typeOverLastLine(ColumnBox &column, const QString &typed);
     QImage chart() const { return control<DrawingSurface>("Picture1")->image(); }
 
     WindowFixture m_fixture;
@@ -141,6 +149,25 @@ QByteArray ExportCommandsTest::exportThroughTheDialog(const QString &filter)
     const QStringList written =
         QDir(m_folder->path()).entryList({QFileInfo(path).fileName() + "*"});
     return written.size() == 1 ? fileBytes(m_folder->filePath(written.first())) : QByteArray();
+}
+
+// Replaces the column's last number with the text, typed as a user types it; a line feed in it is
+// Enter.
+void ExportCommandsTest::typeOverLastLine(ColumnBox &column, const QString &typed)
+{
+    column.scrollToEnd();
+    // The line break after the last number goes, and the column turns into its editor.
+    QTest::keyClick(&column, Qt::Key_Backspace);
+    auto *editor = column.findChild<QPlainTextEdit *>();
+    QVERIFY(editor != nullptr);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
+    const QStringList lines = typed.split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0) {
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QTest::keyClicks(editor, lines[line]);
+    }
 }
 
 void ExportCommandsTest::menuBarOffersTheCommands()
@@ -300,6 +327,100 @@ void ExportCommandsTest::exportIsWhatTheCommandLineWrites()
     QCOMPARE(fileBytes(written), exported);
 }
 
+void ExportCommandsTest::exportIsWhatTheColumnsShow_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed"); // over the column's last number
+    QTest::addColumn<bool>("generateAgain");
+    QTest::addColumn<QString>("filter"); // empty: copied
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString csv = QStringLiteral("CSV，Excel (*.csv)");
+    const QString commaDecimal = QStringLiteral("CSV，Excel 逗号作小数点 (*.csv)");
+    const QString notANumber =
+        QStringLiteral("第5行“abc”不是数字：每行须为一个数，可带正负号和小数点，如 -12.5。");
+    QTest::newRow("55.55 in the last amplitude, copied")
+        << "Text4"
+        << "55.55" << false << QString()
+        << QByteArray("时间\t幅值\r\n0\t0.00\r\n1\t10.00\r\n2\t-10.00\r\n3\t20.00\r\n"
+                      "4\t55.55\r\n")
+        << QString();
+    QTest::newRow("55.55 in the last amplitude, with a comma decimal")
+        << "Text4"
+        << "55.55" << false << commaDecimal
+        << bom + "时间;幅值\r\n0;0,00\r\n1;10,00\r\n2;-10,00\r\n3;20,00\r\n4;55,55\r\n"
+        << QString();
+    QTest::newRow("a time with decimals and a sign")
+        << "Text3"
+        << "+4.50" << false << csv
+        << bom + "时间,幅值\r\n0,0.00\r\n1,10.00\r\n2,-10.00\r\n3,20.00\r\n+4.50,-20.00\r\n"
+        << QString();
+    QTest::newRow("a word in the last amplitude, copied")
+        << "Text4"
+        << "abc" << false << QString() << QByteArray() << "幅值列" + notANumber;
+    QTest::newRow("a word in the last time, exported")
+        << "Text3"
+        << "abc" << false << csv << QByteArray() << "时间列" + notANumber;
+    QTest::newRow("an amplitude more than the times")
+        << "Text4"
+        << "-20.00\n0.00" << false << csv << QByteArray()
+        << "幅值列有6行，比时间列的5行多，两列的行数须相同。";
+    QTest::newRow("a Generate after the edit")
+        << "Text4"
+        << "abc" << true << QString()
+        << QByteArray("时间\t幅值\r\n0\t0.00\r\n1\t10.00\r\n2\t-10.00\r\n3\t20.00\r\n"
+                      "4\t-20.00\r\n")
+        << QString();
+}
+
+void ExportCommandsTest::exportIsWhatTheColumnsShow()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, generateAgain);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, refusal);
+
+    generate("1", "10", "20", "否");
+    const QImage drawn = chart();
+    typeOverLastLine(*control<ColumnBox>(qPrintable(column)), typed);
+    if (generateAgain) {
+        clickGenerate();
+    }
+
+    // What was there before a refusal stays as it was.
+    const QByteArray before = "old contents";
+    const QString path = m_folder->filePath(QStringLiteral("table.csv"));
+    if (!refusal.isEmpty()) {
+        writeFile(path, before);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(before));
+    if (filter.isEmpty()) {
+        control<QAction>("copyTableAction")->trigger();
+    } else {
+        // A refusal comes before the dialog, which would only be cancelled.
+        m_dialogs->answer(refusal.isEmpty() ? path : QString(), filter);
+        control<QAction>("exportTableAction")->trigger();
+    }
+
+    const QByteArray result =
+        filter.isEmpty() ? QGuiApplication::clipboard()->text().toUtf8() : fileBytes(path);
+    if (refusal.isEmpty()) {
+        QVERIFY(m_boxes->boxes().isEmpty());
+        QCOMPARE(result, written);
+    } else {
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QCOMPARE(m_boxes->boxes()[0].icon, QMessageBox::Warning);
+        QCOMPARE(m_boxes->boxes()[0].text, refusal);
+        QCOMPARE(m_dialogs->dialogsShown(), 0);
+        QCOMPARE(result, before);
+    }
+    QCOMPARE(chart(), drawn);
+}
+
 void ExportCommandsTest::copyChartPutsTheShownImageOnTheClipboard()
 {
     clickGenerate();
@@ -331,28 +452,39 @@ void ExportCommandsTest::saveChartAsSvgDrawsTheSameChart()
     control<QAction>("saveChartAction")->trigger();
     QVERIFY(m_boxes->boxes().isEmpty());
 
-    QSvgRenderer svg(path);
-    QVERIFY(svg.isValid());
+    // The surface's pixels as its units, and its size on the screen as its own.
+    const QByteArray svg = fileBytes(path);
+    QXmlStreamReader reader(svg);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.name(), QLatin1String("svg"));
     const auto *surface = control<DrawingSurface>("Picture1");
     const QSize size = surface->contentsRect().size();
-    QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
-    QImage drawn(size, QImage::Format_RGB32);
-    QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    svg.render(&painter);
-    painter.end();
+    const QXmlStreamAttributes root = reader.attributes();
+    QCOMPARE(root.value(QLatin1String("viewBox")),
+             QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+    const auto millimetres = [&root](const char *name) {
+        const QStringView value = root.value(QLatin1String(name));
+        return value.endsWith(QLatin1String("mm")) ? value.chopped(2).toDouble() : -1.0;
+    };
+    QCOMPARE(millimetres("width"), size.width() * 25.4 / surface->logicalDpiX());
+    QCOMPARE(millimetres("height"), size.height() * 25.4 / surface->logicalDpiX());
 
-    // The same curve (the vector image is rendered smoothed, so its red is mixed with the
-    // background), the start point on the same pixel, and both axes through it.
+    // Drawn by another renderer, smoothed: the same curve (its red mixed with the background; a
+    // smooth line's end may reach a little into the next column, less than half a pixel), the
+    // start point on the same pixel, and both axes through it.
+    const QImage drawn = renderedSvg(svg, size).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), size);
     const QImage shown = chart();
-    QCOMPARE(redColumns(drawn), redColumns(shown));
+    QCOMPARE(redColumns(drawn, 0.5), redColumns(shown));
     const QPoint start = onlyPixel(shown, kYellow);
     QCOMPARE(onlyPixel(drawn, kYellow), start);
-    const auto dark = [&drawn](int x, int y) {
-        return qGray(drawn.pixel(x, y)) < 100;
+    // An axis covers at least half of each pixel the screen sets for it.
+    const int halfDark = qGray(surface->palette().color(surface->backgroundRole()).rgb()) / 2;
+    const auto dark = [&drawn, halfDark](int x, int y) {
+        return qGray(drawn.pixel(x, y)) < halfDark;
     };
-    QVERIFY(dark(drawn.width() - 1, start.y()) || dark(drawn.width() - 1, start.y() - 1));
-    QVERIFY(dark(start.x(), 0) || dark(start.x() + 1, 0));
+    QVERIFY(dark(drawn.width() - 1, start.y()));
+    QVERIFY(dark(start.x(), 0));
 }
 
 void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone_data()

@@ -3,6 +3,7 @@
 #include "app/window/translations.h"
 #include "tests/support/message_box_catcher.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -64,6 +65,8 @@ void PlanMemoryTest::choicesComeBackInANewDialog()
         control<QLineEdit>(dialog, "timeValueEdit")->setText(QStringLiteral("2.5"));
         control<QComboBox>(dialog, "decimalsBox")->setCurrentIndex(4);
         control<QComboBox>(dialog, "timeDecimalsBox")->setCurrentIndex(6);
+        control<QComboBox>(dialog, "firstDirectionBox")->setCurrentIndex(1);
+        control<QCheckBox>(dialog, "endAtZeroCheck")->setChecked(true);
         control<QLineEdit>(dialog, "unitEdit")->setText(QStringLiteral("mm"));
         dialog.setGeometry(place);
         dialog.close();
@@ -78,6 +81,8 @@ void PlanMemoryTest::choicesComeBackInANewDialog()
     QCOMPARE(control<QComboBox>(dialog, "decimalsBox")->currentText(), QStringLiteral("3"));
     QCOMPARE(control<QComboBox>(dialog, "timeDecimalsBox")->currentText(), QStringLiteral("5"));
     QCOMPARE(control<QLineEdit>(dialog, "unitEdit")->text(), QStringLiteral("mm"));
+    QCOMPARE(dialog.plan().firstDirection, protocol::FirstDirection::Pull);
+    QVERIFY(dialog.plan().endAtZero);
     QCOMPARE(dialog.plan().decimals, std::optional(3));
     QCOMPARE(dialog.plan().timeDecimals, std::optional(5));
     QCOMPARE(dialog.geometry(), place);
@@ -101,6 +106,16 @@ void PlanMemoryTest::damagedValuesReadAsDefaults_data()
                                        << "currentIndex" << QVariant(0);
     QTest::newRow("time decimals too many") << QByteArray("timeDecimals=10") << "timeDecimalsBox"
                                             << "currentIndex" << QVariant(0);
+    QTest::newRow("unknown first direction")
+        << QByteArray("firstDirection=sideways") << "firstDirectionBox"
+        << "currentIndex" << QVariant(0);
+    QTest::newRow("first direction as a list")
+        << QByteArray("firstDirection=push, pull") << "firstDirectionBox"
+        << "currentIndex" << QVariant(0);
+    // A text that a plain conversion would take for yes.
+    QTest::newRow("end at zero not a yes or no")
+        << QByteArray("endAtZero=maybe") << "endAtZeroCheck"
+        << "checked" << QVariant(false);
     QTest::newRow("unit refused") << QByteArray("unit=a unit much too long for one") << "unitEdit"
                                   << "text" << QVariant(QString());
     QTest::newRow("negative size")

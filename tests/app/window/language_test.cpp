@@ -1,8 +1,10 @@
+#include "app/plan/plan_dialog.h"
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "app/window/application_setup.h"
 #include "app/window/main_window.h"
 #include "app/window/translations.h"
+#include "app/window/window_font.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/window_fixture.h"
@@ -11,6 +13,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 #include <QRegularExpression>
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 #include <functional>
 
@@ -128,6 +133,23 @@ QStringList dialogTexts(const QWidget &dialog)
     return texts;
 }
 
+// The face that draws the text in the font, as the platform matches it.
+QString faceDrawing(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+// The window's twenty controls, which keep their places in every face.
+const char *const kControls[] = {"Label1",   "Text2",    "Label2", "Text1",    "Label6",
+                                 "Text5",    "Label3",   "Combo1", "Command1", "Command2",
+                                 "Command4", "Command3", "Label4", "Label5",   "List1",
+                                 "List2",    "Text3",    "Text4",  "Picture1", "StatusBar1"};
+
 } // namespace
 
 class LanguageTest : public QObject
@@ -141,6 +163,7 @@ private slots:
 
     void speaksChineseThroughout();
     void switchesToEnglishAndBack();
+    void facesFollowTheLanguage();
     void missingQtTranslationLeavesChineseSilently();
 
 private:
@@ -278,6 +301,73 @@ void LanguageTest::switchesToEnglishAndBack()
         const QStringList listed = amplitudesWith(control<QComboBox>("Combo1")->itemText(1));
         QVERIFY(!listed.isEmpty());
         QCOMPARE(listed, amplitudesWith(QStringLiteral("否")));
+    }
+}
+
+// English is read in the platform's interface face, whose "l" is not the Song face's "1"-like
+// one; Chinese keeps the window's Song face. Both at 12 points, with the controls where they were.
+void LanguageTest::facesFollowTheLanguage()
+{
+    const auto placesOfControls = [this] {
+        QList<QRect> places;
+        for (const char *name : kControls) {
+            places.append(control<QWidget>(name)->geometry());
+        }
+        return places;
+    };
+    const QList<QRect> places = placesOfControls();
+    const int windowWidth = m_fixture.window()->width();
+    const int areaHeight = m_fixture.window()->centralWidget()->height();
+    control<QAction>("planAction")->trigger();
+    const auto *planDialog = m_fixture.window()->findChild<PlanDialog *>();
+    QVERIFY(planDialog != nullptr);
+    const QStringList songFaces = windowFont(Language::Chinese).families();
+
+    const struct {
+        const char *choice;
+        Language language;
+        QString generate;
+    } steps[] = {{"englishAction", Language::English, QStringLiteral("Generate")},
+                 {"chineseAction", Language::Chinese, QStringLiteral("生成")},
+                 {"englishAction", Language::English, QStringLiteral("Generate")}};
+    for (const auto &step : steps) {
+        control<QAction>(step.choice)->trigger();
+        QTRY_COMPARE(control<QPushButton>("Command1")->text(), step.generate);
+        const std::pair<const char *, QFont> fonts[] = {
+            {"label", control<QLabel>("Label1")->font()},
+            {"button", control<QPushButton>("Command1")->font()},
+            {"menu bar", m_fixture.window()->menuBar()->font()},
+            {"menu", menu(0)->font()},
+            {"message boxes and dialogs", QApplication::font()},
+            {"plan dialog", planDialog->findChild<QLabel *>()->font()},
+        };
+        for (const auto &[where, font] : fonts) {
+            const QString requested = font.families().value(0);
+            QVERIFY2(font.pointSize() == 12, where);
+            if (step.language == Language::Chinese) {
+                QVERIFY2(requested == QStringLiteral("SimSun"), where);
+                continue;
+            }
+            QVERIFY2(requested == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+                     where);
+            QVERIFY2(!songFaces.contains(requested), where);
+            const QString drawing = faceDrawing(QStringLiteral("l"), font);
+            QVERIFY2(!drawing.isEmpty() && !songFaces.contains(drawing),
+                     qPrintable(QStringLiteral("%1: %2").arg(where, drawing)));
+        }
+        QCOMPARE(placesOfControls(), places);
+        // In the face's taller lines too, every caption shows whole in its label.
+        for (const char *name : {"Label1", "Label2", "Label6", "Label3", "Label4", "Label5"}) {
+            const auto *label = control<QLabel>(name);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->text()));
+        }
+        // The window is still its controls' area under the menu bar, however tall the face
+        // makes the bar.
+        QCOMPARE(m_fixture.window()->width(), windowWidth);
+        QTRY_COMPARE(m_fixture.window()->height(),
+                     m_fixture.window()->menuBar()->height() + areaHeight);
+        QCOMPARE(m_fixture.window()->centralWidget()->y(), m_fixture.window()->menuBar()->height());
     }
 }
 

@@ -207,7 +207,7 @@ void ColumnBoxTest::initTestCase()
 void ColumnBoxTest::init()
 {
     m_window = std::make_unique<QWidget>();
-    m_window->setFont(windowFont());
+    m_window->setFont(windowFont(protocol::Language::Chinese));
     m_window->resize(twipsRect(*m_window, 0, 0, 6000, 2800).size());
     const QRect box = twipsRect(*m_window, 300, 600, 1815, 1980);
     m_before = new QLineEdit(m_window.get());

@@ -105,7 +105,7 @@ void ColumnLinesTest::showsLinesAsTheirJoinedText()
     QFETCH(std::vector<std::string>, lines);
 
     QWidget window;
-    window.setFont(windowFont());
+    window.setFont(windowFont(protocol::Language::Chinese));
     window.resize(twipsRect(window, 0, 0, 4400, 2800).size());
     const QRect place = twipsRect(window, 300, 300, 1815, 1980);
     ColumnBox kept(&window);
