@@ -24,3 +24,19 @@ std::string tooManyRowsReason(protocol::Language language)
     return protocol::tooManyRowsMessage(protocol::kMaxPlanRows, language) +
            cliTexts(language).sentenceEnd;
 }
+
+ExitStatus reportPlanRefusal(const protocol::PlanSummary &summary, std::ostream &err,
+                             protocol::Language language)
+{
+    const CliTexts &texts = cliTexts(language);
+    const std::string reason =
+        protocol::planRefusalMessage(summary, protocol::kMaxPlanRows, language) + texts.sentenceEnd;
+    switch (*summary.refusal) {
+    case protocol::PlanRefusal::TimeNotFinite:
+        return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
+    case protocol::PlanRefusal::TooManyRows:
+        return reportNoProtocol(err, reason, texts.planTooLongAdvice, language);
+    default:
+        return reportNoProtocol(err, reason, texts.correctAdvice, language);
+    }
+}

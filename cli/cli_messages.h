@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "protocol/language.h"
+#include "protocol/plan_summary.h"
 
 #include <ostream>
 #include <string>
@@ -17,6 +18,10 @@ ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
 // Inputs that give no protocol: why, and what to change.
 ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
                             protocol::Language language);
+
+// A plan that its summary refuses: why, and what to change.
+ExitStatus reportPlanRefusal(const protocol::PlanSummary &summary, std::ostream &err,
+                             protocol::Language language);
 
 // The reason for a plan or a ladder over protocol::kMaxPlanRows rows.
 std::string tooManyRowsReason(protocol::Language language);

@@ -31,11 +31,11 @@ struct CliTexts {
     const char *cyclesNotWhole; // {1} the value, {2} why
     const char *linearCyclesWhy;
     const char *geometricCyclesWhy;
-    const char *twoOrigins;        // {1}, {2} the options
-    const char *optionNotUsedBy;   // {1} the option, {2} the origin
-    const char *originLacks;       // {1} the origin, {2} the option
-    const char *originProblem;     // {1} the origin with its values, {2} what is wrong
-    const char *valueTitle;        // {1} what the missing value is
+    const char *twoOrigins;      // {1}, {2} the options
+    const char *optionNotUsedBy; // {1} the option, {2} the origin
+    const char *originLacks;     // {1} the origin, {2} the option
+    const char *originProblem;   // {1} the origin with its values, {2} what is wrong
+    const char *valueTitle;      // {1} what the missing value is
     const char *timeDecimalsNeedSeconds;
     const char *endAtZeroWithReturns;
     const char *unitWithoutHeader; // {1} the option that leaves the header out
@@ -50,8 +50,10 @@ struct CliTexts {
     const char *decimalChoices;        // {1} the most decimals
     const char *unitRefused;           // {1} the value quoted, {2} why
     const char *emptyFileName;
-    const char *timeChoices;   // {1} the time words
-    const char *listSeparator; // between the items of a list of words
+    const char *runSheetNotPdf;      // {1} the file as given
+    const char *runSheetUnavailable; // in a tessarin-cli built without Qt GUI
+    const char *timeChoices;         // {1} the time words
+    const char *listSeparator;       // between the items of a list of words
 
     // How a message names the origins: {1} the noun, {2} the option and its values.
     const char *originFrame;
@@ -88,6 +90,7 @@ struct CliTexts {
     const char *headerHelp;
     const char *noHeaderHelp;
     const char *outputHelp;
+    const char *runSheetHelp;
 };
 
 const CliTexts &cliTexts(protocol::Language language);

@@ -15,6 +15,7 @@
 #include "protocol/stage_values.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -243,6 +244,32 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
            "--no-header", [&arguments] { arguments.header = false; }, texts.noHeaderHelp)
         ->trigger_on_parse();
     options.add("output", "FILE", texts.outputHelp)->check(fileNameCheck(texts));
+    options.add("run-sheet", "FILE.pdf", texts.runSheetHelp)->check(fileNameCheck(texts));
+}
+
+bool endsInPdf(const std::string &path)
+{
+    constexpr std::string_view kPdf = ".pdf";
+    if (path.size() < kPdf.size()) {
+        return false;
+    }
+    const std::string_view end = std::string_view(path).substr(path.size() - kPdf.size());
+    return std::equal(end.begin(), end.end(), kPdf.begin(),
+                      [](char a, char b) { return (a | 0x20) == b; });
+}
+
+// The plan's file or preset, as a run sheet names it.
+protocol::PlanSource sourceOf(const TypedArguments &arguments, const ChosenOrigin &chosen)
+{
+    protocol::PlanSource source;
+    source.planFile = arguments.text("plan");
+    source.preset = chosen.preset;
+    if (chosen.preset != nullptr) {
+        for (const protocol::PresetValue &value : chosen.preset->values) {
+            source.presetValues.push_back(arguments.text(value.key));
+        }
+    }
+    return source;
 }
 
 // The request for arguments the parser has passed, or the status once a problem is reported.
@@ -256,18 +283,26 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
         return reportUsageError(err, *problem, language);
     }
     CliRequest request;
+    request.runSheetPath = arguments.text("run-sheet");
+    if (arguments.has("run-sheet") && !endsInPdf(request.runSheetPath)) {
+        return reportUsageError(
+            err, filled(cliTexts(language).runSheetNotPdf, {request.runSheetPath}), language);
+    }
     request.timeMode = *timeModeFromText(arguments.text("time"));
     const bool counted = request.timeMode.base == protocol::TimeMode::Base::PointIndex;
     if (counted && arguments.has("time-decimals")) {
         return reportUsageError(err, cliTexts(language).timeDecimalsNeedSeconds, language);
     }
+    // A run sheet is drawn from a plan's stages.
+    const bool countedTable = format && counted && request.runSheetPath.empty();
     auto rows =
-        requestedRows(arguments, std::get<ChosenOrigin>(origin), format && counted, err, language);
+        requestedRows(arguments, std::get<ChosenOrigin>(origin), countedTable, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&rows)) {
         return *status;
     }
     request.rows = std::move(std::get<RequestedRows>(rows));
     request.outputPath = arguments.text("output");
+    request.source = sourceOf(arguments, std::get<ChosenOrigin>(origin));
     if (format) {
         protocol::TableOptions table = protocol::defaultTableOptions(*format);
         const auto *plan = std::get_if<protocol::LoadingPlan>(&request.rows);

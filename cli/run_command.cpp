@@ -7,6 +7,7 @@
 #include "cli/message_language.h"
 #include "cli/opensees_files.h"
 #include "cli/progress_line.h"
+#include "cli/run_sheet_output.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
@@ -39,21 +40,6 @@ ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, L
     return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
 }
 
-ExitStatus planRefusal(const protocol::PlanSummary &summary, std::ostream &err, Language language)
-{
-    const CliTexts &texts = cliTexts(language);
-    const std::string reason =
-        protocol::planRefusalMessage(summary, protocol::kMaxPlanRows, language) + texts.sentenceEnd;
-    switch (*summary.refusal) {
-    case protocol::PlanRefusal::TimeNotFinite:
-        return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
-    case protocol::PlanRefusal::TooManyRows:
-        return reportNoProtocol(err, reason, texts.planTooLongAdvice, language);
-    default:
-        return reportNoProtocol(err, reason, texts.correctAdvice, language);
-    }
-}
-
 // The rows, and how many there are, known before any is made.
 struct RowsToWrite {
     std::unique_ptr<protocol::RowSource> source;
@@ -76,7 +62,7 @@ std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);
     const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
     if (summary.refusal) {
-        return planRefusal(summary, err, language);
+        return reportPlanRefusal(summary, err, language);
     }
     return RowsToWrite{std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode),
                        summary.rows};
@@ -141,6 +127,12 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     auto &request = std::get<CliRequest>(read);
+    if (!request.runSheetPath.empty()) {
+        const ExitStatus sheet = writeRunSheet(request, err, language);
+        if (sheet != ExitStatus::Written || request.outputPath.empty()) {
+            return sheet;
+        }
+    }
     const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;

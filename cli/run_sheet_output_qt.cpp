@@ -1,0 +1,58 @@
+#include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
+#include "cli/run_sheet_output.h"
+#include "protocol/atomic_file.h"
+#include "protocol/message_pattern.h"
+#include "protocol/plan_summary.h"
+#include "report/run_sheet.h"
+#include "report/run_sheet_chart.h"
+#include "report/run_sheet_content.h"
+#include "report/run_sheet_date.h"
+
+#include <QGuiApplication>
+#include <variant>
+
+namespace {
+
+// Qt's own notes (a runtime folder not set, say) are not Tessarin's messages.
+void keepQuiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Fonts need an application; it draws on no display, unless the caller chose a platform.
+struct OffscreenApplication {
+    OffscreenApplication()
+    {
+        qInstallMessageHandler(keepQuiet);
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+    int argc = 1;
+    char name[13] = "tessarin-cli";
+    char *argv[2] = {name, nullptr};
+};
+
+} // namespace
+
+ExitStatus writeRunSheet(const CliRequest &request, std::ostream &err, protocol::Language language)
+{
+    const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
+    const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
+    if (summary.refusal) {
+        return reportPlanRefusal(summary, err, language);
+    }
+    OffscreenApplication arguments;
+    const QGuiApplication application(arguments.argc, arguments.argv);
+    const auto epoch = report::sourceDateEpoch();
+    const report::RunSheetContent content = report::runSheetContent(
+        plan, request.timeMode, summary, request.source, report::runSheetDate(epoch), language);
+    const QByteArray pdf = report::runSheetPdf(content, report::chartFigure(plan), epoch);
+
+    protocol::AtomicFile file(request.runSheetPath);
+    if (file.open() && file.write({pdf.constData(), static_cast<std::size_t>(pdf.size())}) &&
+        file.commit()) {
+        return ExitStatus::Written;
+    }
+    err << protocol::filled(cliTexts(language).notWrittenToFile,
+                            {kProgram, request.runSheetPath, file.failure(language)});
+    return ExitStatus::NotWritten;
+}
