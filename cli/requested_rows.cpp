@@ -119,8 +119,8 @@ std::variant<RequestedRows, ExitStatus> requestedRows(const TypedArguments &argu
     const protocol::ZeroOption zero = choiceValue(kZeroChoices, arguments.text("zero"))
                                           .value_or(protocol::ZeroOption::Unrecognised);
     // Chosen decimals make it a plan: the window's columns have two.
-    const bool asTheWindow = arguments.text("first-direction") == "push" && !arguments.endAtZero &&
-                             !arguments.has("decimals");
+    const bool asTheWindow = arguments.text("first-direction") == "push" &&
+                             !arguments.endAtZero && !arguments.has("decimals");
     if (chosen.origin == Origin::LinearLadder && countedTable && asTheWindow) {
         const protocol::ProtocolInputs inputs{arguments.number("cycles"), arguments.number("step"),
                                               arguments.number("final"), zero};

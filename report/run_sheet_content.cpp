@@ -142,7 +142,7 @@ private:
 
 RunSheetContent runSheetContent(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
                                 const protocol::PlanSummary &summary,
-                                const protocol::PlanSource &source, std::string writtenOn,
+                                const protocol::PlanSource &source, const std::string &writtenOn,
                                 Language language)
 {
     RunSheetContent sheet;

@@ -49,7 +49,7 @@ struct RunSheetContent {
 // `writtenOn` is the date it names.
 RunSheetContent runSheetContent(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
                                 const protocol::PlanSummary &summary,
-                                const protocol::PlanSource &source, std::string writtenOn,
+                                const protocol::PlanSource &source, const std::string &writtenOn,
                                 protocol::Language language);
 
 } // namespace report
