@@ -5,7 +5,6 @@
 #include "cli/command_line.h"
 #include "cli/error_terminal.h"
 #include "cli/message_language.h"
-#include "cli/opensees_files.h"
 #include "cli/progress_line.h"
 #include "cli/run_sheet_output.h"
 #include "cli/standard_output.h"
@@ -13,6 +12,7 @@
 #include "protocol/atomic_file.h"
 #include "protocol/ladder_rows.h"
 #include "protocol/message_pattern.h"
+#include "protocol/opensees_files.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
@@ -106,7 +106,7 @@ ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
 ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::ostream &out,
                               std::ostream &err, Language language)
 {
-    OpenSeesFiles files(name);
+    protocol::OpenSeesFiles files(name);
     if (!files.write(rows)) {
         rows.endLine();
         err << protocol::filled(cliTexts(language).notWrittenToFile,

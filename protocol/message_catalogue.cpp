@@ -150,6 +150,14 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {SheetNotes, "备注", "Notes"},
     {SheetTotal, "合计", "Total"},
     {SheetPage, "第 {1} 页 共 {2} 页", "Page {1} of {2}"},
+    {TimeColumn, "时间列", "time column"},
+    {AmplitudeColumn, "幅值列", "amplitude column"},
+    {ColumnLineNotANumber, "{1}第{2}行{3}不是数字：每行须为一个数，可带正负号和小数点，如 -12.5",
+     "line {2} of the {1}, {3}, is not a number: each line must be one number, with an optional "
+     "sign and decimal point, such as -12.5"},
+    {ColumnLonger, "{1}有{2}行，比{3}的{4}行多，两列的行数须相同",
+     "the {1} has {2} lines, more than the {4} of the {3}; the two columns must have as many "
+     "lines"},
 
     {AiscTitle, "钢结构梁柱节点资格试验", "Steel beam-to-column connection qualification"},
     {AiscReferenceNote,

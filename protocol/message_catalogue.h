@@ -122,6 +122,12 @@ enum class Message {
     SheetNotes,
     SheetTotal,
     SheetPage, // {1} the page, {2} how many
+    // The window's columns as edited, read back for a table.
+    TimeColumn,
+    AmplitudeColumn,
+    ColumnLineNotANumber, // {1} the column, {2} the line's number, {3} the line quoted
+    // {1} the longer column, {2} its lines, {3} the other column, {4} its lines
+    ColumnLonger,
 
     // The presets: titles, what the reference is, how the levels go on, the values asked for.
     AiscTitle,

@@ -1,13 +1,19 @@
-#include "cli/opensees_files.h"
+#include "protocol/opensees_files.h"
 
-#include "cli/table_stream.h"
-#include "cli/tcl_word.h"
 #include "protocol/atomic_file.h"
 #include "protocol/system_reasons.h"
+#include "protocol/tcl_word.h"
 
+#include <cstddef>
+
+namespace protocol {
 namespace {
 
 constexpr int kSeriesTag = 1;
+
+// How much of each file is written at a time: large enough that the system calls cost little,
+// small enough for the cache.
+constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
 
 // One of the files, written in pieces as the table is.
 class NumberColumn
@@ -41,7 +47,7 @@ public:
 
 private:
     const std::string &m_path;
-    protocol::AtomicFile m_file;
+    AtomicFile m_file;
     std::string m_piece;
 };
 
@@ -52,13 +58,16 @@ OpenSeesFiles::OpenSeesFiles(const std::string &name)
     , m_amplitudePath(name + ".path.txt")
 {}
 
-bool OpenSeesFiles::write(protocol::RowSource &rows)
+bool OpenSeesFiles::write(RowSource &rows, const std::function<bool()> &stop)
 {
     NumberColumn times(m_timePath);
     NumberColumn amplitudes(m_amplitudePath);
     bool written = times.open() && amplitudes.open();
-    protocol::TableRow row;
+    TableRow row;
     while (written && rows.next(row)) {
+        if (stop && stop()) {
+            return false;
+        }
         written = times.add(row.time) && amplitudes.add(row.amplitude);
     }
     written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync() &&
@@ -71,9 +80,9 @@ bool OpenSeesFiles::write(protocol::RowSource &rows)
     return written;
 }
 
-std::string OpenSeesFiles::failure(protocol::Language language) const
+std::string OpenSeesFiles::failure(Language language) const
 {
-    return protocol::reasonText(m_error, language);
+    return reasonText(m_error, language);
 }
 
 std::string OpenSeesFiles::tclCommand() const
@@ -81,3 +90,5 @@ std::string OpenSeesFiles::tclCommand() const
     return "timeSeries Path " + std::to_string(kSeriesTag) + " -fileTime " + tclWord(m_timePath) +
            " -filePath " + tclWord(m_amplitudePath);
 }
+
+} // namespace protocol
