@@ -95,6 +95,8 @@ constexpr HelpTexts kChinese{
         "      按加载方案文件的各级幅值和循环次数写出\n"
         "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"
         "      线性阶梯，每个循环 20 秒，时间以秒计\n"
+        "  tessarin-cli --plan 方案.csv --time rate:0.5 --unit mm --run-sheet 加载记录表.pdf\n"
+        "      只写加载记录表：各级的行号与时间、勾选和备注栏，供试验时逐级记录\n"
         "\n退出状态：\n"
         "  0  已写出；标准输出被提前关闭（如接 head）时也安静地以 0 结束\n"
         "  1  "
@@ -102,7 +104,8 @@ constexpr HelpTexts kChinese{
         "行的上限，有幅值无法以所用的小数位数写出，时间会写成相同，或加载方案文件无法读取、内容有误"
         "\n"
         "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用、"
-        "选项不起作用（如 --zero 是 时的 --end-at-zero、不写表头时的 --unit）\n"
+        "选项不起作用（如 --zero 是 时的 --end-at-zero、不写表头时的 --unit）、"
+        "没有 Qt GUI 的 tessarin-cli 中的 --run-sheet\n"
         "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n",
     .presets = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
                "的各级，写法与 X 相同的一级也在内，默认止于标准表格的最后一级）：\n",
@@ -193,6 +196,9 @@ constexpr HelpTexts kEnglish{
         "      the amplitudes and cycles of the plan file's stages\n"
         "  tessarin-cli --cycles 3 --time period:20 --format tsv\n"
         "      a linear ladder, 20 seconds a cycle, the times in seconds\n"
+        "  tessarin-cli --plan plan.csv --time rate:0.5 --unit mm --run-sheet sheet.pdf\n"
+        "      the run sheet alone: each level's rows and times, a tick box and notes, for the "
+        "lab\n"
         "\nExit status:\n"
         "  0  written; also when standard output closes early (as into head)\n"
         "  1  these values give no protocol: numbers too large to work out, more than the limit "
@@ -200,7 +206,7 @@ constexpr HelpTexts kEnglish{
         "or a plan file that cannot be read or is wrong\n"
         "  2  usage error: an unknown option, a missing or wrong value, a value not taken, "
         "options that cannot go together, an option that does nothing (as --end-at-zero with "
-        "--zero 是, or --unit with no header)\n"
+        "--zero 是, or --unit with no header), --run-sheet in a tessarin-cli built without Qt GUI\n"
         "  3  not written (a missing or read-only folder, a folder as the path, a full disk, "
         "...); an existing file is left as it was\n",
     .presets = "Presets (--preset NAME, then the values listed; --until X goes on as the standard "
