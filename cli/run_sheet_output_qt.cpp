@@ -1,5 +1,6 @@
 #include "cli/cli_messages.h"
 #include "cli/cli_texts.h"
+#include "cli/drawing_platform.h"
 #include "cli/run_sheet_output.h"
 #include "protocol/atomic_file.h"
 #include "protocol/message_pattern.h"
@@ -17,14 +18,12 @@ namespace {
 // Qt's own notes (a runtime folder not set, say) are not Tessarin's messages.
 void keepQuiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-// Fonts need an application; it draws on no display, unless the caller chose a platform.
+// Fonts need an application, which shows nothing.
 struct OffscreenApplication {
     OffscreenApplication()
     {
         qInstallMessageHandler(keepQuiet);
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        chooseDrawingPlatform();
     }
     int argc = 1;
     char name[13] = "tessarin-cli";
