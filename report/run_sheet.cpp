@@ -37,6 +37,18 @@ QFont sheetFont(double points)
     return font;
 }
 
+QFont titleFont()
+{
+    QFont font = sheetFont(14);
+    font.setBold(true);
+    return font;
+}
+
+QFont headerFont()
+{
+    return sheetFont(9);
+}
+
 QString qt(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -126,10 +138,9 @@ private:
             m_widths[static_cast<std::size_t>(SheetColumn::Done)] =
                 std::max(m_widths[static_cast<std::size_t>(SheetColumn::Done)],
                          mm(kTickBoxMm) + 2 * padding);
-            auto &notes = m_widths[static_cast<std::size_t>(SheetColumn::Notes)];
-            notes = 0;
-            const double used = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
-            notes = m_area.width() - used;
+            // The notes, the last column, take what the others leave.
+            double &notes = m_widths.back();
+            notes = m_area.width() - std::accumulate(m_widths.begin(), m_widths.end() - 1, 0.0);
             if (notes >= mm(kNotesLeastMm)) {
                 break;
             }
@@ -159,16 +170,6 @@ private:
         }
     }
 
-public:
-    static QFont titleFont()
-    {
-        QFont font = sheetFont(14);
-        font.setBold(true);
-        return font;
-    }
-    static QFont headerFont() { return sheetFont(9); }
-
-private:
     double m_unitsPerMm;
     QRectF m_area;
     const RunSheetContent &m_content;
@@ -214,11 +215,11 @@ private:
     void drawHeaderBlock(const FigurePainter &figure)
     {
         const QRectF area = m_layout.area();
-        m_painter.setFont(SheetLayout::titleFont());
+        m_painter.setFont(titleFont());
         const double titleHeight = m_painter.fontMetrics().height();
         m_painter.drawText(QRectF(area.left(), area.top(), area.width(), titleHeight),
                            Qt::AlignHCenter | Qt::AlignTop, qt(m_content.title));
-        m_painter.setFont(SheetLayout::headerFont());
+        m_painter.setFont(headerFont());
         const double line = m_painter.fontMetrics().height() * 1.5;
         const double top = area.top() + titleHeight + m_layout.mm(3);
         const double half = area.width() / 2;
@@ -226,8 +227,11 @@ private:
         for (std::size_t at = 0; at < m_content.header.size(); ++at) {
             const double x = area.left() + (at < perColumn ? 0 : half);
             const double y = top + line * static_cast<double>(at % perColumn);
-            m_painter.drawText(QRectF(x, y, half - m_layout.mm(2), line),
-                               Qt::AlignLeft | Qt::AlignVCenter, qt(m_content.header[at]));
+            const double width = half - m_layout.mm(2);
+            // A long file name gives way in its middle rather than run into the next column.
+            m_painter.drawText(QRectF(x, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                               m_painter.fontMetrics().elidedText(qt(m_content.header[at]),
+                                                                  Qt::ElideMiddle, int(width)));
         }
         const double figureTop = top + m_layout.headerHeight() + m_layout.mm(3);
         const QRectF figureArea(area.center().x() - m_layout.mm(kFigureWidthMm) / 2, figureTop,
@@ -241,7 +245,7 @@ private:
     void drawRunningHead()
     {
         const QRectF area = m_layout.area();
-        m_painter.setFont(SheetLayout::headerFont());
+        m_painter.setFont(headerFont());
         QString head = qt(m_content.title);
         if (!m_content.subject.empty()) {
             head += QStringLiteral(" — ") + qt(m_content.subject);
@@ -282,7 +286,7 @@ private:
     void drawFoot(int page)
     {
         const QRectF area = m_layout.area();
-        m_painter.setFont(SheetLayout::headerFont());
+        m_painter.setFont(headerFont());
         const QString text = qt(m_content.pagePattern)
                                  .replace(QStringLiteral("{1}"), QString::number(page + 1))
                                  .replace(QStringLiteral("{2}"), QString::number(m_layout.pages()));
