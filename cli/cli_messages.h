@@ -23,5 +23,9 @@ ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const 
 ExitStatus reportPlanRefusal(const protocol::PlanSummary &summary, std::ostream &err,
                              protocol::Language language);
 
+// What a run interrupted while it writes a file says as it ends: on a line of its own, after the
+// progress line or the terminal's ^C.
+std::string interruptedNotice(protocol::Language language, bool onATerminal);
+
 // The reason for a plan or a ladder over protocol::kMaxPlanRows rows.
 std::string tooManyRowsReason(protocol::Language language);

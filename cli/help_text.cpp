@@ -106,7 +106,9 @@ constexpr HelpTexts kChinese{
         "  2  用法错误：未知的选项、缺少数值、数值不正确或不被接受、选项不能同时使用、"
         "选项不起作用（如 --zero 是 时的 --end-at-zero、不写表头时的 --unit）、"
         "没有 Qt GUI 的 tessarin-cli 中的 --run-sheet\n"
-        "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n",
+        "  3  无法写出（文件夹不存在或不可写、路径是文件夹、磁盘已满等），已有的文件保持不变\n"
+        "  130  写文件时被 Ctrl+C 中断（SIGTERM 为 143，挂断为 129；Windows "
+        "上为控制台的状态）：临时文件已删除，已有的文件保持不变\n",
     .presets = "预设（--preset NAME，其后给出所列的数值；--until X 按标准继续加载到不超过 X "
                "的各级，写法与 X 相同的一级也在内，默认止于标准表格的最后一级）：\n",
     .untilNote = "--until 之后：{1}",
@@ -208,7 +210,10 @@ constexpr HelpTexts kEnglish{
         "options that cannot go together, an option that does nothing (as --end-at-zero with "
         "--zero 是, or --unit with no header), --run-sheet in a tessarin-cli built without Qt GUI\n"
         "  3  not written (a missing or read-only folder, a folder as the path, a full disk, "
-        "...); an existing file is left as it was\n",
+        "...); an existing file is left as it was\n"
+        "  130  interrupted by Ctrl+C while writing a file (143 by SIGTERM, 129 by a hang-up; on "
+        "Windows the console's status): the temporaries are removed, an existing file is left as "
+        "it was\n",
     .presets = "Presets (--preset NAME, then the values listed; --until X goes on as the standard "
                "does up to the levels at most X, a level written as X among them, by default the "
                "standard table's last level):\n",

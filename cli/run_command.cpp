@@ -16,6 +16,7 @@
 #include "protocol/plan_messages.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/protocol_counts.h"
 
 #include <cstdint>
@@ -138,7 +139,12 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    ProgressLine rows(*toWrite.source, toWrite.count, err, standardErrorIsTerminal(), language);
+    const bool onATerminal = standardErrorIsTerminal();
+    ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
+    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
+    if (!request.outputPath.empty()) {
+        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }

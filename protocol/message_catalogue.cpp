@@ -230,6 +230,8 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {TooManyLinks, "路径中的符号链接过多", "the path has too many symbolic links"},
     {DeviceNotReady, "设备未就绪", "the device is not ready"},
     {InputOutputError, "读写磁盘时出错", "an error reading or writing the disk"},
+
+    {Interrupted, "已中断，原有文件保持不变", "interrupted; an existing file is left as it was"},
 }};
 
 // An entry out of place would give one message another's words.

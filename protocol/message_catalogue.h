@@ -176,6 +176,9 @@ enum class Message {
     DeviceNotReady,
     InputOutputError,
 
+    // A run stopped by the user or the system while it wrote a file.
+    Interrupted,
+
     Count // not a message: how many there are
 };
 

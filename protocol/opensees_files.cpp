@@ -1,6 +1,7 @@
 #include "protocol/opensees_files.h"
 
 #include "protocol/atomic_file.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/system_reasons.h"
 #include "protocol/tcl_word.h"
 
@@ -70,8 +71,12 @@ bool OpenSeesFiles::write(RowSource &rows, const std::function<bool()> &stop)
         }
         written = times.add(row.time) && amplitudes.add(row.amplitude);
     }
-    written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync() &&
-              times.commit() && amplitudes.commit();
+    written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync();
+    {
+        // An interruption finds both files old or both new.
+        const platform::InterruptionsHeld held;
+        written = written && times.commit() && amplitudes.commit();
+    }
     if (!written) {
         const NumberColumn &failed = times.error() ? times : amplitudes;
         m_failedPath = failed.path();

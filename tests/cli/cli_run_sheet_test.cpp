@@ -74,7 +74,9 @@ TEST_F(CliRunSheet, WithOutputTheTableIsWrittenAsWithoutTheSheet)
     const fs::path output = m_folder / "wall.tsv";
     const fs::path sheet = m_folder / "wall.PDF";
     both.insert(both.end(), {"--output", output.string(), "--run-sheet", sheet.string()});
-    const ProcessResult run = runCli(both, {{}, {}, {}, {{"LANG", "en_US.UTF-8"}}});
+    ProcessLaunch english;
+    english.environment = {{"LANG", "en_US.UTF-8"}};
+    const ProcessResult run = runCli(both, english);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(contentsOf(output), alone.out);
     const std::string text = pdfText(sheet);
@@ -85,12 +87,13 @@ TEST_F(CliRunSheet, WithOutputTheTableIsWrittenAsWithoutTheSheet)
 
 TEST_F(CliRunSheet, TheSameEpochGivesTheSameBytes)
 {
-    const Environment epoch{{"SOURCE_DATE_EPOCH", "1700000000"}};
+    ProcessLaunch epoch;
+    epoch.environment = {{"SOURCE_DATE_EPOCH", "1700000000"}};
     std::string first;
     for (const char *name : {"first.pdf", "second.pdf"}) {
         const fs::path sheet = m_folder / name;
-        const ProcessResult run = runCli(
-            {"--step", "2", "--final", "12", "--run-sheet", sheet.string()}, {{}, {}, {}, epoch});
+        const ProcessResult run =
+            runCli({"--step", "2", "--final", "12", "--run-sheet", sheet.string()}, epoch);
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         if (first.empty()) {
             first = contentsOf(sheet);

@@ -104,6 +104,8 @@ compare missing-plan-file --plan 没有.csv
 compare plan-file-is-a-folder --plan folder
 compare bad-option --cycle 3
 compare bad-zero --zero 也许
+# The message language as each system's environment gives it.
+LANG=en_US.UTF-8 compare english-messages --zero maybe
 compare bad-number --step abc --output existing.csv
 compare too-many-rows --step 0.000001 --output existing.csv
 compare help --help
