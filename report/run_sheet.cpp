@@ -22,8 +22,9 @@ constexpr double kFigureWidthMm = 160; // a report's column, as the report figur
 constexpr double kFigureHeightMm = 80;
 constexpr double kNotesLeastMm = 25;
 constexpr double kTickBoxMm = 3.5;
-constexpr double kBodyPoints = 8;
-constexpr double kSmallestBodyPoints = 5;
+// The table's face, in half points: 8 pt, down to 5 pt for the widest numbers.
+constexpr int kBodyHalfPoints = 16;
+constexpr int kSmallestBodyHalfPoints = 10;
 
 // The faces that hold Chinese, Song first: SimSun on Windows, the Song face the set-up scripts
 // install on Debian, then other CJK faces.
@@ -122,8 +123,8 @@ private:
     // where the numbers would otherwise leave the notes too little.
     void fitColumns(QPaintDevice &device)
     {
-        for (double points = kBodyPoints; points >= kSmallestBodyPoints; points -= 0.5) {
-            m_body = sheetFont(points);
+        for (int half = kBodyHalfPoints; half >= kSmallestBodyHalfPoints; --half) {
+            m_body = sheetFont(half / 2.0);
             const QFontMetricsF metrics(m_body, &device);
             const double padding = mm(1.2);
             for (std::size_t column = 0; column < kSheetColumns; ++column) {
@@ -223,7 +224,7 @@ private:
         const double line = m_painter.fontMetrics().height() * 1.5;
         const double top = area.top() + titleHeight + m_layout.mm(3);
         const double half = area.width() / 2;
-        const std::size_t perColumn = (m_content.header.size() + 1) / 2;
+        const std::size_t perColumn = std::max<std::size_t>(1, (m_content.header.size() + 1) / 2);
         for (std::size_t at = 0; at < m_content.header.size(); ++at) {
             const double x = area.left() + (at < perColumn ? 0 : half);
             const double y = top + line * static_cast<double>(at % perColumn);
