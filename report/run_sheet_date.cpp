@@ -1,23 +1,20 @@
 #include "report/run_sheet_date.h"
 
+#include "protocol/platform/environment.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <charconv>
-#include <cstdlib>
-#include <cstring>
 
 namespace report {
 
 std::optional<std::int64_t> sourceDateEpoch()
 {
-    const char *text = std::getenv("SOURCE_DATE_EPOCH");
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    const char *end = text + std::strlen(text);
+    const std::string text = protocol::platform::environmentVariable("SOURCE_DATE_EPOCH");
+    const char *end = text.data() + text.size();
     std::int64_t seconds = 0;
-    const auto [stop, error] = std::from_chars(text, end, seconds);
-    if (error != std::errc() || stop != end || text == end) {
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (text.empty() || error != std::errc() || stop != end) {
         return std::nullopt;
     }
     return seconds;
