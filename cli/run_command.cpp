@@ -128,6 +128,11 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     auto &request = std::get<CliRequest>(read);
+    const bool onATerminal = standardErrorIsTerminal();
+    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
+    if (!request.outputPath.empty() || !request.runSheetPath.empty()) {
+        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
     if (!request.runSheetPath.empty()) {
         const ExitStatus sheet = writeRunSheet(request, err, language);
         if (sheet != ExitStatus::Written || request.outputPath.empty()) {
@@ -139,12 +144,7 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    const bool onATerminal = standardErrorIsTerminal();
     ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
-    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
-    if (!request.outputPath.empty()) {
-        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
-    }
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }
