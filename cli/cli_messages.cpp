@@ -5,6 +5,7 @@
 #include "protocol/message_pattern.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_summary.h"
+#include "protocol/signal_messages.h"
 
 ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
                             protocol::Language language)
@@ -26,13 +27,17 @@ std::string tooManyRowsReason(protocol::Language language)
            cliTexts(language).sentenceEnd;
 }
 
-ExitStatus reportPlanRefusal(const protocol::PlanSummary &summary, std::ostream &err,
+ExitStatus reportPlanRefusal(const protocol::SignalSummary &summary, std::ostream &err,
                              protocol::Language language)
 {
     const CliTexts &texts = cliTexts(language);
     const std::string reason =
-        protocol::planRefusalMessage(summary, protocol::kMaxPlanRows, language) + texts.sentenceEnd;
-    switch (*summary.refusal) {
+        protocol::signalRefusalMessage(summary, protocol::kMaxPlanRows, language) +
+        texts.sentenceEnd;
+    if (summary.refusal == protocol::SignalRefusal::TooManyRows) {
+        return reportNoProtocol(err, reason, texts.signalTooLongAdvice, language);
+    }
+    switch (summary.plan.refusal.value_or(protocol::PlanRefusal::StageBreaksARule)) {
     case protocol::PlanRefusal::TimeNotFinite:
         return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
     case protocol::PlanRefusal::TooManyRows:

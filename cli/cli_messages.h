@@ -2,7 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "protocol/language.h"
-#include "protocol/plan_summary.h"
+#include "protocol/signal_summary.h"
 
 #include <ostream>
 #include <string>
@@ -19,8 +19,8 @@ ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
 ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
                             protocol::Language language);
 
-// A plan that its summary refuses: why, and what to change.
-ExitStatus reportPlanRefusal(const protocol::PlanSummary &summary, std::ostream &err,
+// A plan, or the command made of it, that its summary refuses: why, and what to change.
+ExitStatus reportPlanRefusal(const protocol::SignalSummary &summary, std::ostream &err,
                              protocol::Language language);
 
 // What a run interrupted while it writes a file says as it ends: on a line of its own, after the

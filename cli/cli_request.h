@@ -3,6 +3,7 @@
 #include "protocol/loading_plan.h"
 #include "protocol/loading_protocol.h"
 #include "protocol/plan_source.h"
+#include "protocol/signal_options.h"
 #include "protocol/table_writer.h"
 #include "protocol/time_mode.h"
 
@@ -23,4 +24,6 @@ struct CliRequest {
     // A run sheet asks for a plan; without an output path it is all that is written.
     std::string runSheetPath; // empty for none
     protocol::PlanSource source;
+    protocol::SignalOptions signal; // how a plan's command is cut and checked
+    bool summary = false;           // the summary instead of the rows
 };

@@ -14,10 +14,11 @@
 #include "protocol/message_pattern.h"
 #include "protocol/opensees_files.h"
 #include "protocol/plan_messages.h"
-#include "protocol/plan_rows.h"
-#include "protocol/plan_summary.h"
 #include "protocol/platform/interruption.h"
 #include "protocol/protocol_counts.h"
+#include "protocol/signal_messages.h"
+#include "protocol/signal_rows.h"
+#include "protocol/signal_summary.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,10 +48,11 @@ struct RowsToWrite {
     std::int64_t count;
 };
 
-// The rows of the request, or the status once their refusal is reported. A plan's stages, which
-// may number a million, are moved into its rows rather than copied.
-std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &err,
-                                             Language language)
+// The rows of the request, its summary when that is asked for instead, or the status once their
+// refusal is reported. A plan's stages, which may number a million, are moved into its rows
+// rather than copied.
+std::variant<RowsToWrite, protocol::SignalSummary, ExitStatus>
+rowsOf(CliRequest &request, std::ostream &err, Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
@@ -61,12 +63,27 @@ std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &
                            static_cast<std::int64_t>(protocol::countsFor(*inputs).timeRows)};
     }
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-    const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
-    if (summary.refusal) {
+    const protocol::SignalSummary summary =
+        protocol::summarizeSignal(plan, request.timeMode, request.signal);
+    if (summary.refused()) {
         return reportPlanRefusal(summary, err, language);
     }
-    return RowsToWrite{std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode),
-                       summary.rows};
+    if (request.summary) {
+        return summary;
+    }
+    return RowsToWrite{
+        protocol::signalRows(std::move(plan), request.timeMode, request.signal, summary),
+        summary.rows};
+}
+
+ExitStatus writeSummary(const protocol::SignalSummary &summary, const std::string &unit,
+                        std::ostream &out, Language language)
+{
+    for (const auto &[name, value] : protocol::summaryLines(summary, unit, language)) {
+        out << name << ": " << value << "\n";
+    }
+    out << std::flush;
+    return out ? ExitStatus::Written : ExitStatus::NotWritten;
 }
 
 ExitStatus writeToStandardOutput(ProgressLine &rows, const protocol::TableOptions &table,
@@ -142,6 +159,10 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;
+    }
+    if (const auto *summary = std::get_if<protocol::SignalSummary>(&made)) {
+        return writeSummary(*summary, std::get<protocol::LoadingPlan>(request.rows).unit, out,
+                            language);
     }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
     ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);

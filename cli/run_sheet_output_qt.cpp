@@ -4,7 +4,7 @@
 #include "cli/run_sheet_output.h"
 #include "protocol/atomic_file.h"
 #include "protocol/message_pattern.h"
-#include "protocol/plan_summary.h"
+#include "protocol/signal_summary.h"
 #include "report/run_sheet.h"
 #include "report/run_sheet_chart.h"
 #include "report/run_sheet_content.h"
@@ -35,10 +35,12 @@ struct OffscreenApplication {
 ExitStatus writeRunSheet(const CliRequest &request, std::ostream &err, protocol::Language language)
 {
     const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-    const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
-    if (summary.refusal) {
-        return reportPlanRefusal(summary, err, language);
+    // Refused as the table would be; the sheet takes no signal options.
+    const protocol::SignalSummary signal = protocol::summarizeSignal(plan, request.timeMode, {});
+    if (signal.refused()) {
+        return reportPlanRefusal(signal, err, language);
     }
+    const protocol::PlanSummary &summary = signal.plan;
     OffscreenApplication arguments;
     const QGuiApplication application(arguments.argc, arguments.argv);
     const auto epoch = report::sourceDateEpoch();

@@ -67,6 +67,29 @@ enum class Message {
     NoTravel,
     TimeTooLongForDecimals, // {1} the last time, {2} the decimals
 
+    // Commands sampled, shaped, stepped and checked for speed.
+    IntervalNotPositive,
+    SampleRateNotPositive,
+    // {1} the interval asked for, {2} the nearest that works, {3} the most decimals
+    IntervalTooManyDecimals,
+    SignalValueNotPositive,
+    SamplingNeedsSeconds,
+    SineNeedsSeconds,
+    MaxSpeedNeedsSeconds,
+    StepWithSampling,
+    TimeDecimalsWithSampling,
+    SignalTooManyRows, // {1} the rows, {2} the row limit
+    TooFast,           // {1} the command's peak speed, {2} the largest allowed
+    // The lines of a plan's summary, each a name before its value; {1} the unit of amplitude.
+    SummaryStages,
+    SummaryRows,
+    SummaryDuration,
+    SummaryLengthened,
+    SummaryPeakAmplitude,
+    SummaryPeakSpeed,
+    SummaryPeakAcceleration,
+    AmplitudeUnitWord, // the unit when the plan names none
+
     // Plan files.
     PlanFileLine, // {1} the line, {2} its problem
     UnpairedQuote,
