@@ -2,6 +2,7 @@
 
 #include "app/export/file_saving.h"
 #include "app/export/opensees_export.h"
+#include "app/export/run_sheet_export.h"
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
@@ -25,6 +26,8 @@
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/utf8_path.h"
+#include "report/run_sheet_chart.h"
+#include "report/run_sheet_date.h"
 #include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
@@ -151,6 +154,10 @@ PlanDialog::PlanDialog(QWidget *parent)
     m_openSeesButton =
         addButton(commands, "exportOpenSeesButton", QT_TR_NOOP("导出 OpenSees(&P)…"));
     connect(m_openSeesButton, &QPushButton::clicked, this, &PlanDialog::exportOpenSees);
+    m_runSheetButton = addButton(commands, "runSheetButton", QT_TR_NOOP("加载记录表(&J)…"));
+    connect(m_runSheetButton, &QPushButton::clicked, this, &PlanDialog::writeRunSheet);
+    m_printButton = addButton(commands, "printRunSheetButton", QT_TR_NOOP("打印(&W)…"));
+    connect(m_printButton, &QPushButton::clicked, this, &PlanDialog::printRunSheet);
     commands->addStretch();
     m_generateButton = addButton(commands, "generateButton", QT_TR_NOOP("生成(&G)"));
     connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
@@ -399,6 +406,8 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
     const std::optional<QString> exportProblem = exportRefusal(current, summary);
     offer(*m_exportButton, exportProblem);
     offer(*m_openSeesButton, exportProblem);
+    offer(*m_runSheetButton, exportProblem);
+    offer(*m_printButton, exportProblem);
     offer(*m_generateButton, generateRefusal(current));
 }
 
@@ -440,6 +449,33 @@ void PlanDialog::exportOpenSees()
     if (auto exported = planToExport()) {
         protocol::PlanRows rows(std::move(exported->plan), exported->mode);
         exportOpenSeesFiles(this, rows, exported->rows);
+    }
+}
+
+std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
+{
+    const auto exported = planToExport();
+    if (!exported) {
+        return std::nullopt;
+    }
+    const protocol::PlanSummary summary = protocol::summarizePlan(exported->plan, exported->mode);
+    return RunSheet{report::runSheetContent(exported->plan, exported->mode, summary, m_source,
+                                            report::runSheetDate(report::sourceDateEpoch()),
+                                            languageInUse()),
+                    report::chartFigure(exported->plan)};
+}
+
+void PlanDialog::writeRunSheet()
+{
+    if (const auto sheet = runSheet()) {
+        exportRunSheet(this, sheet->content, sheet->figure);
+    }
+}
+
+void PlanDialog::printRunSheet()
+{
+    if (const auto sheet = runSheet()) {
+        ::printRunSheet(this, sheet->content, sheet->figure);
     }
 }
 
@@ -569,6 +605,7 @@ void PlanDialog::openPlan()
         return;
     }
     auto content = std::get<protocol::PlanFileContent>(std::move(reading));
+    m_source = {path.toStdString(), nullptr, {}};
     m_history->record(tr("打开加载制度"), [&] {
         m_options->setUnit(content.unit);
         m_stages->setStages(std::move(content.stages));
@@ -580,7 +617,9 @@ void PlanDialog::savePlan()
     if (const auto target = askForSavePath(this, tr("保存加载制度"), tr("加载制度.csv"),
                                            {{planFileFilter(), QStringLiteral("csv")}},
                                            {kPlanDialogName, {QStringLiteral("csv")}})) {
-        saveFileOrWarn(this, target->first,
-                       QByteArray::fromStdString(protocol::planFileText(plan())));
+        if (saveFileOrWarn(this, target->first,
+                           QByteArray::fromStdString(protocol::planFileText(plan())))) {
+            m_source.planFile = target->first.toStdString();
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "app/plan/plan_options_box.h"
 #include "app/plan/preset_chooser.h"
 #include "app/plan/preset_inputs.h"
+#include "protocol/number_writing.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_presets.h"
 
@@ -70,6 +71,11 @@ void PlanDialog::addPreset()
             return protocol::appendPreset(history, preset, given.values, given.until);
         });
     if (inputs) {
+        m_source.preset = &preset;
+        m_source.presetValues.clear();
+        for (const double value : inputs->values) {
+            m_source.presetValues.push_back(protocol::writeShortest(value));
+        }
         appendGenerated(history);
     }
 }
