@@ -17,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -272,10 +273,13 @@ bool endsInPdf(const std::string &path)
 // plan's own rows and stages.
 std::optional<std::string> besideRunSheet(const TypedArguments &arguments)
 {
-    for (const char *key : {"sample-interval", "sample-rate", "shape", "max-step", "max-speed"}) {
-        if (arguments.has(key)) {
-            return "--" + std::string(key);
-        }
+    constexpr std::array<std::string_view, 5> kSignalKeys{"sample-interval", "sample-rate", "shape",
+                                                          "max-step", "max-speed"};
+    const auto given =
+        std::find_if(kSignalKeys.begin(), kSignalKeys.end(),
+                     [&arguments](std::string_view key) { return arguments.has(key); });
+    if (given != kSignalKeys.end()) {
+        return "--" + std::string(*given);
     }
     return arguments.summary ? std::optional<std::string>("--summary") : std::nullopt;
 }
