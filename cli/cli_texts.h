@@ -18,6 +18,7 @@ struct CliTexts {
     const char *ladderAdvice;
     const char *planTooLongAdvice;
     const char *timeTooLongAdvice;
+    const char *signalTooLongAdvice;
     const char *correctAdvice;
     const char *planFileProblem; // {1} the file as typed, {2} the problem
     const char *planFileAdvice;
@@ -31,12 +32,15 @@ struct CliTexts {
     const char *cyclesNotWhole; // {1} the value, {2} why
     const char *linearCyclesWhy;
     const char *geometricCyclesWhy;
-    const char *twoOrigins;        // {1}, {2} the options
-    const char *optionNotUsedBy;   // {1} the option, {2} the origin
-    const char *originLacks;       // {1} the origin, {2} the option
-    const char *originProblem;     // {1} the origin with its values, {2} what is wrong
-    const char *valueTitle;        // {1} what the missing value is
-    const char *timeDecimalsNeedSeconds;
+    const char *notTogether;     // {1}, {2} the options
+    const char *optionNotUsedBy; // {1} the option, {2} the origin
+    const char *originLacks;     // {1} the origin, {2} the option
+    const char *originProblem;   // {1} the origin with its values, {2} what is wrong
+    const char *valueTitle;      // {1} what the missing value is
+    const char *needsSeconds;    // {1} the option
+    const char *valuesNoHeader;  // {1} the option
+    const char *summaryWithOutput;
+    const char *optionValueProblem; // {1} the option as typed, {2} the problem
     const char *endAtZeroWithReturns;
     const char *unitWithoutHeader; // {1} the option that leaves the header out
     const char *openSeesNeedsOutput;
@@ -50,8 +54,10 @@ struct CliTexts {
     const char *decimalChoices;        // {1} the most decimals
     const char *unitRefused;           // {1} the value quoted, {2} why
     const char *emptyFileName;
-    const char *timeChoices;   // {1} the time words
-    const char *listSeparator; // between the items of a list of words
+    const char *runSheetNotPdf;      // {1} the file as given
+    const char *runSheetUnavailable; // in a tessarin-cli built without Qt GUI
+    const char *timeChoices;         // {1} the time words
+    const char *listSeparator;       // between the items of a list of words
 
     // How a message names the origins: {1} the noun, {2} the option and its values.
     const char *originFrame;
@@ -84,10 +90,17 @@ struct CliTexts {
     const char *decimalsHelp;
     const char *timeDecimalsHelp;
     const char *unitHelp;
+    const char *sampleIntervalHelp;
+    const char *sampleRateHelp;
+    const char *shapeHelp;
+    const char *maxStepHelp;
+    const char *maxSpeedHelp;
+    const char *summaryHelp;
     const char *formatHelp;
     const char *headerHelp;
     const char *noHeaderHelp;
     const char *outputHelp;
+    const char *runSheetHelp;
 };
 
 const CliTexts &cliTexts(protocol::Language language);

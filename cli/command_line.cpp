@@ -6,6 +6,7 @@
 #include "cli/option_rules.h"
 #include "cli/option_words.h"
 #include "cli/requested_rows.h"
+#include "cli/signal_arguments.h"
 #include "cli/time_option.h"
 #include "cli/typed_arguments.h"
 #include "protocol/amplitude_unit.h"
@@ -15,6 +16,8 @@
 #include "protocol/stage_values.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -233,7 +236,16 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
     options.add("time-decimals", "N|auto", texts.timeDecimalsHelp, "auto")
         ->check(decimalsCheck(texts));
     options.add("unit", "TEXT", texts.unitHelp)->check(unitCheck(texts, language));
-    options.add("format", "csv|csv-comma-decimal|tsv|opensees", texts.formatHelp, "csv")
+    options.add("sample-interval", "DT", texts.sampleIntervalHelp)
+        ->check(positiveNumberCheck(texts));
+    options.add("sample-rate", "HZ", texts.sampleRateHelp)->check(positiveNumberCheck(texts));
+    options.add("shape", "triangle|sine", texts.shapeHelp, "triangle")
+        ->check(choiceCheck(texts, kShapeChoices));
+    options.add("max-step", "X", texts.maxStepHelp)->check(positiveNumberCheck(texts));
+    options.add("max-speed", "V", texts.maxSpeedHelp)->check(positiveNumberCheck(texts));
+    app.add_flag_callback(
+        "--summary", [&arguments] { arguments.summary = true; }, texts.summaryHelp);
+    options.add("format", "csv|csv-comma-decimal|tsv|values|opensees", texts.formatHelp, "csv")
         ->check(choiceCheck(texts, kFormatChoices));
     // Set as they are parsed, so the last of the two wins.
     app.add_flag_callback(
@@ -243,6 +255,47 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
            "--no-header", [&arguments] { arguments.header = false; }, texts.noHeaderHelp)
         ->trigger_on_parse();
     options.add("output", "FILE", texts.outputHelp)->check(fileNameCheck(texts));
+    options.add("run-sheet", "FILE.pdf", texts.runSheetHelp)->check(fileNameCheck(texts));
+}
+
+bool endsInPdf(const std::string &path)
+{
+    constexpr std::string_view kPdf = ".pdf";
+    if (path.size() < kPdf.size()) {
+        return false;
+    }
+    const std::string_view end = std::string_view(path).substr(path.size() - kPdf.size());
+    return std::equal(end.begin(), end.end(), kPdf.begin(),
+                      [](char a, char b) { return (a | 0x20) == b; });
+}
+
+// An option that cuts or checks the plan's command, or shows its summary: a run sheet lists the
+// plan's own rows and stages.
+std::optional<std::string> besideRunSheet(const TypedArguments &arguments)
+{
+    constexpr std::array<std::string_view, 5> kSignalKeys{"sample-interval", "sample-rate", "shape",
+                                                          "max-step", "max-speed"};
+    const auto given =
+        std::find_if(kSignalKeys.begin(), kSignalKeys.end(),
+                     [&arguments](std::string_view key) { return arguments.has(key); });
+    if (given != kSignalKeys.end()) {
+        return "--" + std::string(*given);
+    }
+    return arguments.summary ? std::optional<std::string>("--summary") : std::nullopt;
+}
+
+// The plan's file or preset, as a run sheet names it.
+protocol::PlanSource sourceOf(const TypedArguments &arguments, const ChosenOrigin &chosen)
+{
+    protocol::PlanSource source;
+    source.planFile = arguments.text("plan");
+    source.preset = chosen.preset;
+    if (chosen.preset != nullptr) {
+        for (const protocol::PresetValue &value : chosen.preset->values) {
+            source.presetValues.push_back(arguments.text(value.key));
+        }
+    }
+    return source;
 }
 
 // The request for arguments the parser has passed, or the status once a problem is reported.
@@ -256,18 +309,40 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
         return reportUsageError(err, *problem, language);
     }
     CliRequest request;
+    request.runSheetPath = arguments.text("run-sheet");
+    if (arguments.has("run-sheet") && !endsInPdf(request.runSheetPath)) {
+        return reportUsageError(
+            err, filled(cliTexts(language).runSheetNotPdf, {request.runSheetPath}), language);
+    }
     request.timeMode = *timeModeFromText(arguments.text("time"));
     const bool counted = request.timeMode.base == protocol::TimeMode::Base::PointIndex;
     if (counted && arguments.has("time-decimals")) {
-        return reportUsageError(err, cliTexts(language).timeDecimalsNeedSeconds, language);
+        return reportUsageError(err, filled(cliTexts(language).needsSeconds, {"--time-decimals"}),
+                                language);
     }
+    auto signal = signalOptions(arguments, request.timeMode, language);
+    if (const auto *problem = std::get_if<std::string>(&signal)) {
+        return reportUsageError(err, *problem, language);
+    }
+    request.signal = std::get<protocol::SignalOptions>(signal);
+    if (const auto beside = besideRunSheet(arguments); beside && arguments.has("run-sheet")) {
+        return reportUsageError(
+            err, filled(cliTexts(language).notTogether, {"--run-sheet", *beside}), language);
+    }
+    request.summary = arguments.summary;
+    // Only a table of the window's own columns is written as the window writes it.
+    // A run sheet is drawn from a plan's stages.
+    const bool windowTable = format && format != protocol::TableFormat::Values && counted &&
+                             !request.signal.cutsMoves() && !request.summary &&
+                             request.runSheetPath.empty();
     auto rows =
-        requestedRows(arguments, std::get<ChosenOrigin>(origin), format && counted, err, language);
+        requestedRows(arguments, std::get<ChosenOrigin>(origin), windowTable, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&rows)) {
         return *status;
     }
     request.rows = std::move(std::get<RequestedRows>(rows));
     request.outputPath = arguments.text("output");
+    request.source = sourceOf(arguments, std::get<ChosenOrigin>(origin));
     if (format) {
         protocol::TableOptions table = protocol::defaultTableOptions(*format);
         const auto *plan = std::get_if<protocol::LoadingPlan>(&request.rows);

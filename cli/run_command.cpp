@@ -6,6 +6,7 @@
 #include "cli/error_terminal.h"
 #include "cli/message_language.h"
 #include "cli/progress_line.h"
+#include "cli/run_sheet_output.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
@@ -13,10 +14,11 @@
 #include "protocol/message_pattern.h"
 #include "protocol/opensees_files.h"
 #include "protocol/plan_messages.h"
-#include "protocol/plan_rows.h"
-#include "protocol/plan_summary.h"
 #include "protocol/platform/interruption.h"
 #include "protocol/protocol_counts.h"
+#include "protocol/signal_messages.h"
+#include "protocol/signal_rows.h"
+#include "protocol/signal_summary.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,31 +42,17 @@ ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, L
     return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
 }
 
-ExitStatus planRefusal(const protocol::PlanSummary &summary, std::ostream &err, Language language)
-{
-    const CliTexts &texts = cliTexts(language);
-    const std::string reason =
-        protocol::planRefusalMessage(summary, protocol::kMaxPlanRows, language) + texts.sentenceEnd;
-    switch (*summary.refusal) {
-    case protocol::PlanRefusal::TimeNotFinite:
-        return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
-    case protocol::PlanRefusal::TooManyRows:
-        return reportNoProtocol(err, reason, texts.planTooLongAdvice, language);
-    default:
-        return reportNoProtocol(err, reason, texts.correctAdvice, language);
-    }
-}
-
 // The rows, and how many there are, known before any is made.
 struct RowsToWrite {
     std::unique_ptr<protocol::RowSource> source;
     std::int64_t count;
 };
 
-// The rows of the request, or the status once their refusal is reported. A plan's stages, which
-// may number a million, are moved into its rows rather than copied.
-std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &err,
-                                             Language language)
+// The rows of the request, its summary when that is asked for instead, or the status once their
+// refusal is reported. A plan's stages, which may number a million, are moved into its rows
+// rather than copied.
+std::variant<RowsToWrite, protocol::SignalSummary, ExitStatus>
+rowsOf(CliRequest &request, std::ostream &err, Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
@@ -75,12 +63,27 @@ std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &
                            static_cast<std::int64_t>(protocol::countsFor(*inputs).timeRows)};
     }
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-    const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
-    if (summary.refusal) {
-        return planRefusal(summary, err, language);
+    const protocol::SignalSummary summary =
+        protocol::summarizeSignal(plan, request.timeMode, request.signal);
+    if (summary.refused()) {
+        return reportPlanRefusal(summary, err, language);
     }
-    return RowsToWrite{std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode),
-                       summary.rows};
+    if (request.summary) {
+        return summary;
+    }
+    return RowsToWrite{
+        protocol::signalRows(std::move(plan), request.timeMode, request.signal, summary),
+        summary.rows};
+}
+
+ExitStatus writeSummary(const protocol::SignalSummary &summary, const std::string &unit,
+                        std::ostream &out, Language language)
+{
+    for (const auto &[name, value] : protocol::summaryLines(summary, unit, language)) {
+        out << name << ": " << value << "\n";
+    }
+    out << std::flush;
+    return out ? ExitStatus::Written : ExitStatus::NotWritten;
 }
 
 ExitStatus writeToStandardOutput(ProgressLine &rows, const protocol::TableOptions &table,
@@ -142,17 +145,27 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     auto &request = std::get<CliRequest>(read);
+    const bool onATerminal = standardErrorIsTerminal();
+    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
+    if (!request.outputPath.empty() || !request.runSheetPath.empty()) {
+        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
+    if (!request.runSheetPath.empty()) {
+        const ExitStatus sheet = writeRunSheet(request, err, language);
+        if (sheet != ExitStatus::Written || request.outputPath.empty()) {
+            return sheet;
+        }
+    }
     const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;
     }
-    const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    const bool onATerminal = standardErrorIsTerminal();
-    ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
-    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
-    if (!request.outputPath.empty()) {
-        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    if (const auto *summary = std::get_if<protocol::SignalSummary>(&made)) {
+        return writeSummary(*summary, std::get<protocol::LoadingPlan>(request.rows).unit, out,
+                            language);
     }
+    const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
+    ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }

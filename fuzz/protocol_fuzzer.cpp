@@ -87,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(rowsAreTheLists(streamed, generated.times, generated.amplitudes));
     protocol::LadderRows written(inputs);
     protocol::LadderRows again(inputs);
-    require(tableIsTheRows(written, again, static_cast<protocol::TableFormat>(size % 3)));
+    require(tableIsTheRows(written, again, static_cast<protocol::TableFormat>(size % 4)));
     return 0;
 }

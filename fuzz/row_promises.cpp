@@ -105,7 +105,9 @@ bool tableIsTheRows(protocol::RowSource &written, protocol::RowSource &sameRows,
     std::string expected;
     protocol::TableRow row;
     while (sameRows.next(row)) {
-        expected += row.time + separator + row.amplitude + "\r\n";
+        expected += format == protocol::TableFormat::Values
+                        ? row.amplitude + "\r\n"
+                        : row.time + separator + row.amplitude + "\r\n";
     }
     if (commaDecimal) {
         std::replace(expected.begin(), expected.end(), '.', ',');

@@ -67,6 +67,29 @@ enum class Message {
     NoTravel,
     TimeTooLongForDecimals, // {1} the last time, {2} the decimals
 
+    // Commands sampled, shaped, stepped and checked for speed.
+    IntervalNotPositive,
+    SampleRateNotPositive,
+    // {1} the interval asked for, {2} the nearest that works, {3} the most decimals
+    IntervalTooManyDecimals,
+    SignalValueNotPositive,
+    SamplingNeedsSeconds,
+    SineNeedsSeconds,
+    MaxSpeedNeedsSeconds,
+    StepWithSampling,
+    TimeDecimalsWithSampling,
+    SignalTooManyRows, // {1} the rows, {2} the row limit
+    TooFast,           // {1} the command's peak speed, {2} the largest allowed
+    // The lines of a plan's summary, each a name before its value; {1} the unit of amplitude.
+    SummaryStages,
+    SummaryRows,
+    SummaryDuration,
+    SummaryLengthened,
+    SummaryPeakAmplitude,
+    SummaryPeakSpeed,
+    SummaryPeakAcceleration,
+    AmplitudeUnitWord, // the unit when the plan names none
+
     // Plan files.
     PlanFileLine, // {1} the line, {2} its problem
     UnpairedQuote,
@@ -85,6 +108,43 @@ enum class Message {
     PlanFileUnreadable, // {1} the file, {2} the reason
     ListSeparator,
 
+    // The run sheet: its title, the header block, the stage table and the pages.
+    RunSheetTitle,
+    SheetPlanFile,
+    SheetPreset,
+    SheetUnits, // a rate's units without a unit
+    SheetLine,  // {1} what the line gives, {2} its value
+    SheetStandard,
+    SheetUnit,
+    SheetNoUnit,
+    SheetReturnsToZero,
+    SheetYes,
+    SheetNo,
+    SheetFirstPeak,
+    SheetPush,
+    SheetPull,
+    SheetEndAtZero,
+    SheetTime,
+    SheetPointIndex,
+    SheetConstantRate,   // {1} the rate, {2} the unit
+    SheetConstantPeriod, // {1} the period
+    SheetDecimals,
+    SheetDecimalCounts, // {1} of the amplitudes, {2} of the times in seconds
+    SheetWrittenOn,
+    SheetLevel,
+    SheetAmplitude,
+    SheetNegativeAmplitude,
+    SheetCycles,
+    SheetCyclesSoFar,
+    SheetFirstRow,
+    SheetLastRow,
+    SheetStart,
+    SheetEnd,
+    SheetDuration,
+    SheetDone,
+    SheetNotes,
+    SheetTotal,
+    SheetPage, // {1} the page, {2} how many
     // The window's columns as edited, read back for a table.
     TimeColumn,
     AmplitudeColumn,

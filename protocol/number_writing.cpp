@@ -328,6 +328,12 @@ double withFifteenDigits(double value)
     return withSignificantDigits(value, kSignificantDigits);
 }
 
+void writeUnits(std::int64_t units, int decimals, std::string &text)
+{
+    std::array<char, kUnitsRoom> buffer{};
+    text.assign(buffer.data(), writeUnits(units, decimals, '.', buffer.data()));
+}
+
 std::string writeShortest(double value)
 {
     // Room for any double in fixed notation.

@@ -25,6 +25,15 @@ std::string writeTwoDecimals(double value);
 std::string writeDecimals(double value, int decimals);
 void writeDecimals(double value, int decimals, std::string &text);
 
+// A whole count of the last of `decimals` places (0 to 9) in the same pattern: -125 with 2 decimals
+// is "-1.25", as writeDecimals writes the value it stands for.
+void writeUnits(std::int64_t units, int decimals, std::string &text);
+// The same with `point` as the decimal mark, at `out`; returns the end of the text, at most 21
+// characters on (a sign, 19 digits and the point). Digits may be written past the end, to
+// kUnitsRoom characters in all.
+inline constexpr std::size_t kUnitsRoom = 24;
+char *writeUnits(std::int64_t units, int decimals, char point, char *out);
+
 // The value writeDecimals writes, as a whole number of its last place ("-1.25" with 2 decimals is
 // -125). The scaled magnitude must be below 1e18 so that the count fits.
 std::int64_t unitsAsWritten(double value, int decimals);
@@ -34,12 +43,6 @@ std::int64_t hundredthsAsWritten(double value);
 // magnitude is below 1e14 and not within the 15-digit form's reach of a half, which takes in the
 // values of every common table. Otherwise none, and only the long way gives the count.
 std::optional<std::int64_t> quickUnits(double value, int decimals);
-
-// A whole count of the last of `decimals` places (0 to 9) as writeDecimals writes it, with `point`
-// as the decimal mark, at `out`; returns the end of the text, at most 21 characters on (a sign, 19
-// digits and the point). Digits may be written past the end, to kUnitsRoom characters in all.
-inline constexpr std::size_t kUnitsRoom = 24;
-char *writeUnits(std::int64_t units, int decimals, char point, char *out);
 
 // The double nearest the value's 15-significant-digit form: a level worked out from a factor or a
 // ratio without the last bits the arithmetic leaves (0.7 x 3 is 2.1, not 2.0999999999999996).

@@ -19,6 +19,7 @@ char separatorFor(TableFormat format)
     case TableFormat::CsvCommaDecimal:
         return ';';
     case TableFormat::Tsv:
+    case TableFormat::Values:
         return '\t';
     }
     return ',';
@@ -33,9 +34,13 @@ TableCells::TableCells(const TableOptions &options, std::size_t pieceBytes)
     : m_pieceBytes(pieceBytes)
     , m_separator(separatorFor(options.format))
     , m_point(options.format == TableFormat::CsvCommaDecimal ? ',' : '.')
+    , m_amplitudeOnly(options.format == TableFormat::Values)
     , m_bytes(std::make_unique_for_overwrite<char[]>(pieceBytes + kRowRoom))
     , m_size(pieceBytes + kRowRoom)
 {
+    if (m_amplitudeOnly) {
+        return;
+    }
     if (options.byteOrderMark && options.format != TableFormat::Tsv) {
         raw(kByteOrderMark);
     }
@@ -71,6 +76,17 @@ void TableCells::longDecimals(double value, int decimals)
 {
     writeDecimals(value, decimals, m_spare);
     text(m_spare);
+}
+
+void TableCells::dropTime()
+{
+    char *const row = m_bytes.get() + m_rowStart;
+    char *const end = m_bytes.get() + m_used;
+    // No number holds the separator.
+    char *const amplitude = std::find(row, end, m_separator) + 1;
+    std::memmove(row, amplitude, static_cast<std::size_t>(end - amplitude));
+    m_used -= static_cast<std::size_t>(amplitude - row);
+    m_rowStart = m_used;
 }
 
 } // namespace protocol

@@ -14,8 +14,8 @@ namespace protocol {
 
 // One piece of a table in the making, in a buffer of its own: the start (byte order mark and
 // header) on the first piece, then rows, each cell written straight into the buffer in the
-// table's format. A row is its cells in order, then endRow. The cells are number texts, which
-// need no quoting in any of the formats.
+// table's format. A row is its two cells, the time and the amplitude, then endRow; Values keeps
+// the amplitude alone. The cells are number texts, which need no quoting in any of the formats.
 class TableCells
 {
 public:
@@ -50,20 +50,26 @@ public:
             longDecimals(value, decimals);
         }
     }
-    // Every cell is followed by the separator, which this turns into the line end: a row has at
-    // least one cell.
+    // Every cell is followed by the separator, which this turns into the line end.
     void endRow()
     {
         char *const end = m_bytes.get() + m_used;
         end[-1] = '\r';
         end[0] = '\n';
         ++m_used;
+        if (m_amplitudeOnly) {
+            dropTime();
+        }
     }
 
     bool full() const { return m_used >= m_pieceBytes; }
     std::string_view piece() const { return {m_bytes.get(), m_used}; }
     // Starts the next piece, empty.
-    void clear() { m_used = 0; }
+    void clear()
+    {
+        m_used = 0;
+        m_rowStart = 0;
+    }
 
 private:
     // Past each cell's text, room for its separator and the line end's second byte.
@@ -103,15 +109,19 @@ private:
     void raw(std::string_view bytes);
     void markDecimals(char *number, std::size_t size) const;
     void longDecimals(double value, int decimals);
+    // Moves the last row's amplitude to its start, over its time.
+    void dropTime();
 
     std::size_t m_pieceBytes;
     char m_separator;
     char m_point;
+    bool m_amplitudeOnly;
     // Only the bytes of the piece are ever read: the rest need no zeros.
     std::unique_ptr<char[]> m_bytes;
     std::size_t m_size;
     std::size_t m_used = 0;
-    std::string m_spare; // a number that needs the long way
+    std::size_t m_rowStart = 0; // where the last row began, for Values
+    std::string m_spare;        // a number that needs the long way
 };
 
 } // namespace protocol

@@ -4,7 +4,7 @@ namespace protocol {
 
 TableOptions defaultTableOptions(TableFormat format)
 {
-    const bool csv = format != TableFormat::Tsv;
+    const bool csv = format == TableFormat::Csv || format == TableFormat::CsvCommaDecimal;
     return {format, csv, csv};
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/export/file_saving.h"
 #include "app/export/opensees_export.h"
+#include "app/export/run_sheet_export.h"
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
+#include "app/plan/choice_box.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
@@ -13,6 +15,7 @@
 #include "app/plan/stage_history.h"
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
+#include "app/plan/stage_table_view.h"
 #include "app/plan/summary_label.h"
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
@@ -23,6 +26,8 @@
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/utf8_path.h"
+#include "report/run_sheet_chart.h"
+#include "report/run_sheet_date.h"
 #include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
@@ -35,7 +40,6 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -150,6 +154,10 @@ PlanDialog::PlanDialog(QWidget *parent)
     m_openSeesButton =
         addButton(commands, "exportOpenSeesButton", QT_TR_NOOP("导出 OpenSees(&P)…"));
     connect(m_openSeesButton, &QPushButton::clicked, this, &PlanDialog::exportOpenSees);
+    m_runSheetButton = addButton(commands, "runSheetButton", QT_TR_NOOP("加载记录表(&J)…"));
+    connect(m_runSheetButton, &QPushButton::clicked, this, &PlanDialog::writeRunSheet);
+    m_printButton = addButton(commands, "printRunSheetButton", QT_TR_NOOP("打印(&W)…"));
+    connect(m_printButton, &QPushButton::clicked, this, &PlanDialog::printRunSheet);
     commands->addStretch();
     m_generateButton = addButton(commands, "generateButton", QT_TR_NOOP("生成(&G)"));
     connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
@@ -180,7 +188,7 @@ PlanDialog::PlanDialog(QWidget *parent)
 QWidget *PlanDialog::createStageTable()
 {
     auto *area = new QWidget(this);
-    m_table = new QTableView(area);
+    m_table = new StageTableView(area);
     m_table->setObjectName(QStringLiteral("stageTable"));
     m_texts.add([this] {
         m_table->setAccessibleName(tr("加载级"));
@@ -191,12 +199,6 @@ QWidget *PlanDialog::createStageTable()
     m_table->setModel(m_stages);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Each column as wide as its heading, measured once while the table is empty: measuring
-    // the cells would read every row of a long plan.
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->resizeSections(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
 
     m_history = new StageHistory(m_stages, m_table->selectionModel(), this);
     // Made again in a new language, as an undo action's prefix is fixed when it is made.
@@ -266,12 +268,12 @@ void PlanDialog::addTableActions()
 QWidget *PlanDialog::createOptions()
 {
     auto *area = new QWidget(this);
-    m_zeroOption = new QComboBox(area);
+    m_zeroOption = new ChoiceBox(area);
     m_zeroOption->setObjectName(QStringLiteral("zeroOptionBox"));
     m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithZero));
     m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithoutZero));
 
-    m_timeBase = new QComboBox(area);
+    m_timeBase = new ChoiceBox(area);
     m_timeBase->setObjectName(QStringLiteral("timeModeBox"));
     using Base = protocol::TimeMode::Base;
     for (const Base base : {Base::PointIndex, Base::ConstantRate, Base::ConstantPeriod}) {
@@ -287,11 +289,12 @@ QWidget *PlanDialog::createOptions()
     m_timeValue = new QLineEdit(QStringLiteral("1"), area);
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 
-    auto *form = new QFormLayout;
-    addRow(*form, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
-    addRow(*form, QT_TR_NOOP("时间列(&I)"), m_timeBase);
-    addRow(*form, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
+    // One form with the plan's options, so that every field lines up.
     m_options = new PlanOptionsBox(area);
+    QFormLayout &form = m_options->form();
+    addRow(form, 0, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
+    addRow(form, 1, QT_TR_NOOP("时间列(&I)"), m_timeBase);
+    addRow(form, 2, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
 
     m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -309,7 +312,6 @@ QWidget *PlanDialog::createOptions()
 
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(form);
     layout->addWidget(m_options);
     layout->addWidget(m_summary);
     layout->addWidget(m_preview);
@@ -328,7 +330,7 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const char
     return button;
 }
 
-void PlanDialog::addRow(QFormLayout &form, const char *label, QWidget *field)
+void PlanDialog::addRow(QFormLayout &form, int row, const char *label, QWidget *field)
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
@@ -336,7 +338,7 @@ void PlanDialog::addRow(QFormLayout &form, const char *label, QWidget *field)
         caption->setText(tr(label));
         nameAfterLabel(*caption, *field);
     });
-    form.addRow(caption, field);
+    form.insertRow(row, caption, field);
 }
 
 protocol::LoadingPlan PlanDialog::plan() const
@@ -404,6 +406,8 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
     const std::optional<QString> exportProblem = exportRefusal(current, summary);
     offer(*m_exportButton, exportProblem);
     offer(*m_openSeesButton, exportProblem);
+    offer(*m_runSheetButton, exportProblem);
+    offer(*m_printButton, exportProblem);
     offer(*m_generateButton, generateRefusal(current));
 }
 
@@ -445,6 +449,33 @@ void PlanDialog::exportOpenSees()
     if (auto exported = planToExport()) {
         protocol::PlanRows rows(std::move(exported->plan), exported->mode);
         exportOpenSeesFiles(this, rows, exported->rows);
+    }
+}
+
+std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
+{
+    const auto exported = planToExport();
+    if (!exported) {
+        return std::nullopt;
+    }
+    const protocol::PlanSummary summary = protocol::summarizePlan(exported->plan, exported->mode);
+    return RunSheet{report::runSheetContent(exported->plan, exported->mode, summary, m_source,
+                                            report::runSheetDate(report::sourceDateEpoch()),
+                                            languageInUse()),
+                    report::chartFigure(exported->plan)};
+}
+
+void PlanDialog::writeRunSheet()
+{
+    if (const auto sheet = runSheet()) {
+        exportRunSheet(this, sheet->content, sheet->figure);
+    }
+}
+
+void PlanDialog::printRunSheet()
+{
+    if (const auto sheet = runSheet()) {
+        ::printRunSheet(this, sheet->content, sheet->figure);
     }
 }
 
@@ -574,6 +605,7 @@ void PlanDialog::openPlan()
         return;
     }
     auto content = std::get<protocol::PlanFileContent>(std::move(reading));
+    m_source = {path.toStdString(), nullptr, {}};
     m_history->record(tr("打开加载制度"), [&] {
         m_options->setUnit(content.unit);
         m_stages->setStages(std::move(content.stages));
@@ -585,7 +617,9 @@ void PlanDialog::savePlan()
     if (const auto target = askForSavePath(this, tr("保存加载制度"), tr("加载制度.csv"),
                                            {{planFileFilter(), QStringLiteral("csv")}},
                                            {kPlanDialogName, {QStringLiteral("csv")}})) {
-        saveFileOrWarn(this, target->first,
-                       QByteArray::fromStdString(protocol::planFileText(plan())));
+        if (saveFileOrWarn(this, target->first,
+                           QByteArray::fromStdString(protocol::planFileText(plan())))) {
+            m_source.planFile = target->first.toStdString();
+        }
     }
 }

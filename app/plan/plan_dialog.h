@@ -3,7 +3,10 @@
 #include "app/plan/retranslation.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
+#include "protocol/plan_source.h"
 #include "protocol/time_mode.h"
+#include "report/run_sheet.h"
+#include "report/run_sheet_content.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -42,6 +45,9 @@ public:
     // kMaxPlanRows rows, or in the two files of an OpenSees Path time series.
     void exportTable();
     void exportOpenSees();
+    // The run sheet of the plan as a PDF, or in the print preview.
+    void writeRunSheet();
+    void printRunSheet();
 
     void setVisible(bool visible) override;
 
@@ -59,7 +65,8 @@ private:
     QWidget *createOptions();
     // The caption is a source text, translated now and on every change of language.
     QPushButton *addButton(QBoxLayout *row, const char *name, const char *caption);
-    void addRow(QFormLayout &form, const char *label, QWidget *field);
+    // Puts the field in the form at the row, under a caption that is a source text.
+    void addRow(QFormLayout &form, int row, const char *label, QWidget *field);
     void restoreChoices();
     void rememberChoices() const;
     // The remembered place, if it is on a screen.
@@ -78,6 +85,13 @@ private:
         std::int64_t rows;
     };
     std::optional<PlanToExport> planToExport();
+    struct RunSheet {
+        report::RunSheetContent content;
+        report::FigurePainter figure;
+    };
+    // In the interface's language; nothing, once the refusal is shown, for a plan the exports
+    // refuse.
+    std::optional<RunSheet> runSheet();
 
     int insertionRow() const;
     QList<int> selectedRows() const;
@@ -109,6 +123,10 @@ private:
     SummaryLabel *m_summary = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_openSeesButton = nullptr;
+    QPushButton *m_runSheetButton = nullptr;
+    QPushButton *m_printButton = nullptr;
+    // The plan file last opened or saved, and the preset last added, for the run sheet's header.
+    protocol::PlanSource m_source;
     QPushButton *m_generateButton = nullptr;
     DrawingSurface *m_preview = nullptr;
     bool m_placed = false;

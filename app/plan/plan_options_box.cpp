@@ -1,5 +1,7 @@
 #include "app/plan/plan_options_box.h"
 
+#include "app/plan/choice_box.h"
+#include "app/plan/placeholder_line_edit.h"
 #include "app/plan/plan_texts.h"
 #include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
@@ -38,11 +40,11 @@ std::optional<int> chosenDecimals(const QComboBox &box)
 
 PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     : QWidget(parent)
-    , m_decimals(new QComboBox(this))
-    , m_timeDecimals(new QComboBox(this))
-    , m_firstDirection(new QComboBox(this))
+    , m_decimals(new ChoiceBox(this))
+    , m_timeDecimals(new ChoiceBox(this))
+    , m_firstDirection(new ChoiceBox(this))
     , m_endAtZero(new QCheckBox(this))
-    , m_unit(new QLineEdit(this))
+    , m_unit(new PlaceholderLineEdit(this))
 {
     m_decimals->setObjectName(QStringLiteral("decimalsBox"));
     addDecimals(*m_decimals);
@@ -65,15 +67,17 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
         m_endAtZero->setText(tr("最后回到 0(&B)"));
         m_endAtZero->setToolTip(tr("峰值之间不回到 0 时，在最后加一行 0"));
         m_unit->setPlaceholderText(tr("如 mm、rad、kN，可不填"));
+        m_unit->updateGeometry();
     });
 
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    addRow(*form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
-    addRow(*form, QT_TR_NOOP("时间小数位数(&H)"), m_timeDecimals);
-    addRow(*form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
-    form->addRow(m_endAtZero);
-    addRow(*form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
+    m_form = new QFormLayout(this);
+    m_form->setContentsMargins(0, 0, 0, 0);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    addRow(*m_form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
+    addRow(*m_form, QT_TR_NOOP("时间小数位数(&H)"), m_timeDecimals);
+    addRow(*m_form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
+    m_form->addRow(m_endAtZero);
+    addRow(*m_form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
 
     connect(m_decimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_timeDecimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);

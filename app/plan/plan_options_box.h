@@ -44,6 +44,9 @@ public:
     bool endsAtZero() const;
     void setEndAtZero(bool endAtZero);
 
+    // The form of these options, into which the dialog puts its own, so that all the fields align.
+    QFormLayout &form() const { return *m_form; }
+
     // The time decimals are offered only for a time in seconds.
     void setTimeInSeconds(bool inSeconds);
 
@@ -62,6 +65,7 @@ private:
     QComboBox *m_firstDirection = nullptr;
     QCheckBox *m_endAtZero = nullptr;
     QLineEdit *m_unit = nullptr;
+    QFormLayout *m_form = nullptr;
     QString m_acceptedUnit;
     Retranslation m_texts;
 };
