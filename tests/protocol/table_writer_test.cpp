@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                    kTimes,
                    kShorterAmplitudes,
                    "时间\t幅值\r\n0\t0.00\r\n1\t-10.50\r\n2\t\r\n"},
+        FormatCase{"ValuesAreTheAmplitudesAlone", defaultTableOptions(TableFormat::Values), kTimes,
+                   kShorterAmplitudes, "0.00\r\n-10.50\r\n\r\n"},
+        FormatCase{"ValuesNeverHaveAHeaderOrAMark",
+                   {TableFormat::Values, true, true},
+                   kTimes,
+                   kShorterAmplitudes,
+                   "0.00\r\n-10.50\r\n\r\n"},
         FormatCase{"AmplitudesPastTheLastTimeHaveNoRow",
                    {TableFormat::Csv, false, false},
                    {"0"},
@@ -127,24 +134,26 @@ TEST(TableWriterPieces, CellsFollowWhatThePieceHolds)
 TEST(TableWriterPieces, PiecesOfAnySizeMakeTheSameTable)
 {
     const auto generated = protocol::generateProtocol({3, 0.5, 40, protocol::ZeroOption::WithZero});
-    const TableOptions options = defaultTableOptions(TableFormat::Csv);
-    const std::string whole = tableOf(generated.times, generated.amplitudes, options);
-    for (const std::size_t pieceBytes : {1, 7, 100, 4096}) {
-        SeriesRows rows(generated.times, generated.amplitudes);
-        protocol::TableWriter writer(rows, options, pieceBytes);
-        std::string joined;
-        std::vector<std::size_t> sizes;
-        for (std::string_view piece = writer.nextPiece(); !piece.empty();
-             piece = writer.nextPiece()) {
-            joined += piece;
-            sizes.push_back(piece.size());
-        }
-        EXPECT_EQ(joined, whole) << pieceBytes;
-        EXPECT_EQ(writer.rowsWritten(), static_cast<std::int64_t>(generated.times.size()));
-        // Every piece but the last is full: no more pieces are handed on than need be.
-        sizes.pop_back();
-        for (const std::size_t size : sizes) {
-            EXPECT_GE(size, pieceBytes);
+    for (const auto format : {TableFormat::Csv, TableFormat::Values}) {
+        const TableOptions options = defaultTableOptions(format);
+        const std::string whole = tableOf(generated.times, generated.amplitudes, options);
+        for (const std::size_t pieceBytes : {1, 7, 100, 4096}) {
+            SeriesRows rows(generated.times, generated.amplitudes);
+            protocol::TableWriter writer(rows, options, pieceBytes);
+            std::string joined;
+            std::vector<std::size_t> sizes;
+            for (std::string_view piece = writer.nextPiece(); !piece.empty();
+                 piece = writer.nextPiece()) {
+                joined += piece;
+                sizes.push_back(piece.size());
+            }
+            EXPECT_EQ(joined, whole) << pieceBytes << " " << static_cast<int>(format);
+            EXPECT_EQ(writer.rowsWritten(), static_cast<std::int64_t>(generated.times.size()));
+            // Every piece but the last is full: no more pieces are handed on than need be.
+            sizes.pop_back();
+            for (const std::size_t size : sizes) {
+                EXPECT_GE(size, pieceBytes);
+            }
         }
     }
 }
