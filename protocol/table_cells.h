@@ -35,17 +35,17 @@ public:
     }
     // writeUnits's text of a count of the last of `decimals` places; its room holds the
     // separator and the line end too.
-    void units(std::int64_t units, int decimals)
+    void units(std::int64_t count, int decimals)
     {
-        char *const end = writeUnits(units, decimals, m_point, roomFor(kUnitsRoom));
+        char *const end = writeUnits(count, decimals, m_point, roomFor(kUnitsRoom));
         *end = m_separator;
         m_used = static_cast<std::size_t>(end + 1 - m_bytes.get());
     }
     // writeDecimals's text of the value.
     void decimals(double value, int decimals)
     {
-        if (const auto units = quickUnits(value, decimals)) {
-            this->units(*units, decimals);
+        if (const auto count = quickUnits(value, decimals)) {
+            units(*count, decimals);
         } else {
             longDecimals(value, decimals);
         }
