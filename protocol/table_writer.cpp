@@ -24,7 +24,10 @@ std::string_view TableWriter::nextPiece()
 
 std::string writeTable(RowSource &rows, const TableOptions &options)
 {
-    TableWriter writer(rows, options);
+    // Each piece is copied on at once: one that fits the cache does, and costs a small table
+    // little to make.
+    constexpr std::size_t kCopiedPieceBytes = std::size_t{64} << 10;
+    TableWriter writer(rows, options, kCopiedPieceBytes);
     std::string table;
     for (std::string_view piece = writer.nextPiece(); !piece.empty(); piece = writer.nextPiece()) {
         table += piece;
