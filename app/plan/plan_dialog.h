@@ -3,10 +3,12 @@
 #include "app/plan/retranslation.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
+#include "protocol/signal_options.h"
+#include "protocol/signal_summary.h"
 #include "protocol/time_mode.h"
 
 #include <QDialog>
-#include <cstdint>
+#include <QString>
 #include <optional>
 #include <span>
 
@@ -24,8 +26,9 @@ class StageTableModel;
 
 // Builds a loading plan of stages: a table edited in place, pasted into or filled by the ladder
 // and preset generators, a zero option and a time mode, read from and saved to plan files. A
-// summary line and a preview chart follow every change. Generate hands the plan's rows to the
-// window through `generated`; the table is exported in any length. The options and the dialog's
+// summary line and a preview chart follow every change. Generate hands the plan's corner points to
+// the window through `generated`; the exports write the command the signal options make of the
+// plan (shaped, sampled or stepped), in any length. The options and the dialog's
 // place are remembered between runs; its texts follow the interface's language at once.
 class PlanDialog : public QDialog
 {
@@ -38,7 +41,7 @@ public:
     protocol::TimeMode timeMode() const;
 
     void generate();
-    // The plan's rows in the dialog's time mode, in a table file of any length up to
+    // The command's rows in the dialog's time mode, in a table file of any length up to
     // kMaxPlanRows rows, or in the two files of an OpenSees Path time series.
     void exportTable();
     void exportOpenSees();
@@ -65,19 +68,23 @@ private:
     // The remembered place, if it is on a screen.
     bool restorePlace();
     void updateTimeValue();
-    // The summary follows the plan and the time mode; the preview, drawn in point indices, only
-    // the plan.
-    void refresh();
-    void updateSummary();
-    void showSummary(const protocol::LoadingPlan &current);
-    // The plan and its rows' count in the dialog's time mode, if an export takes it; else it warns
-    // why not.
-    struct PlanToExport {
+    // The command the exports write: the plan in the dialog's time mode under the signal options,
+    // its summary, why a typed option gives none or the options are refused, and why it cannot be
+    // exported, if it cannot.
+    struct Command {
         protocol::LoadingPlan plan;
         protocol::TimeMode mode;
-        std::int64_t rows;
+        protocol::SignalOptions options;
+        protocol::SignalSummary summary;
+        std::optional<QString> signalProblem;
+        std::optional<QString> refusal;
     };
-    std::optional<PlanToExport> planToExport();
+    Command command() const;
+    // The summary and the preview follow the plan, the time mode and the signal options.
+    void refresh();
+    void showSummary(const Command &current, bool previewOfCorners);
+    // The command, if an export takes it; else it warns why not.
+    std::optional<Command> commandToExport();
 
     int insertionRow() const;
     QList<int> selectedRows() const;
