@@ -1,6 +1,7 @@
-// Setting one column's text and painting it once: the column box against the plain text editor
-// it replaced, for a full column (32,767 lines) and a shorter one, optionally scrolled to its end
-// as Generate leaves it.
+// Setting one column's text and painting it once: the column box, given the text or reading the
+// protocol's lines, against the plain text editor it replaced, for a full column (32,767 lines)
+// and a shorter one, optionally scrolled to its end as Generate leaves it.
+#include "app/window/series_lines.h"
 #include "app/window/window_font.h"
 #include "bench_sizes.h"
 #include "widget_benchmark.h"
@@ -27,12 +28,12 @@ QString amplitudeColumn(long rows)
     return text;
 }
 
-// Runs setText (and the scroll to the end) and a paint of a box of the program's size.
+// Runs show (and the scroll to the end) and a paint of a box of the program's size, from empty.
 template <typename Box>
-void setAndPaint(benchmark::State &state, const std::function<void(Box &, const QString &)> &set,
-                 const std::function<void(Box &)> &scrollToEnd)
+void showAndPaint(benchmark::State &state, const std::function<void(Box &)> &clear,
+                  const std::function<void(Box &)> &show,
+                  const std::function<void(Box &)> &scrollToEnd)
 {
-    const QString text = amplitudeColumn(state.range(0));
     const bool toEnd = state.range(1) != 0;
     QWidget window;
     window.setFont(windowFont(protocol::Language::Chinese));
@@ -43,8 +44,8 @@ void setAndPaint(benchmark::State &state, const std::function<void(Box &, const 
         return;
     }
     for (auto _ : state) {
-        set(box, QString());
-        set(box, text);
+        clear(box);
+        show(box);
         if (toEnd) {
             scrollToEnd(box);
         }
@@ -52,17 +53,36 @@ void setAndPaint(benchmark::State &state, const std::function<void(Box &, const 
     }
 }
 
+void scrollBoxToEnd(ColumnBox &box)
+{
+    box.scrollToEnd();
+}
+
 void columnBox(benchmark::State &state)
 {
-    setAndPaint<ColumnBox>(
-        state, [](ColumnBox &box, const QString &text) { box.setText(text); },
-        [](ColumnBox &box) { box.scrollToEnd(); });
+    const QString text = amplitudeColumn(state.range(0));
+    showAndPaint<ColumnBox>(
+        state, [](ColumnBox &box) { box.setText(QString()); },
+        [&text](ColumnBox &box) { box.setText(text); }, scrollBoxToEnd);
+}
+
+// The box reading the generated texts where the protocol keeps them, as the window's columns do.
+void columnBoxReadingLines(benchmark::State &state)
+{
+    const auto generated = std::make_shared<const protocol::GeneratedProtocol>(
+        protocol::generateProtocol(inputsForRows(state.range(0))), 1);
+    const auto lines = std::make_shared<SeriesLines>(generated, generated->amplitudes());
+    showAndPaint<ColumnBox>(
+        state, [](ColumnBox &box) { box.setText(QString()); },
+        [&lines](ColumnBox &box) { box.setLines(lines); }, scrollBoxToEnd);
 }
 
 void plainTextEdit(benchmark::State &state)
 {
-    setAndPaint<QPlainTextEdit>(
-        state, [](QPlainTextEdit &box, const QString &text) { box.setPlainText(text); },
+    const QString text = amplitudeColumn(state.range(0));
+    showAndPaint<QPlainTextEdit>(
+        state, [](QPlainTextEdit &box) { box.setPlainText(QString()); },
+        [&text](QPlainTextEdit &box) { box.setPlainText(text); },
         [](QPlainTextEdit &box) {
             box.moveCursor(QTextCursor::End);
             box.ensureCursorVisible();
@@ -74,6 +94,7 @@ void plainTextEdit(benchmark::State &state)
         ->ArgNames({"lines", "toEnd"})                                                             \
         ->Unit(benchmark::kMillisecond)
 BENCHMARK(columnBox)->COLUMN_SIZES;
+BENCHMARK(columnBoxReadingLines)->COLUMN_SIZES;
 BENCHMARK(plainTextEdit)->COLUMN_SIZES;
 
 } // namespace

@@ -140,4 +140,22 @@ void editACellSampled(benchmark::State &state)
 }
 BENCHMARK(editACellSampled)->Unit(benchmark::kMillisecond);
 
+// The largest plan opened in the dialog, as a plan file replaces the stages: the columns fitted to
+// the rows on screen, summary and preview, then the dialog painted.
+void openTheLargestPlan(benchmark::State &state)
+{
+    forgetTheDialogsChoices();
+    PlanDialog dialog;
+    if (!showForBenchmark(dialog, state)) {
+        return;
+    }
+    auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
+    const std::vector<protocol::Stage> stages = largestWindowStages();
+    for (auto _ : state) {
+        model->setStages(stages);
+        dialog.repaint();
+    }
+}
+BENCHMARK(openTheLargestPlan)->Unit(benchmark::kMillisecond);
+
 } // namespace

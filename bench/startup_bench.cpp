@@ -10,10 +10,9 @@ extern char **environ;
 
 namespace {
 
-// Runs the probe to its first paint; returns its peak resident size in KiB, or -1.
-long runProbe(const std::string &rows)
+// Runs a probe to its first paint; returns its peak resident size in KiB, or -1.
+long runProbe(std::string path, const std::string &rows)
 {
-    std::string path = STARTUP_PROBE;
     std::vector<char *> args{path.data()};
     std::string rowsArg = rows;
     if (!rows.empty()) {
@@ -33,12 +32,11 @@ long runProbe(const std::string &rows)
     return usage.ru_maxrss;
 }
 
-void startupToFirstPaint(benchmark::State &state)
+void runToFirstPaint(benchmark::State &state, const std::string &probe, const std::string &rows)
 {
-    const std::string rows = state.range(0) == 0 ? "" : std::to_string(state.range(0));
     long peakKib = 0;
     for (auto _ : state) {
-        peakKib = runProbe(rows);
+        peakKib = runProbe(probe, rows);
         if (peakKib < 0) {
             state.SkipWithError("the probe did not run to its first paint");
             break;
@@ -46,11 +44,24 @@ void startupToFirstPaint(benchmark::State &state)
     }
     state.counters["peak_MiB"] = double(peakKib) / 1024;
 }
+
+void startupToFirstPaint(benchmark::State &state)
+{
+    runToFirstPaint(state, STARTUP_PROBE,
+                    state.range(0) == 0 ? "" : std::to_string(state.range(0)));
+}
 BENCHMARK(startupToFirstPaint)
     ->Arg(0)
     ->Arg(kWindowRows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(20);
+
+// What any Qt program pays to show a window: the floor the window's start-up is compared with.
+void bareWindowToFirstPaint(benchmark::State &state)
+{
+    runToFirstPaint(state, BARE_WINDOW_PROBE, "");
+}
+BENCHMARK(bareWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 } // namespace

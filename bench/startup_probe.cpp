@@ -1,30 +1,13 @@
 // Starts the program's window and ends the process the moment it has first painted. With an
-// argument, a Generate of that many rows runs first, for peak-memory figures.
+// argument, a Generate of that many rows runs first, for peak-memory figures, and the process
+// ends only once the window has settled after the paint.
 #include "app/window/application_setup.h"
 #include "app/window/main_window.h"
+#include "first_paint.h"
 #include "window_inputs.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-class EndAtFirstPaint : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            QMetaObject::invokeMethod(
-                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -36,7 +19,7 @@ int main(int argc, char *argv[])
         window.show();
         window.generate();
     }
-    EndAtFirstPaint endAtFirstPaint;
+    EndAtFirstPaint endAtFirstPaint(argc > 1);
     window.installEventFilter(&endAtFirstPaint);
     window.show();
     return QApplication::exec();

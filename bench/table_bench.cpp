@@ -177,6 +177,31 @@ BENCHMARK(cliPlanFileToFile)
     ->UseRealTime()
     ->Iterations(10);
 
+// The whole process writing the run sheet of a plan file of 200 stages, 3 cycles each, at a rate.
+void cliRunSheet(benchmark::State &state)
+{
+    const std::filesystem::path plan = benchFile("tessarin_bench_sheet_plan.csv");
+    {
+        std::ofstream file(plan, std::ios::binary);
+        file << "幅值 (mm),循环次数\r\n";
+        for (int level = 1; level <= 200; ++level) {
+            file << protocol::writeTwoDecimals(0.5 * level) << ",3\r\n";
+        }
+    }
+    const std::string sheet = benchFile("tessarin_bench_sheet.pdf").string();
+    const std::vector<std::string> arguments{"--plan",   plan.string(), "--time",
+                                             "rate:0.8", "--run-sheet", sheet};
+    for (auto _ : state) {
+        if (!runCli(arguments)) {
+            state.SkipWithError("tessarin-cli did not write the run sheet");
+            break;
+        }
+    }
+    std::filesystem::remove(sheet);
+    std::filesystem::remove(plan);
+}
+BENCHMARK(cliRunSheet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
 // The whole process writing a preset of 83,333 levels, 3 cycles each: 999,997 rows, as a CSV file
 // (Arg 0) or as the two OpenSees files (Arg 1), in seconds at a constant rate.
 void cliPresetToFile(benchmark::State &state)

@@ -20,8 +20,9 @@
 
 namespace {
 
-// The whole Generate command, from the click until the window has painted once.
-void generateInTheWindow(benchmark::State &state)
+// Clicks Generate and paints the window, then, if asked, lets the window do what Qt put off until
+// after the paint (such as laying out the lists the columns cover).
+void runGenerate(benchmark::State &state, bool settle)
 {
     MainWindow window;
     if (!showForBenchmark(window, state)) {
@@ -32,12 +33,28 @@ void generateInTheWindow(benchmark::State &state)
     for (auto _ : state) {
         QTest::mouseClick(generate, Qt::LeftButton);
         window.repaint();
+        if (settle) {
+            QCoreApplication::processEvents();
+        }
     }
     if (window.findChild<ProtocolList *>("List1")->count() != state.range(0)) {
         state.SkipWithError("the window did not generate the expected rows");
     }
 }
+
+// The whole Generate command, from the click until the window has painted once.
+void generateInTheWindow(benchmark::State &state)
+{
+    runGenerate(state, false);
+}
 BENCHMARK(generateInTheWindow)->TESSARIN_BENCH_SIZES->Unit(benchmark::kMillisecond);
+
+// The same until nothing is left to do: what a Generate costs the processor in all.
+void generateAndSettle(benchmark::State &state)
+{
+    runGenerate(state, true);
+}
+BENCHMARK(generateAndSettle)->Arg(kWindowRows)->Unit(benchmark::kMillisecond);
 
 QString columnText(const std::vector<std::string> &texts)
 {

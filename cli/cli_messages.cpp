@@ -5,6 +5,7 @@
 #include "protocol/message_pattern.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_summary.h"
+#include "protocol/signal_messages.h"
 
 ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
                             protocol::Language language)
@@ -24,6 +25,26 @@ std::string tooManyRowsReason(protocol::Language language)
 {
     return protocol::tooManyRowsMessage(protocol::kMaxPlanRows, language) +
            cliTexts(language).sentenceEnd;
+}
+
+ExitStatus reportPlanRefusal(const protocol::SignalSummary &summary, std::ostream &err,
+                             protocol::Language language)
+{
+    const CliTexts &texts = cliTexts(language);
+    const std::string reason =
+        protocol::signalRefusalMessage(summary, protocol::kMaxPlanRows, language) +
+        texts.sentenceEnd;
+    if (summary.refusal == protocol::SignalRefusal::TooManyRows) {
+        return reportNoProtocol(err, reason, texts.signalTooLongAdvice, language);
+    }
+    switch (summary.plan.refusal.value_or(protocol::PlanRefusal::StageBreaksARule)) {
+    case protocol::PlanRefusal::TimeNotFinite:
+        return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
+    case protocol::PlanRefusal::TooManyRows:
+        return reportNoProtocol(err, reason, texts.planTooLongAdvice, language);
+    default:
+        return reportNoProtocol(err, reason, texts.correctAdvice, language);
+    }
 }
 
 std::string interruptedNotice(protocol::Language language, bool onATerminal)

@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "protocol/language.h"
+#include "protocol/signal_summary.h"
 
 #include <ostream>
 #include <string>
@@ -17,6 +18,10 @@ ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
 // Inputs that give no protocol: why, and what to change.
 ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
                             protocol::Language language);
+
+// A plan, or the command made of it, that its summary refuses: why, and what to change.
+ExitStatus reportPlanRefusal(const protocol::SignalSummary &summary, std::ostream &err,
+                             protocol::Language language);
 
 // What a run interrupted while it writes a file says as it ends: on a line of its own, after the
 // progress line or the terminal's ^C.

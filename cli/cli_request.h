@@ -2,6 +2,7 @@
 
 #include "protocol/loading_plan.h"
 #include "protocol/loading_protocol.h"
+#include "protocol/plan_source.h"
 #include "protocol/signal_options.h"
 #include "protocol/table_writer.h"
 #include "protocol/time_mode.h"
@@ -20,6 +21,9 @@ struct CliRequest {
     protocol::TimeMode timeMode;                 // a plan's; the single ladder always counts points
     std::optional<protocol::TableOptions> table; // none for the two OpenSees files
     std::string outputPath;                      // empty for standard output
-    protocol::SignalOptions signal;              // how a plan's command is cut and checked
-    bool summary = false;                        // the summary instead of the rows
+    // A run sheet asks for a plan; without an output path it is all that is written.
+    std::string runSheetPath; // empty for none
+    protocol::PlanSource source;
+    protocol::SignalOptions signal; // how a plan's command is cut and checked
+    bool summary = false;           // the summary instead of the rows
 };

@@ -57,6 +57,9 @@ constexpr CliTexts kChinese{
     .decimalChoices = "auto 或 0 到 {1} 的整数",
     .unitRefused = "{1}不可用：{2}",
     .emptyFileName = "为空，请给出文件名",
+    .runSheetNotPdf = "选项 --run-sheet 的文件“{1}”须以 .pdf 结尾：加载记录表写成 PDF",
+    .runSheetUnavailable = "这个 tessarin-cli 构建时没有 Qt GUI，不能写加载记录表（--run-sheet）："
+                           "请使用 Debian 软件包或 Windows 安装包中的 tessarin-cli",
     .timeChoices = "{1}，V、T 为大于0的数",
     .listSeparator = "、",
 
@@ -103,6 +106,8 @@ constexpr CliTexts kChinese{
     .headerHelp = "写出表头“时间”“幅值”（csv 格式的默认）",
     .noHeaderHelp = "不写表头（tsv 格式的默认）",
     .outputHelp = "写入的文件，opensees 格式为两个文件名的前缀；省略时写到标准输出",
+    .runSheetHelp = "另写加载记录表：A4 竖版 PDF，含各级幅值、循环次数、累计循环数、行号、"
+                    "时间及勾选和备注栏；不给出 --output 时只写加载记录表",
 };
 
 constexpr CliTexts kEnglish{
@@ -168,6 +173,10 @@ constexpr CliTexts kEnglish{
     .decimalChoices = "auto or a whole number from 0 to {1}",
     .unitRefused = "{1} cannot be used: {2}",
     .emptyFileName = "is empty; give a file name",
+    .runSheetNotPdf = "the file “{1}” of --run-sheet must end in .pdf: the run sheet is a PDF",
+    .runSheetUnavailable = "this tessarin-cli was built without Qt GUI and cannot write run sheets "
+                           "(--run-sheet): use the tessarin-cli of the Debian package or the "
+                           "Windows installer",
     .timeChoices = "{1}, V and T numbers above 0",
     .listSeparator = ", ",
 
@@ -223,6 +232,9 @@ constexpr CliTexts kEnglish{
     .noHeaderHelp = "Write no header (the default for tsv)",
     .outputHelp = "File to write, for opensees the prefix of the two file names; standard output "
                   "when left out",
+    .runSheetHelp = "also write the run sheet: an A4 portrait PDF of the levels, cycles, "
+                    "cumulative cycles, rows and times, with a tick box and notes; without "
+                    "--output only the run sheet is written",
 };
 
 } // namespace

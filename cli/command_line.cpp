@@ -16,6 +16,7 @@
 #include "protocol/stage_values.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -253,6 +254,44 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
            "--no-header", [&arguments] { arguments.header = false; }, texts.noHeaderHelp)
         ->trigger_on_parse();
     options.add("output", "FILE", texts.outputHelp)->check(fileNameCheck(texts));
+    options.add("run-sheet", "FILE.pdf", texts.runSheetHelp)->check(fileNameCheck(texts));
+}
+
+bool endsInPdf(const std::string &path)
+{
+    constexpr std::string_view kPdf = ".pdf";
+    if (path.size() < kPdf.size()) {
+        return false;
+    }
+    const std::string_view end = std::string_view(path).substr(path.size() - kPdf.size());
+    return std::equal(end.begin(), end.end(), kPdf.begin(),
+                      [](char a, char b) { return (a | 0x20) == b; });
+}
+
+// An option that cuts or checks the plan's command, or shows its summary: a run sheet lists the
+// plan's own rows and stages.
+std::optional<std::string> besideRunSheet(const TypedArguments &arguments)
+{
+    for (const char *key : {"sample-interval", "sample-rate", "shape", "max-step", "max-speed"}) {
+        if (arguments.has(key)) {
+            return "--" + std::string(key);
+        }
+    }
+    return arguments.summary ? std::optional<std::string>("--summary") : std::nullopt;
+}
+
+// The plan's file or preset, as a run sheet names it.
+protocol::PlanSource sourceOf(const TypedArguments &arguments, const ChosenOrigin &chosen)
+{
+    protocol::PlanSource source;
+    source.planFile = arguments.text("plan");
+    source.preset = chosen.preset;
+    if (chosen.preset != nullptr) {
+        for (const protocol::PresetValue &value : chosen.preset->values) {
+            source.presetValues.push_back(arguments.text(value.key));
+        }
+    }
+    return source;
 }
 
 // The request for arguments the parser has passed, or the status once a problem is reported.
@@ -266,6 +305,11 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
         return reportUsageError(err, *problem, language);
     }
     CliRequest request;
+    request.runSheetPath = arguments.text("run-sheet");
+    if (arguments.has("run-sheet") && !endsInPdf(request.runSheetPath)) {
+        return reportUsageError(
+            err, filled(cliTexts(language).runSheetNotPdf, {request.runSheetPath}), language);
+    }
     request.timeMode = *timeModeFromText(arguments.text("time"));
     const bool counted = request.timeMode.base == protocol::TimeMode::Base::PointIndex;
     if (counted && arguments.has("time-decimals")) {
@@ -277,10 +321,16 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
         return reportUsageError(err, *problem, language);
     }
     request.signal = std::get<protocol::SignalOptions>(signal);
+    if (const auto beside = besideRunSheet(arguments); beside && arguments.has("run-sheet")) {
+        return reportUsageError(
+            err, filled(cliTexts(language).notTogether, {"--run-sheet", *beside}), language);
+    }
     request.summary = arguments.summary;
     // Only a table of the window's own columns is written as the window writes it.
+    // A run sheet is drawn from a plan's stages.
     const bool windowTable = format && format != protocol::TableFormat::Values && counted &&
-                             !request.signal.cutsMoves() && !request.summary;
+                             !request.signal.cutsMoves() && !request.summary &&
+                             request.runSheetPath.empty();
     auto rows =
         requestedRows(arguments, std::get<ChosenOrigin>(origin), windowTable, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&rows)) {
@@ -288,6 +338,7 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     }
     request.rows = std::move(std::get<RequestedRows>(rows));
     request.outputPath = arguments.text("output");
+    request.source = sourceOf(arguments, std::get<ChosenOrigin>(origin));
     if (format) {
         protocol::TableOptions table = protocol::defaultTableOptions(*format);
         const auto *plan = std::get_if<protocol::LoadingPlan>(&request.rows);

@@ -145,7 +145,8 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
     // The unit is written in the header and nowhere else.
     const bool headerWritten =
         !openSees && arguments.header.value_or(protocol::defaultTableOptions(*format).header);
-    if (arguments.has("unit") && !headerWritten) {
+    // A run sheet names the unit whatever the table does.
+    if (arguments.has("unit") && !headerWritten && !arguments.has("run-sheet")) {
         return filled(texts.unitWithoutHeader,
                       {openSees                       ? "--format opensees"
                        : arguments.header.has_value() ? "--no-header"

@@ -6,6 +6,7 @@
 #include "cli/error_terminal.h"
 #include "cli/message_language.h"
 #include "cli/progress_line.h"
+#include "cli/run_sheet_output.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
@@ -41,25 +42,6 @@ ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, L
     return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
 }
 
-ExitStatus planRefusal(const protocol::SignalSummary &summary, std::ostream &err, Language language)
-{
-    const CliTexts &texts = cliTexts(language);
-    const std::string reason =
-        protocol::signalRefusalMessage(summary, protocol::kMaxPlanRows, language) +
-        texts.sentenceEnd;
-    if (summary.refusal == protocol::SignalRefusal::TooManyRows) {
-        return reportNoProtocol(err, reason, texts.signalTooLongAdvice, language);
-    }
-    switch (summary.plan.refusal.value_or(protocol::PlanRefusal::StageBreaksARule)) {
-    case protocol::PlanRefusal::TimeNotFinite:
-        return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
-    case protocol::PlanRefusal::TooManyRows:
-        return reportNoProtocol(err, reason, texts.planTooLongAdvice, language);
-    default:
-        return reportNoProtocol(err, reason, texts.correctAdvice, language);
-    }
-}
-
 // The rows, and how many there are, known before any is made.
 struct RowsToWrite {
     std::unique_ptr<protocol::RowSource> source;
@@ -84,7 +66,7 @@ rowsOf(CliRequest &request, std::ostream &err, Language language)
     const protocol::SignalSummary summary =
         protocol::summarizeSignal(plan, request.timeMode, request.signal);
     if (summary.refused()) {
-        return planRefusal(summary, err, language);
+        return reportPlanRefusal(summary, err, language);
     }
     if (request.summary) {
         return summary;
@@ -163,6 +145,17 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     auto &request = std::get<CliRequest>(read);
+    const bool onATerminal = standardErrorIsTerminal();
+    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
+    if (!request.outputPath.empty() || !request.runSheetPath.empty()) {
+        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
+    if (!request.runSheetPath.empty()) {
+        const ExitStatus sheet = writeRunSheet(request, err, language);
+        if (sheet != ExitStatus::Written || request.outputPath.empty()) {
+            return sheet;
+        }
+    }
     const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;
@@ -172,12 +165,7 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
                             language);
     }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    const bool onATerminal = standardErrorIsTerminal();
     ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
-    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
-    if (!request.outputPath.empty()) {
-        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
-    }
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }

@@ -108,6 +108,43 @@ enum class Message {
     PlanFileUnreadable, // {1} the file, {2} the reason
     ListSeparator,
 
+    // The run sheet: its title, the header block, the stage table and the pages.
+    RunSheetTitle,
+    SheetPlanFile,
+    SheetPreset,
+    SheetUnits, // a rate's units without a unit
+    SheetLine,  // {1} what the line gives, {2} its value
+    SheetStandard,
+    SheetUnit,
+    SheetNoUnit,
+    SheetReturnsToZero,
+    SheetYes,
+    SheetNo,
+    SheetFirstPeak,
+    SheetPush,
+    SheetPull,
+    SheetEndAtZero,
+    SheetTime,
+    SheetPointIndex,
+    SheetConstantRate,   // {1} the rate, {2} the unit
+    SheetConstantPeriod, // {1} the period
+    SheetDecimals,
+    SheetDecimalCounts, // {1} of the amplitudes, {2} of the times in seconds
+    SheetWrittenOn,
+    SheetLevel,
+    SheetAmplitude,
+    SheetNegativeAmplitude,
+    SheetCycles,
+    SheetCyclesSoFar,
+    SheetFirstRow,
+    SheetLastRow,
+    SheetStart,
+    SheetEnd,
+    SheetDuration,
+    SheetDone,
+    SheetNotes,
+    SheetTotal,
+    SheetPage, // {1} the page, {2} how many
     // The window's columns as edited, read back for a table.
     TimeColumn,
     AmplitudeColumn,

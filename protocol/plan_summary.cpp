@@ -5,6 +5,7 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_clock.h"
 #include "protocol/stage_values.h"
+#include "protocol/stage_walk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,49 +26,24 @@ struct PlanTimes {
 PlanTimes planTimes(const LoadingPlan &plan, const TimeMode &mode, int decimals, double unit)
 {
     PlanTimes times;
-    PlanClock clock(mode, decimals);
-    std::int64_t at = 0;
     // Each stage's time only grows, so the latest of their ends is the last row's time, as the
     // rows never go back.
     double latest = 0;
-    for (std::size_t index = 0; index < plan.stages.size(); ++index) {
-        const Stage &stage = plan.stages[index];
-        const CycleShape shape = cycleShape(stage, plan.zeroOption, plan.firstDirection);
-        const PeakUnits peaks{unitsAsWritten(stage.amplitude, decimals),
-                              unitsAsWritten(stage.negative(), decimals)};
-        StageTotals totals = stageTotals(shape, peaks, stage.cycles, at);
-        if (!totals.path) {
-            return times;
-        }
-        const bool endsOnAPeak = shape.signs[static_cast<std::size_t>(shape.points - 1)] != 0;
-        if (index + 1 == plan.stages.size() && plan.endAtZero && endsOnAPeak) {
-            // The return to zero is the last stage's last segment, as the rows add it after a
-            // peak.
-            const std::int64_t back = totals.last > 0 ? totals.last : -totals.last;
-            ++totals.segments;
-            *totals.path += back;
-            totals.shortestSegment = std::min(totals.shortestSegment, back);
-        }
-        // The last stage stays open, as it does for the rows, so that both work its time alike.
-        if (index > 0) {
-            clock.leaveStage();
-        }
-        clock.enterStage(stage, shape.points);
-        clock.setStageCounts(totals.segments, *totals.path, totals.holds);
-        const double end = clock.now();
-        if (!std::isfinite(end)) {
-            return times;
-        }
-        latest = std::max(latest, end);
-        at = totals.last;
-        const StageStep step = shortestStep(clock, mode, stage, totals.shortestSegment);
-        times.shortestStep = std::min(times.shortestStep, step.seconds);
-        if (!times.shortStage && !(step.seconds >= unit)) {
-            times.shortStage = index;
-            times.shortStep = step.kind;
-        }
+    const bool walked = walkStages(
+        plan, mode, decimals,
+        [&](std::size_t index, const StageTotals &totals, const PlanClock &clock, double end) {
+            latest = std::max(latest, end);
+            const StageStep step =
+                shortestStep(clock, mode, plan.stages[index], totals.shortestSegment);
+            times.shortestStep = std::min(times.shortestStep, step.seconds);
+            if (!times.shortStage && !(step.seconds >= unit)) {
+                times.shortStage = index;
+                times.shortStep = step.kind;
+            }
+        });
+    if (walked) {
+        times.last = latest;
     }
-    times.last = latest;
     return times;
 }
 

@@ -1,16 +1,20 @@
 #include "protocol/signal_options.h"
 
+#include <algorithm>
+#include <array>
+
 namespace protocol {
 
 std::optional<SignalOptionProblem> signalOptionProblem(const SignalOptions &options,
                                                        const TimeMode &mode,
                                                        std::optional<int> timeDecimals)
 {
-    for (const std::optional<ExactDecimal> *value :
-         {&options.sampleInterval, &options.maxStep, &options.maxSpeed}) {
-        if (*value && (*value)->mantissa == 0) {
-            return SignalOptionProblem::ValueNotPositive;
-        }
+    const auto isZero = [](const std::optional<ExactDecimal> *value) {
+        return *value && (*value)->mantissa == 0;
+    };
+    const std::array values{&options.sampleInterval, &options.maxStep, &options.maxSpeed};
+    if (std::any_of(values.begin(), values.end(), isZero)) {
+        return SignalOptionProblem::ValueNotPositive;
     }
     if (mode.base == TimeMode::Base::PointIndex) {
         if (options.sampleInterval) {

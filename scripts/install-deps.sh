@@ -13,9 +13,10 @@ packages=(
   dpkg-dev groff-base              # the package's library dependencies, checking the manual page
   libgtest-dev                     # core tests
   librsvg2-bin                     # rsvg-convert, drawing the SVG export to compare with the chart
+  poppler-utils                    # pdftotext, pdfinfo, pdftoppm: reading the run sheet back
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
-  fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions
+  fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions and run sheets
   xvfb xauth x11-utils xdotool xclip imagemagick  # the real-window test
   clang libclang-rt-14-dev         # the fuzzer
   clang-tidy cppcheck              # static analysis

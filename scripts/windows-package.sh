@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the whole program for 64-bit Windows on this machine and proves that its window works:
 #   1. builds Qt's base module for MinGW-w64 from Debian's source package of the installed Qt
-#      version, once, into a cache folder outside the checkout (TESSARIN_QT_CACHE, by default
-#      ~/.cache/tessarin/qt6-mingw), with the installed Qt's host tools;
+#      version, once for each set of configure options, into a cache folder outside the checkout
+#      (TESSARIN_QT_CACHE, by default ~/.cache/tessarin/qt6-mingw), with the installed Qt's host
+#      tools;
 #   2. cross-builds tessarin.exe and tessarin-cli.exe with that Qt (preset windows-package),
 #      with the DLLs and plugins they need beside them;
 #   3. makes a ZIP and an NSIS installer with CPack (build-windows-package/packages);
@@ -11,8 +12,8 @@
 #   5. installs and uninstalls silently under Wine, for the current user and for all users, and
 #      checks what each leaves (scripts/windows-installer-check.sh).
 # It installs what is missing (apt-get, sudo when not root). Building Qt takes about 5 minutes on
-# 15 cores; its log goes to a file in the cache folder. At the end it prints where the packages
-# and the screenshot are.
+# 15 cores (TESSARIN_JOBS jobs at once, by default one a core); its log goes to a file in the
+# cache folder. At the end it prints where the packages and the screenshot are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh nsis
@@ -21,9 +22,8 @@ cache="${TESSARIN_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessarin/qt6-mingw}"
 # The host tools must be the same Qt version as the libraries built for Windows.
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 qt_version="${version%%+*}"
-qt="$cache/qt-$qt_version"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
-jobs="$(nproc)"
+jobs="${TESSARIN_JOBS:-$(nproc)}"
 
 # Configures (the command given), builds and installs one Qt module into $qt, logging to
 # $cache/NAME.log.
@@ -43,25 +43,33 @@ build_qt_module() {
   echo "windows-package: $name built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
 }
 
+# Only what the programs use: Core, Gui and Widgets, print support for the run sheet's preview,
+# the windows platform plugin and its style, PNG. No OpenGL: INPUT_opengl=no, as configure's
+# -no-opengl, since FEATURE_opengl=OFF alone leaves dynamic OpenGL on, which the plugin then fails
+# to compile. Direct2D stays: without it the plugin lacks its DirectWrite font database. The
+# source package lacks wintab's header, so there are no tablet events.
+qt_options=(
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_dbus=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_network=OFF
+  -DFEATURE_sql=OFF -DFEATURE_printsupport=ON -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_icu=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+# The options are part of the cache's name, so a Qt configured otherwise is built afresh.
+options_key="$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-12)"
+qt="$cache/qt-$qt_version-$options_key"
+
 mkdir -p "$cache"
 if [ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
   base_source="$(scripts/debian-source.sh "qt6-base=$version" "$cache/source")"
-  # Only what the window uses: Core, Gui and Widgets, the windows platform plugin and its style,
-  # PNG. No OpenGL: INPUT_opengl=no, as configure's -no-opengl, since FEATURE_opengl=OFF alone
-  # leaves dynamic OpenGL on, which the plugin then fails to compile. Direct2D stays: without it
-  # the plugin lacks its DirectWrite font database. The source package lacks wintab's header, so
-  # there are no tablet events.
-  build_qt_module qtbase cmake -S "$base_source" -B "$cache/build/qtbase" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_dbus=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_network=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF \
-    -DFEATURE_icu=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-    -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
-    -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
-    -DFEATURE_system_doubleconversion=OFF
+  rm -rf "$cache/build/qtbase-$options_key"
+  build_qt_module "qtbase-$options_key" cmake -S "$base_source" -B "$cache/build/qtbase-$options_key" \
+    -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
 fi
 
 build=build-windows-package

@@ -469,6 +469,14 @@
         <source>导出 OpenSees(&amp;P)…</source>
         <translation>Export O&amp;penSees…</translation>
     </message>
+    <message>
+        <source>加载记录表(&amp;J)…</source>
+        <translation>Run shee&amp;t…</translation>
+    </message>
+    <message>
+        <source>打印(&amp;W)…</source>
+        <translation>Print (&amp;W)…</translation>
+    </message>
 </context>
 <context>
     <name>PlanOptionsBox</name>
@@ -549,8 +557,8 @@
         <translation>The exports cut every segment into equal steps no larger than this amplitude; Generate still gives the window the corner points</translation>
     </message>
     <message>
-        <source>波形(&amp;W)</source>
-        <translation>Shape (&amp;W)</translation>
+        <source>波形(&amp;Y)</source>
+        <translation>Shape (&amp;Y)</translation>
     </message>
     <message>
         <source>采样间隔 (s)(&amp;Q)</source>
@@ -647,8 +655,27 @@ Over the window&apos;s limit of %1 rows: it can be exported as a table, but not 
         <translation>Standard preset</translation>
     </message>
     <message>
-        <source>%1 %2（%3，%4）</source>
-        <translation>%2 (%3, %4)</translation>
+        <source>%1（%2，%3）</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>RunSheetExport</name>
+    <message>
+        <source>保存加载记录表</source>
+        <translation>Save the run sheet</translation>
+    </message>
+    <message>
+        <source>加载记录表.pdf</source>
+        <translation>run sheet.pdf</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>打印加载记录表</source>
+        <translation>Print the run sheet</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,11 @@
 
 #include "app/export/file_saving.h"
 #include "app/export/opensees_export.h"
+#include "app/export/run_sheet_export.h"
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
+#include "app/plan/choice_box.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
@@ -14,6 +16,7 @@
 #include "app/plan/stage_history.h"
 #include "app/plan/stage_paste.h"
 #include "app/plan/stage_table_model.h"
+#include "app/plan/stage_table_view.h"
 #include "app/plan/summary_label.h"
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
@@ -24,6 +27,8 @@
 #include "protocol/plan_summary.h"
 #include "protocol/signal_rows.h"
 #include "protocol/utf8_path.h"
+#include "report/run_sheet_chart.h"
+#include "report/run_sheet_date.h"
 #include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
@@ -36,7 +41,6 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -89,15 +93,16 @@ std::optional<QString> generateRefusal(const protocol::LoadingPlan &current)
     return std::nullopt;
 }
 
-// A plan without stages first, then what the signal options refuse, then the plan's own refusals.
+// A plan without stages first, then what the signal options refuse, if anything, then the plan's
+// own refusals in `summary`.
 std::optional<QString> exportRefusal(const protocol::LoadingPlan &plan,
-                                     const protocol::SignalSummary &summary,
-                                     const std::optional<QString> &signalProblem)
+                                     const protocol::PlanSummary &summary,
+                                     const std::optional<QString> &signalProblem = std::nullopt)
 {
     if (!plan.stages.empty() && signalProblem) {
         return signalProblem;
     }
-    return commandRefusalText(QCoreApplication::translate("PlanDialog", "导出"), summary.plan,
+    return commandRefusalText(QCoreApplication::translate("PlanDialog", "导出"), summary,
                               plan.stages.size(), protocol::kMaxPlanRows);
 }
 
@@ -180,6 +185,10 @@ PlanDialog::PlanDialog(QWidget *parent)
     m_openSeesButton =
         addButton(commands, "exportOpenSeesButton", QT_TR_NOOP("导出 OpenSees(&P)…"));
     connect(m_openSeesButton, &QPushButton::clicked, this, &PlanDialog::exportOpenSees);
+    m_runSheetButton = addButton(commands, "runSheetButton", QT_TR_NOOP("加载记录表(&J)…"));
+    connect(m_runSheetButton, &QPushButton::clicked, this, &PlanDialog::writeRunSheet);
+    m_printButton = addButton(commands, "printRunSheetButton", QT_TR_NOOP("打印(&W)…"));
+    connect(m_printButton, &QPushButton::clicked, this, &PlanDialog::printRunSheet);
     commands->addStretch();
     m_generateButton = addButton(commands, "generateButton", QT_TR_NOOP("生成(&G)"));
     connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
@@ -210,7 +219,7 @@ PlanDialog::PlanDialog(QWidget *parent)
 QWidget *PlanDialog::createStageTable()
 {
     auto *area = new QWidget(this);
-    m_table = new QTableView(area);
+    m_table = new StageTableView(area);
     m_table->setObjectName(QStringLiteral("stageTable"));
     m_texts.add([this] {
         m_table->setAccessibleName(tr("加载级"));
@@ -221,12 +230,6 @@ QWidget *PlanDialog::createStageTable()
     m_table->setModel(m_stages);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Each column as wide as its heading, measured once while the table is empty: measuring
-    // the cells would read every row of a long plan.
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->resizeSections(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
 
     m_history = new StageHistory(m_stages, m_table->selectionModel(), this);
     // Made again in a new language, as an undo action's prefix is fixed when it is made.
@@ -296,12 +299,12 @@ void PlanDialog::addTableActions()
 QWidget *PlanDialog::createOptions()
 {
     auto *area = new QWidget(this);
-    m_zeroOption = new QComboBox(area);
+    m_zeroOption = new ChoiceBox(area);
     m_zeroOption->setObjectName(QStringLiteral("zeroOptionBox"));
     m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithZero));
     m_zeroOption->addItem(QString(), QVariant::fromValue(protocol::ZeroOption::WithoutZero));
 
-    m_timeBase = new QComboBox(area);
+    m_timeBase = new ChoiceBox(area);
     m_timeBase->setObjectName(QStringLiteral("timeModeBox"));
     using Base = protocol::TimeMode::Base;
     for (const Base base : {Base::PointIndex, Base::ConstantRate, Base::ConstantPeriod}) {
@@ -317,11 +320,12 @@ QWidget *PlanDialog::createOptions()
     m_timeValue = new QLineEdit(QStringLiteral("1"), area);
     m_timeValue->setObjectName(QStringLiteral("timeValueEdit"));
 
-    auto *form = new QFormLayout;
-    addRow(*form, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
-    addRow(*form, QT_TR_NOOP("时间列(&I)"), m_timeBase);
-    addRow(*form, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
+    // One form with the plan's options, so that every field lines up.
     m_options = new PlanOptionsBox(area);
+    QFormLayout &form = m_options->form();
+    addRow(form, 0, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
+    addRow(form, 1, QT_TR_NOOP("时间列(&I)"), m_timeBase);
+    addRow(form, 2, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
 
     m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -339,7 +343,6 @@ QWidget *PlanDialog::createOptions()
 
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(form);
     layout->addWidget(m_options);
     layout->addWidget(m_summary);
     layout->addWidget(m_preview);
@@ -358,7 +361,7 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const char
     return button;
 }
 
-void PlanDialog::addRow(QFormLayout &form, const char *label, QWidget *field)
+void PlanDialog::addRow(QFormLayout &form, int row, const char *label, QWidget *field)
 {
     auto *caption = new QLabel(this);
     caption->setBuddy(field);
@@ -366,7 +369,7 @@ void PlanDialog::addRow(QFormLayout &form, const char *label, QWidget *field)
         caption->setText(tr(label));
         nameAfterLabel(*caption, *field);
     });
-    form.addRow(caption, field);
+    form.insertRow(row, caption, field);
 }
 
 protocol::LoadingPlan PlanDialog::plan() const
@@ -413,7 +416,7 @@ void PlanDialog::updateTimeValue()
 
 PlanDialog::Command PlanDialog::command() const
 {
-    Command current{plan(), timeMode(), {}, {}, std::nullopt, std::nullopt};
+    Command current{plan(), timeMode(), {}, {}, {}, std::nullopt, std::nullopt, std::nullopt};
     const auto options = m_options->signalOptions();
     if (const auto *problem = std::get_if<QString>(&options)) {
         current.signalProblem = *problem;
@@ -424,7 +427,12 @@ PlanDialog::Command PlanDialog::command() const
     if (!current.signalProblem) {
         current.signalProblem = signalRefusalText(current.summary);
     }
-    current.refusal = exportRefusal(current.plan, current.summary, current.signalProblem);
+    // Options left as they are summarize the plan as it is.
+    const bool plainPlan = !current.summary.optionProblem && !current.options.cutsMoves();
+    current.planSummary =
+        plainPlan ? current.summary.plan : protocol::summarizePlan(current.plan, current.mode);
+    current.refusal = exportRefusal(current.plan, current.summary.plan, current.signalProblem);
+    current.sheetRefusal = exportRefusal(current.plan, current.planSummary);
     return current;
 }
 
@@ -445,10 +453,8 @@ void PlanDialog::refresh()
 void PlanDialog::showSummary(const Command &current, bool previewOfCorners)
 {
     // Options that do not go together leave the plan unsummarized: its figures as they are.
-    const protocol::PlanSummary planSummary =
-        current.summary.optionProblem ? protocol::summarizePlan(current.plan, current.mode)
-                                      : current.summary.plan;
-    QString text = planSummaryText(planSummary, current.plan);
+    QString text = planSummaryText(
+        current.summary.optionProblem ? current.planSummary : current.summary.plan, current.plan);
     if (!current.plan.stages.empty()) {
         text += signalFiguresText(current.summary, current.options, current.plan.unit);
         if (current.signalProblem) {
@@ -461,6 +467,8 @@ void PlanDialog::showSummary(const Command &current, bool previewOfCorners)
     m_summary->setSummary(text);
     offer(*m_exportButton, current.refusal);
     offer(*m_openSeesButton, current.refusal);
+    offer(*m_runSheetButton, current.sheetRefusal);
+    offer(*m_printButton, current.sheetRefusal);
     offer(*m_generateButton, generateRefusal(current.plan));
 }
 
@@ -502,6 +510,33 @@ void PlanDialog::exportOpenSees()
         const auto rows = protocol::signalRows(std::move(exported->plan), exported->mode,
                                                exported->options, exported->summary);
         exportOpenSeesFiles(this, *rows, exported->summary.rows);
+    }
+}
+
+std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
+{
+    const Command current = command();
+    if (current.sheetRefusal) {
+        QMessageBox::warning(this, checkTitle(), *current.sheetRefusal);
+        return std::nullopt;
+    }
+    return RunSheet{
+        report::runSheetContent(current.plan, current.mode, current.planSummary, m_source,
+                                report::runSheetDate(report::sourceDateEpoch()), languageInUse()),
+        report::chartFigure(current.plan)};
+}
+
+void PlanDialog::writeRunSheet()
+{
+    if (const auto sheet = runSheet()) {
+        exportRunSheet(this, sheet->content, sheet->figure);
+    }
+}
+
+void PlanDialog::printRunSheet()
+{
+    if (const auto sheet = runSheet()) {
+        ::printRunSheet(this, sheet->content, sheet->figure);
     }
 }
 
@@ -631,6 +666,7 @@ void PlanDialog::openPlan()
         return;
     }
     auto content = std::get<protocol::PlanFileContent>(std::move(reading));
+    m_source = {path.toStdString(), nullptr, {}};
     m_history->record(tr("打开加载制度"), [&] {
         m_options->setUnit(content.unit);
         m_stages->setStages(std::move(content.stages));
@@ -642,7 +678,9 @@ void PlanDialog::savePlan()
     if (const auto target = askForSavePath(this, tr("保存加载制度"), tr("加载制度.csv"),
                                            {{planFileFilter(), QStringLiteral("csv")}},
                                            {kPlanDialogName, {QStringLiteral("csv")}})) {
-        saveFileOrWarn(this, target->first,
-                       QByteArray::fromStdString(protocol::planFileText(plan())));
+        if (saveFileOrWarn(this, target->first,
+                           QByteArray::fromStdString(protocol::planFileText(plan())))) {
+            m_source.planFile = target->first.toStdString();
+        }
     }
 }

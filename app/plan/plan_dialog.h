@@ -3,9 +3,12 @@
 #include "app/plan/retranslation.h"
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
+#include "protocol/plan_source.h"
 #include "protocol/signal_options.h"
 #include "protocol/signal_summary.h"
 #include "protocol/time_mode.h"
+#include "report/run_sheet.h"
+#include "report/run_sheet_content.h"
 
 #include <QDialog>
 #include <QString>
@@ -45,6 +48,9 @@ public:
     // kMaxPlanRows rows, or in the two files of an OpenSees Path time series.
     void exportTable();
     void exportOpenSees();
+    // The run sheet of the plan as a PDF, or in the print preview.
+    void writeRunSheet();
+    void printRunSheet();
 
     void setVisible(bool visible) override;
 
@@ -62,7 +68,8 @@ private:
     QWidget *createOptions();
     // The caption is a source text, translated now and on every change of language.
     QPushButton *addButton(QBoxLayout *row, const char *name, const char *caption);
-    void addRow(QFormLayout &form, const char *label, QWidget *field);
+    // Puts the field in the form at the row, under a caption that is a source text.
+    void addRow(QFormLayout &form, int row, const char *label, QWidget *field);
     void restoreChoices();
     void rememberChoices() const;
     // The remembered place, if it is on a screen.
@@ -76,8 +83,10 @@ private:
         protocol::TimeMode mode;
         protocol::SignalOptions options;
         protocol::SignalSummary summary;
+        protocol::PlanSummary planSummary; // the plan's own, signal options aside
         std::optional<QString> signalProblem;
-        std::optional<QString> refusal;
+        std::optional<QString> refusal;      // of the command's exports
+        std::optional<QString> sheetRefusal; // of the run sheet, from the plan's own summary
     };
     Command command() const;
     // The summary and the preview follow the plan, the time mode and the signal options.
@@ -85,6 +94,13 @@ private:
     void showSummary(const Command &current, bool previewOfCorners);
     // The command, if an export takes it; else it warns why not.
     std::optional<Command> commandToExport();
+    struct RunSheet {
+        report::RunSheetContent content;
+        report::FigurePainter figure;
+    };
+    // In the interface's language; nothing, once the refusal is shown, for a plan the exports
+    // refuse. It lists the plan's stages, whatever the signal options.
+    std::optional<RunSheet> runSheet();
 
     int insertionRow() const;
     QList<int> selectedRows() const;
@@ -116,6 +132,10 @@ private:
     SummaryLabel *m_summary = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_openSeesButton = nullptr;
+    QPushButton *m_runSheetButton = nullptr;
+    QPushButton *m_printButton = nullptr;
+    // The plan file last opened or saved, and the preset last added, for the run sheet's header.
+    protocol::PlanSource m_source;
     QPushButton *m_generateButton = nullptr;
     DrawingSurface *m_preview = nullptr;
     bool m_placed = false;

@@ -3,13 +3,11 @@
 #include "app/plan/number_inputs_dialog.h"
 #include "app/plan/plan_dialog.h"
 #include "app/plan/plan_options_box.h"
+#include "app/plan/preset_chooser.h"
 #include "app/plan/preset_inputs.h"
+#include "protocol/number_writing.h"
 #include "protocol/plan_generators.h"
 #include "protocol/plan_presets.h"
-#include "widgets/accessible_name/accessible_name.h"
-
-#include <QComboBox>
-#include <QInputDialog>
 
 void PlanDialog::addLinearLadder()
 {
@@ -59,21 +57,11 @@ void PlanDialog::addPreset()
     for (const protocol::Preset &preset : protocol::presets()) {
         descriptions.append(presetDescription(preset));
     }
-    QInputDialog chooser(this);
-    chooser.setWindowTitle(tr("标准预设"));
-    chooser.setLabelText(tr("加载制度："));
-    chooser.setComboBoxItems(descriptions);
-    chooser.setComboBoxEditable(false);
-    // Heard by its label, as the plan dialog's own boxes are; the dialog gives it none.
-    if (auto *box = chooser.findChild<QComboBox *>()) {
-        box->setAccessibleName(spokenCaption(chooser.labelText()));
-    }
-    if (chooser.exec() != QDialog::Accepted) {
+    const std::optional<qsizetype> picked = choosePreset(this, descriptions);
+    if (!picked) {
         return;
     }
-    const QString description = chooser.textValue();
-    const protocol::Preset &preset =
-        protocol::presets()[static_cast<std::size_t>(descriptions.indexOf(description))];
+    const protocol::Preset &preset = protocol::presets()[static_cast<std::size_t>(*picked)];
     protocol::LoadingPlan history;
     const auto inputs =
         askPresetInputs(this, preset, [this, &history, &preset](const PresetInputs &given) {
@@ -83,6 +71,11 @@ void PlanDialog::addPreset()
             return protocol::appendPreset(history, preset, given.values, given.until);
         });
     if (inputs) {
+        m_source.preset = &preset;
+        m_source.presetValues.clear();
+        for (const double value : inputs->values) {
+            m_source.presetValues.push_back(protocol::writeShortest(value));
+        }
         appendGenerated(history);
     }
 }

@@ -1,5 +1,7 @@
 #include "app/plan/plan_options_box.h"
 
+#include "app/plan/choice_box.h"
+#include "app/plan/placeholder_line_edit.h"
 #include "app/plan/plan_texts.h"
 #include "app/plan/signal_fields.h"
 #include "app/settings/language_in_use.h"
@@ -39,14 +41,14 @@ std::optional<int> chosenDecimals(const QComboBox &box)
 
 PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     : QWidget(parent)
-    , m_decimals(new QComboBox(this))
-    , m_timeDecimals(new QComboBox(this))
-    , m_firstDirection(new QComboBox(this))
+    , m_decimals(new ChoiceBox(this))
+    , m_timeDecimals(new ChoiceBox(this))
+    , m_firstDirection(new ChoiceBox(this))
     , m_endAtZero(new QCheckBox(this))
-    , m_unit(new QLineEdit(this))
-    , m_shape(new QComboBox(this))
-    , m_sampleInterval(new QLineEdit(this))
-    , m_maxStep(new QLineEdit(this))
+    , m_unit(new PlaceholderLineEdit(this))
+    , m_shape(new ChoiceBox(this))
+    , m_sampleInterval(new PlaceholderLineEdit(this))
+    , m_maxStep(new PlaceholderLineEdit(this))
 {
     m_decimals->setObjectName(QStringLiteral("decimalsBox"));
     addDecimals(*m_decimals);
@@ -74,26 +76,30 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
         m_endAtZero->setText(tr("最后回到 0(&B)"));
         m_endAtZero->setToolTip(tr("峰值之间不回到 0 时，在最后加一行 0"));
         m_unit->setPlaceholderText(tr("如 mm、rad、kN，可不填"));
+        m_unit->updateGeometry();
         m_shape->setItemText(0, tr("三角"));
         m_shape->setItemText(1, tr("正弦"));
         m_shape->setToolTip(tr("导出的指令在峰值之间的形状：三角为直线段，正弦为平滑的波，"
                                "需以秒计的时间"));
         m_sampleInterval->setPlaceholderText(tr("不填则只写角点"));
         m_sampleInterval->setToolTip(tr("导出时每隔此秒数写一行；“生成”到窗口仍只写角点"));
+        m_sampleInterval->updateGeometry();
         m_maxStep->setPlaceholderText(tr("不填则不分步"));
         m_maxStep->setToolTip(tr("导出时把每段分成不大于此幅值的等步；“生成”到窗口仍只写角点"));
+        m_maxStep->updateGeometry();
     });
 
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    addRow(*form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
-    addRow(*form, QT_TR_NOOP("时间小数位数(&H)"), m_timeDecimals);
-    addRow(*form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
-    form->addRow(m_endAtZero);
-    addRow(*form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
-    addRow(*form, QT_TR_NOOP("波形(&W)"), m_shape);
-    addRow(*form, QT_TR_NOOP("采样间隔 (s)(&Q)"), m_sampleInterval);
-    addRow(*form, QT_TR_NOOP("最大步长(&X)"), m_maxStep);
+    m_form = new QFormLayout(this);
+    m_form->setContentsMargins(0, 0, 0, 0);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    addRow(*m_form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
+    addRow(*m_form, QT_TR_NOOP("时间小数位数(&H)"), m_timeDecimals);
+    addRow(*m_form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
+    m_form->addRow(m_endAtZero);
+    addRow(*m_form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
+    addRow(*m_form, QT_TR_NOOP("波形(&Y)"), m_shape);
+    addRow(*m_form, QT_TR_NOOP("采样间隔 (s)(&Q)"), m_sampleInterval);
+    addRow(*m_form, QT_TR_NOOP("最大步长(&X)"), m_maxStep);
 
     connect(m_decimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_timeDecimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);

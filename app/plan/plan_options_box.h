@@ -59,6 +59,9 @@ public:
     // The signal options chosen, or why a typed value gives none.
     std::variant<protocol::SignalOptions, QString> signalOptions() const;
 
+    // The form of these options, into which the dialog puts its own, so that all the fields align.
+    QFormLayout &form() const { return *m_form; }
+
     // The time decimals are offered only for a time in seconds.
     void setTimeInSeconds(bool inSeconds);
 
@@ -80,6 +83,7 @@ private:
     QComboBox *m_shape = nullptr;
     QLineEdit *m_sampleInterval = nullptr;
     QLineEdit *m_maxStep = nullptr;
+    QFormLayout *m_form = nullptr;
     QString m_acceptedUnit;
     Retranslation m_texts;
 };

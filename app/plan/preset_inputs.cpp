@@ -33,10 +33,13 @@ PresetInputs presetInputs(std::vector<std::optional<double>> answers)
 
 QString presetDescription(const protocol::Preset &preset)
 {
-    return QCoreApplication::translate("PresetInputs", "%1 %2（%3，%4）")
-        .arg(fromView(protocol::messageText(preset.title, protocol::Language::Chinese)),
-             fromView(protocol::messageText(preset.title, protocol::Language::English)),
-             fromView(preset.standard), fromView(preset.clause));
+    // The English title in either language, so that a preset is known by it in both.
+    QString titles = fromView(protocol::messageText(preset.title, protocol::Language::English));
+    if (languageInUse() == protocol::Language::Chinese) {
+        titles.prepend(inUse(preset.title) + QLatin1Char(' '));
+    }
+    return QCoreApplication::translate("PresetInputs", "%1（%2，%3）")
+        .arg(titles, fromView(preset.standard), fromView(preset.clause));
 }
 
 std::optional<PresetInputs> askPresetInputs(

@@ -16,7 +16,8 @@ struct PresetInputs {
     std::optional<double> until;
 };
 
-// The preset as the list of presets names it: its titles, standard and clause.
+// The preset as the list of presets names it: its titles (in English its English one alone),
+// standard and clause.
 QString presetDescription(const protocol::Preset &preset);
 
 // Asks for a preset's values and its optional end amplitude, under the preset's description and

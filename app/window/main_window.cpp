@@ -7,9 +7,9 @@
 #include "app/settings/stored_choices.h"
 #include "app/window/about_box.h"
 #include "app/window/column_table.h"
-#include "app/window/column_texts.h"
 #include "app/window/generate_command.h"
 #include "app/window/protocol_document.h"
+#include "app/window/series_lines.h"
 #include "app/window/translations.h"
 #include "app/window/window_font.h"
 #include "app/window/window_icon.h"
@@ -204,9 +204,10 @@ void MainWindow::showInstructions()
 void MainWindow::showDocument()
 {
     const protocol::GeneratedProtocol &current = m_document->protocol();
-    const ColumnTexts columns = columnTexts(current);
-    m_timeColumn->setText(QString::fromLatin1(columns.times));
-    m_amplitudeColumn->setText(QString::fromLatin1(columns.amplitudes));
+    // The columns read the protocol's own texts rather than a copy of them.
+    const std::shared_ptr<const protocol::GeneratedProtocol> shown = m_document->shared();
+    m_timeColumn->setLines(std::make_shared<SeriesLines>(shown, shown->times()));
+    m_amplitudeColumn->setLines(std::make_shared<SeriesLines>(shown, shown->amplitudes()));
     m_timeColumn->scrollToEnd();
     m_amplitudeColumn->scrollToEnd();
     m_chart->clear();

@@ -3,6 +3,6 @@
 void ProtocolDocument::replace(protocol::GeneratedProtocol protocol)
 {
     emit aboutToBeReplaced();
-    m_protocol = std::move(protocol);
+    m_protocol = std::make_shared<const protocol::GeneratedProtocol>(std::move(protocol));
     emit replaced();
 }

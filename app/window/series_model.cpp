@@ -17,6 +17,12 @@ const std::vector<std::string> &SeriesModel::texts() const
     return m_series == Series::Times ? protocol.times() : protocol.amplitudes();
 }
 
+QModelIndex SeriesModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const bool exists = !parent.isValid() && column == 0 && row >= 0 && row < rowCount();
+    return exists ? createIndex(row, column) : QModelIndex();
+}
+
 int SeriesModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(texts().size());

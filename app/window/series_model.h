@@ -15,6 +15,10 @@ public:
 
     SeriesModel(const ProtocolDocument &document, Series series, QObject *parent = nullptr);
 
+    // Made directly rather than through the checks of the base class: a list's layout asks for
+    // every row's index.
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

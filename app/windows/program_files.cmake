@@ -6,7 +6,9 @@
 set_target_properties(tessarin PROPERTIES WIN32_EXECUTABLE ON)
 tessarin_windows_resources(tessarin "Tessarin 加载制度生成器" "Tessarin loading protocol generator")
 
-set(runtime_files $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+# Print support holds the Windows printers' engine itself, with no plugin.
+set(runtime_files $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+  $<TARGET_FILE:Qt6::PrintSupport>)
 if(MINGW)
   # Qt's DLLs use the compiler's C++ runtime; the programs have it linked in.
   foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

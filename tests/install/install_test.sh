@@ -55,9 +55,14 @@ for file in LICENSE THIRD-PARTY-NOTICES.txt; do
 done
 
 cli="$prefix/bin/tessarin-cli"
-if ldd "$cli" | grep -qi 'libQt'; then
-  fail "the installed tessarin-cli links Qt"
-fi
+# A table run makes no Qt application: a platform that does not exist would end one at once.
+QT_QPA_PLATFORM=none-such "$cli" --cycles 1 >/dev/null 2>"$prefix/table-errors.txt" ||
+  fail "a table run needs Qt: $(cat "$prefix/table-errors.txt")"
+[ ! -s "$prefix/table-errors.txt" ] || fail "a table run says: $(cat "$prefix/table-errors.txt")"
+# The run sheet draws without a display, its Song face embedded.
+env -u DISPLAY -u QT_QPA_PLATFORM "$cli" --run-sheet "$prefix/sheet.pdf" ||
+  fail "the installed tessarin-cli writes no run sheet"
+pdffonts "$prefix/sheet.pdf" | grep -q ' yes ' || fail "the run sheet embeds no font"
 out=$("$cli" --format tsv | tr -d '\r')
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 81 ] || fail "the defaults do not give 81 rows"
 [ "$(printf '%s\n' "$out" | head -n 5 | tr '\t\n' ',;')" = "0,0.00;1,10.00;2,0.00;3,-10.00;4,0.00;" ] ||

@@ -27,5 +27,8 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "the dependencies lack Qt Widgets
 ! grep -q 'libqt6svg6' <<<"$depends" || fail "the package still depends on Qt SVG: $depends"
 # Qt's standard dialogs and buttons speak Chinese through Qt's own translations.
 grep -q 'qt6-translations-l10n' <<<"$depends" || fail "the dependencies lack Qt's translations: $depends"
+# The run sheet embeds a Song face, which the package brings.
+grep -q 'fonts-arphic-gbsn00lp' <<<"$depends" || fail "the dependencies lack a Song face: $depends"
+grep -q 'libqt6printsupport6' <<<"$depends" || fail "the dependencies lack Qt's print support: $depends"
 [ -n "$(dpkg-deb -f "$package" Maintainer)" ] || fail "the package has no maintainer"
 echo "package test: passed ($(basename "$package"); Depends: $depends)"

@@ -20,7 +20,7 @@ while IFS= read -r file; do
     echo "include-arrows: $file includes a project header without its folder"
     failures=$((failures + 1))
   fi
-done < <(find protocol chart widgets app cli \( -name '*.h' -o -name '*.cpp' \) | sort)
+done < <(find protocol chart report widgets app cli \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 if ! tsort "$edges" >/dev/null 2>"$edges.loops"; then
   echo "include-arrows: headers include each other in a loop:"

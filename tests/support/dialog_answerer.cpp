@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 
 DialogAnswerer::DialogAnswerer()
@@ -50,12 +50,15 @@ DialogAnswerer::Answer numbers(const QStringList &texts, const std::function<voi
 DialogAnswerer::Answer presetContaining(const QString &text)
 {
     return [text](QDialog &dialog) {
-        auto &input = static_cast<QInputDialog &>(dialog);
-        for (const QString &item : input.comboBoxItems()) {
-            if (item.contains(text)) {
-                input.setTextValue(item);
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("presetList"));
+        if (list == nullptr) {
+            qFatal("no list of presets");
+        }
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text().contains(text)) {
+                list->setCurrentRow(row);
             }
         }
-        input.accept();
+        dialog.accept();
     };
 }

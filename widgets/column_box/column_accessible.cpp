@@ -130,6 +130,9 @@ void install()
 
 void announceText(ColumnBox &box, const QString &before)
 {
+    if (!QAccessible::isActive()) {
+        return;
+    }
     QAccessibleTextUpdateEvent replaced(&box, 0, before, box.text());
     QAccessible::updateAccessibility(&replaced);
     QAccessibleTextCursorEvent caret(&box, int(box.textCursor().position));

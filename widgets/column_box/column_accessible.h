@@ -8,7 +8,7 @@ namespace column_accessible {
 
 // Has Qt make every column box's accessible interface here.
 void install();
-// Tells assistive technology that the box's text was replaced.
+// Tells assistive technology, where one listens, that the box's text was replaced.
 void announceText(ColumnBox &box, const QString &before);
 // Tells assistive technology that the caret or the selection moved.
 void announceCursor(ColumnBox &box, const ColumnBox::Cursor &before);

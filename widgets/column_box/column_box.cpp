@@ -4,6 +4,7 @@
 #include "widgets/column_box/column_editor.h"
 #include "widgets/column_box/column_keys.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimerEvent>
@@ -19,6 +20,8 @@ ColumnBox::ColumnBox(QWidget *parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setInputMethodHints(Qt::ImhMultiLine);
     setAcceptDrops(true);
+    // The box paints every pixel it covers, so that Qt paints nothing that lies beneath it.
+    setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setCursor(Qt::IBeamCursor);
     ownScrollBar()->setSingleStep(1);
@@ -34,11 +37,22 @@ QString ColumnBox::text() const
 
 void ColumnBox::setText(const QString &text)
 {
-    const QString before = this->text();
+    replaceText(ColumnText(text));
+}
+
+void ColumnBox::setLines(std::shared_ptr<const ColumnLines> lines)
+{
+    replaceText(ColumnText(std::move(lines)));
+}
+
+void ColumnBox::replaceText(ColumnText text)
+{
+    // The text a screen reader had is joined only for one that listens.
+    const QString before = QAccessible::isActive() ? this->text() : QString();
     if (m_editor != nullptr) {
         stopEditing();
     }
-    resetTo(ColumnText(text));
+    resetTo(std::move(text));
     column_accessible::announceText(*this, before);
 }
 
@@ -73,7 +87,7 @@ ColumnBox::Cursor ColumnBox::textCursor() const
 {
     if (m_editor == nullptr) {
         return {m_text.offsetOf(m_cursor.anchor()), m_text.offsetOf(m_cursor.position()),
-                m_text.crLfText().size()};
+                m_text.crLfLength()};
     }
     const QTextDocument *document = m_editor->document();
     const QTextCursor cursor = m_editor->textCursor();

@@ -15,12 +15,12 @@ class QMenu;
 class QMimeData;
 
 // A box holding one column of the protocol, up to 32,767 lines each ended by CR LF, as the
-// columns are meant to be pasted into spreadsheets. It keeps the text once and lays out only the
-// lines on screen, so that a long column is set at once; it shows, scrolls, selects and copies
-// as a plain text editor of its size does. The first edit (a typed key, a paste, a drop or an
-// input method's commit) hands the text, caret, selection and scroll position to such an editor,
-// which takes the box's place until the next setText(). Screen readers read its text, caret and
-// selection as column_accessible.h exposes them.
+// columns are meant to be pasted into spreadsheets. It keeps the text once, or reads the lines
+// where they are kept, and lays out only the lines on screen, so that a long column is set at
+// once; it shows, scrolls, selects and copies as a plain text editor of its size does. The first
+// edit (a typed key, a paste, a drop or an input method's commit) hands the text, caret, selection
+// and scroll position to such an editor, which takes the box's place until the next setText().
+// Screen readers read its text, caret and selection as column_accessible.h exposes them.
 class ColumnBox : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -41,6 +41,9 @@ public:
     QString text() const;
     // Shows the text with the caret at its start; an editor the box had turned into goes away.
     void setText(const QString &text);
+    // Shows a source's lines as setText() would show them joined, reading each only when it is
+    // needed; text() and the editor join them when asked for.
+    void setLines(std::shared_ptr<const ColumnLines> lines);
     // Puts the caret after the last line break with nothing selected, showing the last lines.
     void scrollToEnd();
     Cursor textCursor() const;
@@ -97,6 +100,7 @@ private:
     };
 
     QScrollBar *ownScrollBar() const { return QAbstractScrollArea::verticalScrollBar(); }
+    void replaceText(ColumnText text);
     void resetTo(ColumnText text);
     void relayout();
     void updateScrollRange();

@@ -85,9 +85,9 @@ QVariant ColumnBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImCurrentSelection:
         return selectedText().replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
     case Qt::ImTextBeforeCursor:
-        return m_text.line(line).first(m_cursor.position() - lineStart).toString();
+        return m_text.line(line).toString().first(m_cursor.position() - lineStart);
     case Qt::ImTextAfterCursor:
-        return m_text.line(line).sliced(m_cursor.position() - lineStart).toString();
+        return m_text.line(line).toString().sliced(m_cursor.position() - lineStart);
     case Qt::ImMaximumTextLength:
         return {};
     default:

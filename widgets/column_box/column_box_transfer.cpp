@@ -99,7 +99,7 @@ QMenu *ColumnBox::createContextMenu()
                 m_editor->textCursor().removeSelectedText();
             });
     menu->addSeparator();
-    connect(add("Select All", QKeySequence::SelectAll, "select-all", !m_text.crLfText().isEmpty(),
+    connect(add("Select All", QKeySequence::SelectAll, "select-all", m_text.crLfLength() > 0,
                 "edit-select-all"),
             &QAction::triggered, this, &ColumnBox::selectAll);
     return menu;

@@ -38,7 +38,7 @@ bool ColumnCursor::movePosition(QTextCursor::MoveOperation operation, QTextCurso
     qsizetype to = m_position;
     if (operation == QTextCursor::StartOfWord) {
         // Looked for from just after the caret, so that a caret at a word's start stays there.
-        const QStringView text = m_text->line(line());
+        const QString text = m_text->line(line()).toString();
         const int at = column();
         if (at == text.size() && at > 0 &&
             (text[at - 1].isSpace() || isWordSeparator(text[at - 1]))) {
@@ -233,7 +233,7 @@ qsizetype ColumnCursor::nextPosition(QTextLayout::CursorMode mode, const QTextLa
 // After a run of separators, or else after a run of word characters.
 qsizetype ColumnCursor::endOfWord() const
 {
-    const QStringView text = m_text->line(line());
+    const QString text = m_text->line(line()).toString();
     qsizetype at = column();
     if (at >= text.size()) {
         return -1;

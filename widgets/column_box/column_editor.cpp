@@ -22,6 +22,8 @@ ColumnEditor::ColumnEditor(QWidget *parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    // As opaque as the box it covers.
+    setAutoFillBackground(true);
 }
 
 QString ColumnEditor::text() const

@@ -13,6 +13,17 @@ namespace {
 constexpr char16_t kFirstPrintable = 0x20;
 constexpr char16_t kLastPrintable = 0x7e;
 
+// A line's characters as UTF-16 code units, whether it is kept as UTF-16 or as Latin-1.
+char16_t codeOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 } // namespace
 
 ColumnLayout::ColumnLayout(const ColumnText &text)
@@ -42,8 +53,10 @@ void ColumnLayout::update(const QFont &font, const QPaintDevice *device, int wid
     m_naturalHeight = line.naturalTextRect().height();
 
     const QFontMetricsF metrics(m_font, m_device);
+    m_widestAdvance = 0;
     for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
         m_advances[c] = metrics.horizontalAdvance(QChar(c));
+        m_widestAdvance = std::max(m_widestAdvance, m_advances[c]);
     }
     // Kerning or rounding might widen a line a little beyond the sum of its advances.
     m_slack = metrics.averageCharWidth();
@@ -53,6 +66,10 @@ void ColumnLayout::update(const QFont &font, const QPaintDevice *device, int wid
 void ColumnLayout::countRows()
 {
     m_firstRows.clear();
+    const std::optional<qsizetype> longest = m_text->longestAsciiLine();
+    if (longest && qreal(*longest) * m_widestAdvance <= m_lineWidth - m_slack) {
+        return;
+    }
     const qsizetype lines = m_text->lineCount();
     for (qsizetype line = 0; line < lines; ++line) {
         const qsizetype rows = countRowsOf(line);
@@ -116,16 +133,19 @@ std::unique_ptr<QTextLayout> ColumnLayout::layOut(qsizetype line) const
 
 qsizetype ColumnLayout::countRowsOf(qsizetype line) const
 {
-    qreal width = 0;
-    for (const QChar c : m_text->line(line)) {
-        const char16_t code = c.unicode();
-        if (code < kFirstPrintable || code > kLastPrintable) {
-            return layOut(line)->lineCount();
+    const bool fits = m_text->line(line).visit([this](auto text) {
+        qreal width = 0;
+        for (const auto c : text) {
+            const char16_t code = codeOf(c);
+            if (code < kFirstPrintable || code > kLastPrintable) {
+                return false;
+            }
+            width += m_advances[code];
+            if (width > m_lineWidth - m_slack) {
+                return false;
+            }
         }
-        width += m_advances[code];
-        if (width > m_lineWidth - m_slack) {
-            return layOut(line)->lineCount();
-        }
-    }
-    return 1;
+        return true;
+    });
+    return fits ? 1 : layOut(line)->lineCount();
 }

@@ -13,7 +13,8 @@ class QTextLayout;
 // How a column's lines fall into rows as a plain text editor of the same width and font lays
 // them out: a line too wide for the width wraps, at a word boundary or else anywhere, and every
 // row has the height of the font's line. Rows are counted once per text, font or width; only
-// lines that may be too wide are laid out for it, so a column of short numbers costs one pass.
+// lines that may be too wide are laid out for it, so a column of short numbers costs one pass,
+// and none where its longest line of ASCII fits in any characters.
 class ColumnLayout
 {
 public:
@@ -53,6 +54,7 @@ private:
     qreal m_naturalHeight = 1;
     // Advances of the printable ASCII characters, to tell cheaply that a line fits.
     std::array<qreal, 128> m_advances{};
+    qreal m_widestAdvance = 0;
     qreal m_slack = 0;
     // The first row of each line and, last, the row count; empty while no line wraps.
     std::vector<qsizetype> m_firstRows;

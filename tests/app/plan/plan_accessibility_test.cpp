@@ -7,8 +7,9 @@
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -190,17 +191,23 @@ void PlanAccessibilityTest::presetChooserIsHeardByItsLabel()
     QString heard;
     QStringList labels;
     m_dialogs->answer({[&heard, &labels](QDialog &chooser) {
-        auto *box = chooser.findChild<QComboBox *>();
-        if (box != nullptr) {
-            heard = box->accessibleName();
-            labels = labelNames(*QAccessible::queryAccessibleInterface(box));
+        auto *list = chooser.findChild<QListWidget *>(QStringLiteral("presetList"));
+        if (list != nullptr) {
+            heard = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+            // Qt gives a list no label relation; its label is the one whose buddy it is.
+            for (QLabel *label : chooser.findChildren<QLabel *>()) {
+                if (label->buddy() == list) {
+                    labels.append(
+                        QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name));
+                }
+            }
         }
         chooser.reject();
     }});
     QTest::mouseClick(namedChild<QPushButton>(m_dialog.get(), "presetButton"), Qt::LeftButton);
     QVERIFY(m_dialogs->allAnswered());
     QCOMPARE(heard, name);
-    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels, QStringList{name});
 }
 
 QTEST_MAIN(PlanAccessibilityTest)

@@ -234,33 +234,48 @@ void SteadyDialogTest::generatorDialogStaysOpenOnARefusal()
 
 void SteadyDialogTest::dialogGoesBesideTheWindow_data()
 {
+    QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("menuBar");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("place");
 
     const QRect screen(0, 0, 1920, 1080);
     QTest::newRow("room on the right")
-        << QRect(100, 50, 800, 600) << QSize(700, 500) << QPoint(900, 50);
+        << screen << QRect(100, 50, 800, 600) << QRect(100, 80, 800, 25) << QSize(700, 500)
+        << QPoint(900, 50);
     QTest::newRow("room on the left only")
-        << QRect(1000, 50, 800, 600) << QSize(700, 500) << QPoint(300, 50);
-    QTest::newRow("no room, more on the right")
-        << QRect(200, 50, 1200, 600) << QSize(700, 500) << QPoint(1220, 50);
-    QTest::newRow("no room, more on the left")
-        << QRect(600, 50, 1200, 600) << QSize(700, 500) << QPoint(0, 50);
+        << screen << QRect(1000, 50, 800, 600) << QRect(1000, 80, 800, 25) << QSize(700, 500)
+        << QPoint(300, 50);
+    QTest::newRow("no room, more on the right, below the menus")
+        << screen << QRect(200, 50, 1200, 600) << QRect(200, 80, 1200, 25) << QSize(700, 500)
+        << QPoint(1220, 105);
+    QTest::newRow("no room, more on the left, below the menus")
+        << screen << QRect(600, 50, 1200, 600) << QRect(600, 80, 1200, 25) << QSize(700, 500)
+        << QPoint(0, 105);
+    QTest::newRow("no room below the menus, above them")
+        << screen << QRect(200, 560, 1200, 500) << QRect(200, 591, 1200, 25) << QSize(700, 500)
+        << QPoint(1220, 91);
+    QTest::newRow("a 1600 x 1000 screen under a task bar")
+        << QRect(0, 0, 1600, 960) << QRect(300, 100, 760, 560) << QRect(300, 131, 760, 25)
+        << QSize(950, 700) << QPoint(650, 156);
     QTest::newRow("low on the screen")
-        << QRect(0, 900, 800, 600) << QSize(700, 500) << QPoint(800, 580);
+        << screen << QRect(0, 900, 800, 600) << QRect(0, 930, 800, 25) << QSize(700, 500)
+        << QPoint(800, 580);
     QTest::newRow("larger than the screen")
-        << QRect(0, 0, 800, 600) << QSize(2000, 1200) << QPoint(0, 0);
+        << screen << QRect(0, 0, 800, 600) << QRect(0, 30, 800, 25) << QSize(2000, 1200)
+        << QPoint(0, 0);
 }
 
 void SteadyDialogTest::dialogGoesBesideTheWindow()
 {
+    QFETCH(QRect, screen);
     QFETCH(QRect, window);
+    QFETCH(QRect, menuBar);
     QFETCH(QSize, size);
     QFETCH(QPoint, place);
 
-    const QRect screen(0, 0, 1920, 1080);
-    QCOMPARE(besidePosition(window, size, screen), place);
+    QCOMPARE(besidePosition(window, menuBar, size, screen), place);
 }
 
 QTEST_MAIN(SteadyDialogTest)

@@ -1,0 +1,12 @@
+#include "app/plan/choice_box.h"
+
+ChoiceBox::ChoiceBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+QSize ChoiceBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
