@@ -528,46 +528,6 @@
         <source>请检查相关数据</source>
         <translation>Check the inputs</translation>
     </message>
-    <message>
-        <source>三角</source>
-        <translation>Triangle</translation>
-    </message>
-    <message>
-        <source>正弦</source>
-        <translation>Sine</translation>
-    </message>
-    <message>
-        <source>导出的指令在峰值之间的形状：三角为直线段，正弦为平滑的波，需以秒计的时间</source>
-        <translation>The shape of the exported command between peaks: Triangle runs straight, Sine as a smooth wave, which needs the time in seconds</translation>
-    </message>
-    <message>
-        <source>不填则只写角点</source>
-        <translation>Empty: the corner points only</translation>
-    </message>
-    <message>
-        <source>导出时每隔此秒数写一行；“生成”到窗口仍只写角点</source>
-        <translation>The exports write a row every so many seconds; Generate still gives the window the corner points</translation>
-    </message>
-    <message>
-        <source>不填则不分步</source>
-        <translation>Empty: no steps</translation>
-    </message>
-    <message>
-        <source>导出时把每段分成不大于此幅值的等步；“生成”到窗口仍只写角点</source>
-        <translation>The exports cut every segment into equal steps no larger than this amplitude; Generate still gives the window the corner points</translation>
-    </message>
-    <message>
-        <source>波形(&amp;Y)</source>
-        <translation>Shape (&amp;Y)</translation>
-    </message>
-    <message>
-        <source>采样间隔 (s)(&amp;Q)</source>
-        <translation>Sample interval (s) (&amp;Q)</translation>
-    </message>
-    <message>
-        <source>最大步长(&amp;X)</source>
-        <translation>Largest step (&amp;X)</translation>
-    </message>
 </context>
 <context>
     <name>PlanTexts</name>
@@ -685,6 +645,49 @@ Over the window&apos;s limit of %1 rows: it can be exported as a table, but not 
 仍按所选类型保存吗？</source>
         <translation>The extension of “%1” does not belong to the chosen file type “%2”.
 Save it as the chosen type anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>SignalOptionsBox</name>
+    <message>
+        <source>三角</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>正弦</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>导出的指令在峰值之间的形状：三角为直线段，正弦为平滑的波，需以秒计的时间</source>
+        <translation>The shape of the exported command between peaks: Triangle runs straight, Sine as a smooth wave, which needs the time in seconds</translation>
+    </message>
+    <message>
+        <source>不填则只写角点</source>
+        <translation>Empty: the corner points only</translation>
+    </message>
+    <message>
+        <source>导出时每隔此秒数写一行；“生成”到窗口仍只写角点</source>
+        <translation>The exports write a row every so many seconds; Generate still gives the window the corner points</translation>
+    </message>
+    <message>
+        <source>不填则不分步</source>
+        <translation>Empty: no steps</translation>
+    </message>
+    <message>
+        <source>导出时把每段分成不大于此幅值的等步；“生成”到窗口仍只写角点</source>
+        <translation>The exports cut every segment into equal steps no larger than this amplitude; Generate still gives the window the corner points</translation>
+    </message>
+    <message>
+        <source>波形(&amp;Y)</source>
+        <translation>Shape (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>采样间隔 (s)(&amp;Q)</source>
+        <translation>Sample interval (s) (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>最大步长(&amp;X)</source>
+        <translation>Largest step (&amp;X)</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
+#include "app/plan/signal_options_box.h"
 #include "app/plan/signal_texts.h"
 #include "app/plan/stage_cells.h"
 #include "app/plan/stage_copy.h"
@@ -207,11 +208,13 @@ PlanDialog::PlanDialog(QWidget *parent)
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::refresh);
     connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::refresh);
+    connect(m_signal, &SignalOptionsBox::changed, this, &PlanDialog::refresh);
     restoreChoices();
     connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::rememberChoices);
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::rememberChoices);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::rememberChoices);
     connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::rememberChoices);
+    connect(m_signal, &SignalOptionsBox::changed, this, &PlanDialog::rememberChoices);
     updateTimeValue();
     refresh();
 }
@@ -256,11 +259,16 @@ QWidget *PlanDialog::createStageTable()
     connect(addButton(generators, "presetButton", QT_TR_NOOP("标准预设(&T)…")),
             &QPushButton::clicked, this, &PlanDialog::addPreset);
 
+    // Under the table, which gives up the height: the options' column is as tall as the screen
+    // beside the window allows.
+    m_signal = new SignalOptionsBox(area);
+
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
     layout->addLayout(editing);
     layout->addLayout(generators);
+    layout->addWidget(m_signal);
     return area;
 }
 
@@ -417,7 +425,7 @@ void PlanDialog::updateTimeValue()
 PlanDialog::Command PlanDialog::command() const
 {
     Command current{plan(), timeMode(), {}, {}, {}, std::nullopt, std::nullopt, std::nullopt};
-    const auto options = m_options->signalOptions();
+    const auto options = m_signal->signalOptions();
     if (const auto *problem = std::get_if<QString>(&options)) {
         current.signalProblem = *problem;
     } else {

@@ -23,6 +23,7 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class SignalOptionsBox;
 class StageHistory;
 class SummaryLabel;
 class StageTableModel;
@@ -129,6 +130,7 @@ private:
     QComboBox *m_timeBase = nullptr;
     QLineEdit *m_timeValue = nullptr;
     PlanOptionsBox *m_options = nullptr;
+    SignalOptionsBox *m_signal = nullptr;
     SummaryLabel *m_summary = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_openSeesButton = nullptr;

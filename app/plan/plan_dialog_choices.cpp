@@ -2,6 +2,7 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/signal_fields.h"
+#include "app/plan/signal_options_box.h"
 #include "app/plan/stage_table_model.h"
 #include "app/settings/stored_choices.h"
 #include "protocol/stage_values.h"
@@ -42,7 +43,7 @@ void PlanDialog::restoreChoices()
         {kZeroOptionNames, kTimeModeNames, PlanOptionsBox::decimalsNames(),
          PlanOptionsBox::decimalsNames(), PlanOptionsBox::firstDirectionNames(),
          [](const QString &unit) { return !protocol::unitProblem(unit.toStdString()); },
-         PlanOptionsBox::shapeNames(),
+         SignalOptionsBox::shapeNames(),
          [](const QString &text) { return takesField(readSampleIntervalField(text)); },
          [](const QString &text) {
              return takesField(readMaxStepField(text));
@@ -68,13 +69,13 @@ void PlanDialog::restoreChoices()
         m_options->setUnit(choices.unit->toStdString());
     }
     if (choices.shape) {
-        m_options->setShapeName(*choices.shape);
+        m_signal->setShapeName(*choices.shape);
     }
     if (choices.sampleInterval) {
-        m_options->setSampleIntervalText(*choices.sampleInterval);
+        m_signal->setSampleIntervalText(*choices.sampleInterval);
     }
     if (choices.maxStep) {
-        m_options->setMaxStepText(*choices.maxStep);
+        m_signal->setMaxStepText(*choices.maxStep);
     }
 }
 
@@ -89,9 +90,9 @@ void PlanDialog::rememberChoices() const
         m_options->firstDirectionName(),
         m_options->endsAtZero(),
         m_options->unit(),
-        m_options->shapeName(),
-        m_options->sampleIntervalText(),
-        m_options->maxStepText(),
+        m_signal->shapeName(),
+        m_signal->sampleIntervalText(),
+        m_signal->maxStepText(),
         std::nullopt,
     };
     // The place only once it is one: a dialog never shown has none of its own.

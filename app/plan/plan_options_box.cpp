@@ -3,7 +3,6 @@
 #include "app/plan/choice_box.h"
 #include "app/plan/placeholder_line_edit.h"
 #include "app/plan/plan_texts.h"
-#include "app/plan/signal_fields.h"
 #include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
 #include "widgets/accessible_name/accessible_name.h"
@@ -46,9 +45,6 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     , m_firstDirection(new ChoiceBox(this))
     , m_endAtZero(new QCheckBox(this))
     , m_unit(new PlaceholderLineEdit(this))
-    , m_shape(new ChoiceBox(this))
-    , m_sampleInterval(new PlaceholderLineEdit(this))
-    , m_maxStep(new PlaceholderLineEdit(this))
 {
     m_decimals->setObjectName(QStringLiteral("decimalsBox"));
     addDecimals(*m_decimals);
@@ -61,11 +57,6 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
 
     m_endAtZero->setObjectName(QStringLiteral("endAtZeroCheck"));
     m_unit->setObjectName(QStringLiteral("unitEdit"));
-    m_shape->setObjectName(QStringLiteral("shapeBox"));
-    m_shape->addItem(QString(), QVariant::fromValue(protocol::SignalShape::Triangle));
-    m_shape->addItem(QString(), QVariant::fromValue(protocol::SignalShape::Sine));
-    m_sampleInterval->setObjectName(QStringLiteral("sampleIntervalEdit"));
-    m_maxStep->setObjectName(QStringLiteral("maxStepEdit"));
     m_texts.add([this] {
         m_decimals->setItemText(0, tr("自动"));
         m_timeDecimals->setItemText(0, tr("自动"));
@@ -77,16 +68,6 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
         m_endAtZero->setToolTip(tr("峰值之间不回到 0 时，在最后加一行 0"));
         m_unit->setPlaceholderText(tr("如 mm、rad、kN，可不填"));
         m_unit->updateGeometry();
-        m_shape->setItemText(0, tr("三角"));
-        m_shape->setItemText(1, tr("正弦"));
-        m_shape->setToolTip(tr("导出的指令在峰值之间的形状：三角为直线段，正弦为平滑的波，"
-                               "需以秒计的时间"));
-        m_sampleInterval->setPlaceholderText(tr("不填则只写角点"));
-        m_sampleInterval->setToolTip(tr("导出时每隔此秒数写一行；“生成”到窗口仍只写角点"));
-        m_sampleInterval->updateGeometry();
-        m_maxStep->setPlaceholderText(tr("不填则不分步"));
-        m_maxStep->setToolTip(tr("导出时把每段分成不大于此幅值的等步；“生成”到窗口仍只写角点"));
-        m_maxStep->updateGeometry();
     });
 
     m_form = new QFormLayout(this);
@@ -97,18 +78,12 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     addRow(*m_form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
     m_form->addRow(m_endAtZero);
     addRow(*m_form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
-    addRow(*m_form, QT_TR_NOOP("波形(&Y)"), m_shape);
-    addRow(*m_form, QT_TR_NOOP("采样间隔 (s)(&Q)"), m_sampleInterval);
-    addRow(*m_form, QT_TR_NOOP("最大步长(&X)"), m_maxStep);
 
     connect(m_decimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_timeDecimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_firstDirection, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_endAtZero, &QCheckBox::toggled, this, &PlanOptionsBox::changed);
     connect(m_unit, &QLineEdit::textChanged, this, &PlanOptionsBox::takeUnit);
-    connect(m_shape, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
-    connect(m_sampleInterval, &QLineEdit::textChanged, this, &PlanOptionsBox::changed);
-    connect(m_maxStep, &QLineEdit::textChanged, this, &PlanOptionsBox::changed);
 }
 
 void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
@@ -193,56 +168,6 @@ bool PlanOptionsBox::endsAtZero() const
 void PlanOptionsBox::setEndAtZero(bool endAtZero)
 {
     m_endAtZero->setChecked(endAtZero);
-}
-
-QStringList PlanOptionsBox::shapeNames()
-{
-    return {QStringLiteral("triangle"), QStringLiteral("sine")};
-}
-
-QString PlanOptionsBox::shapeName() const
-{
-    return shapeNames().at(m_shape->currentIndex());
-}
-
-void PlanOptionsBox::setShapeName(const QString &name)
-{
-    m_shape->setCurrentIndex(static_cast<int>(shapeNames().indexOf(name)));
-}
-
-QString PlanOptionsBox::sampleIntervalText() const
-{
-    return m_sampleInterval->text();
-}
-
-void PlanOptionsBox::setSampleIntervalText(const QString &text)
-{
-    m_sampleInterval->setText(text);
-}
-
-QString PlanOptionsBox::maxStepText() const
-{
-    return m_maxStep->text();
-}
-
-void PlanOptionsBox::setMaxStepText(const QString &text)
-{
-    m_maxStep->setText(text);
-}
-
-std::variant<protocol::SignalOptions, QString> PlanOptionsBox::signalOptions() const
-{
-    protocol::SignalOptions options;
-    options.shape = m_shape->currentData().value<protocol::SignalShape>();
-    for (const auto &[field, value] :
-         {std::pair{readSampleIntervalField(m_sampleInterval->text()), &options.sampleInterval},
-          std::pair{readMaxStepField(m_maxStep->text()), &options.maxStep}}) {
-        if (const auto *problem = std::get_if<QString>(&field)) {
-            return *problem;
-        }
-        *value = std::get<std::optional<protocol::ExactDecimal>>(field);
-    }
-    return options;
 }
 
 void PlanOptionsBox::setTimeInSeconds(bool inSeconds)

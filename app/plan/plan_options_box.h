@@ -2,13 +2,11 @@
 
 #include "app/plan/retranslation.h"
 #include "protocol/loading_plan.h"
-#include "protocol/signal_options.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <string>
-#include <variant>
 
 class QCheckBox;
 class QComboBox;
@@ -17,10 +15,8 @@ class QLineEdit;
 
 // The options of a plan past its stages and zero option: the decimals its amplitudes and its times
 // in seconds are written with (auto or 0 to kMaxDecimals), the direction of each cycle's first
-// peak, a last row at 0 and the amplitude's unit; and the command the exports make of it: its
-// shape, the seconds between samples and the largest step, both empty for the plan's own rows. A
-// unit the plan cannot have is refused with a message and the one before is kept. Every change is
-// followed by `changed`.
+// peak, a last row at 0 and the amplitude's unit. A unit the plan cannot have is refused with a
+// message and the one before is kept. Every change is followed by `changed`.
 class PlanOptionsBox : public QWidget
 {
     Q_OBJECT
@@ -47,17 +43,6 @@ public:
     void setFirstDirectionName(const QString &name);
     bool endsAtZero() const;
     void setEndAtZero(bool endAtZero);
-    // The shape by a name that does not depend on the language, in the box's order.
-    static QStringList shapeNames();
-    QString shapeName() const;
-    void setShapeName(const QString &name);
-    QString sampleIntervalText() const;
-    void setSampleIntervalText(const QString &text);
-    QString maxStepText() const;
-    void setMaxStepText(const QString &text);
-
-    // The signal options chosen, or why a typed value gives none.
-    std::variant<protocol::SignalOptions, QString> signalOptions() const;
 
     // The form of these options, into which the dialog puts its own, so that all the fields align.
     QFormLayout &form() const { return *m_form; }
@@ -80,9 +65,6 @@ private:
     QComboBox *m_firstDirection = nullptr;
     QCheckBox *m_endAtZero = nullptr;
     QLineEdit *m_unit = nullptr;
-    QComboBox *m_shape = nullptr;
-    QLineEdit *m_sampleInterval = nullptr;
-    QLineEdit *m_maxStep = nullptr;
     QFormLayout *m_form = nullptr;
     QString m_acceptedUnit;
     Retranslation m_texts;

@@ -54,7 +54,7 @@ void PlanMemoryTest::initTestCase()
 void PlanMemoryTest::choicesComeBackInANewDialog()
 {
     QCoreApplication::setApplicationName(QStringLiteral("plan_memory_round_trip"));
-    const QRect place(40, 30, 900, 720);
+    const QRect place(40, 30, 900, 640);
     {
         QWidget window;
         window.show();
