@@ -150,6 +150,7 @@ void openTheLargestPlan(benchmark::State &state)
         return;
     }
     auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
+    dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
     const std::vector<protocol::Stage> stages = largestWindowStages();
     for (auto _ : state) {
         model->setStages(stages);
