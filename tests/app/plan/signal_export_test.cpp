@@ -157,13 +157,13 @@ void SignalExportTest::exportsWriteWhatTheCommandLineWrites()
     QVERIFY(cli.waitForFinished());
     QCOMPARE(cli.exitCode(), 0);
 
-    const QStringList parts =
+    const QStringList suffixes =
         table ? QStringList{QString()} : QStringList{".time.txt", ".path.txt"};
-    for (const QString &part : parts) {
-        const QByteArray written = fileBytes(dialogFile + part);
+    for (const QString &suffix : suffixes) {
+        const QByteArray written = fileBytes(dialogFile + suffix);
         // More rows than the plan's corner points, which number 25.
         QVERIFY2(written.count('\n') > 30, qPrintable(QString::fromLatin1(written)));
-        QCOMPARE(written, fileBytes(cliFile + part));
+        QCOMPARE(written, fileBytes(cliFile + suffix));
     }
 }
 
