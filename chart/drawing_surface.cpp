@@ -133,5 +133,9 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 void DrawingSurface::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    clear();
+    // A widget drawn before it is shown gets its resize event only then, at the size it was drawn
+    // for: that drawing stays.
+    if (m_image.size() != contentsRect().size() * devicePixelRatioF()) {
+        clear();
+    }
 }

@@ -230,6 +230,21 @@ private slots:
         QCOMPARE(surface->grab().toImage(), shown);
     }
 
+    // A surface drawn before it is first shown gets its resize event only when shown, at the size
+    // it was drawn for: the drawing must survive it.
+    void drawingMadeBeforeShowingIsShown()
+    {
+        const auto generated = generateProtocol({2, 10, 100, protocol::ZeroOption::WithoutZero});
+        DrawingSurface surface;
+        prepareSurface(surface);
+        drawProtocolChart(surface, protocol::GeneratedProtocol(generated, 100));
+        const QImage drawn = surface.image();
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        QCOMPARE(surface.image(), drawn);
+        QVERIFY(countColour(surface.grab().toImage(), kRed) > 100);
+    }
+
     void secondChartReplacesTheFirst()
     {
         const auto first = generateProtocol({2, 10, 100, protocol::ZeroOption::WithZero});
