@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -95,14 +94,15 @@ std::uint64_t eightDigits(std::uint64_t count)
 
 void storeWord(std::uint64_t word, char *at)
 {
-    std::memcpy(at, &word, sizeof word);
+    const auto bytes = std::bit_cast<std::array<char, sizeof word>>(word);
+    std::copy(bytes.begin(), bytes.end(), at);
 }
 
 // Writes the two digits of `pair` (below 100) before `at`.
 char *pairBefore(std::uint64_t pair, char *at)
 {
     at -= 2;
-    std::memcpy(at, &kDigitPairs[2 * pair], 2);
+    std::copy_n(&kDigitPairs[2 * pair], 2, at);
     return at;
 }
 

@@ -1,7 +1,6 @@
 #include "protocol/table_cells.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -56,14 +55,14 @@ void TableCells::grow(std::size_t bytes)
 {
     const std::size_t size = std::max(2 * m_size, m_used + bytes);
     auto bytesNow = std::make_unique_for_overwrite<char[]>(size);
-    std::memcpy(bytesNow.get(), m_bytes.get(), m_used);
+    std::copy_n(m_bytes.get(), m_used, bytesNow.get());
     m_bytes = std::move(bytesNow);
     m_size = size;
 }
 
 void TableCells::raw(std::string_view bytes)
 {
-    std::memcpy(roomFor(bytes.size()), bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), roomFor(bytes.size()));
     m_used += bytes.size();
 }
 
@@ -84,7 +83,8 @@ void TableCells::dropTime()
     char *const end = m_bytes.get() + m_used;
     // No number holds the separator.
     char *const amplitude = std::find(row, end, m_separator) + 1;
-    std::memmove(row, amplitude, static_cast<std::size_t>(end - amplitude));
+    // Moved to the left, which std::copy does within one buffer.
+    std::copy(amplitude, end, row);
     m_used -= static_cast<std::size_t>(amplitude - row);
     m_rowStart = m_used;
 }

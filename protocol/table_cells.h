@@ -3,9 +3,10 @@
 #include "protocol/number_writing.h"
 #include "protocol/table_options.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,21 +90,21 @@ private:
     {
         const std::size_t size = bytes.size();
         if (size >= 8 && size <= 16) {
-            copyEnds<std::uint64_t>(bytes, to);
+            copyEnds<8>(bytes, to);
         } else if (size >= 4 && size < 8) {
-            copyEnds<std::uint32_t>(bytes, to);
+            copyEnds<4>(bytes, to);
         } else {
-            std::memcpy(to, bytes.data(), size);
+            std::copy_n(bytes.data(), size, to);
         }
     }
-    template <typename Word> static void copyEnds(std::string_view bytes, char *to)
+    template <std::size_t kWord> static void copyEnds(std::string_view bytes, char *to)
     {
-        Word first = 0;
-        Word last = 0;
-        std::memcpy(&first, bytes.data(), sizeof(Word));
-        std::memcpy(&last, bytes.data() + bytes.size() - sizeof(Word), sizeof(Word));
-        std::memcpy(to, &first, sizeof(Word));
-        std::memcpy(to + bytes.size() - sizeof(Word), &last, sizeof(Word));
+        std::array<char, kWord> first{};
+        std::array<char, kWord> last{};
+        std::copy_n(bytes.data(), kWord, first.begin());
+        std::copy_n(bytes.data() + bytes.size() - kWord, kWord, last.begin());
+        std::copy(first.begin(), first.end(), to);
+        std::copy(last.begin(), last.end(), to + bytes.size() - kWord);
     }
     void grow(std::size_t bytes);
     void raw(std::string_view bytes);
