@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/figure_request.h"
 #include "protocol/loading_plan.h"
 #include "protocol/loading_protocol.h"
 #include "protocol/table_writer.h"
@@ -19,4 +20,6 @@ struct CliRequest {
     protocol::TimeMode timeMode;                 // a plan's; the single ladder always counts points
     std::optional<protocol::TableOptions> table; // none for the two OpenSees files
     std::string outputPath;                      // empty for standard output
+    // A report figure, written first; asked for without --output, it is all that is written.
+    std::optional<FigureRequest> figure;
 };

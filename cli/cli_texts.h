@@ -31,11 +31,11 @@ struct CliTexts {
     const char *cyclesNotWhole; // {1} the value, {2} why
     const char *linearCyclesWhy;
     const char *geometricCyclesWhy;
-    const char *twoOrigins;        // {1}, {2} the options
-    const char *optionNotUsedBy;   // {1} the option, {2} the origin
-    const char *originLacks;       // {1} the origin, {2} the option
-    const char *originProblem;     // {1} the origin with its values, {2} what is wrong
-    const char *valueTitle;        // {1} what the missing value is
+    const char *twoOrigins;      // {1}, {2} the options
+    const char *optionNotUsedBy; // {1} the option, {2} the origin
+    const char *originLacks;     // {1} the origin, {2} the option
+    const char *originProblem;   // {1} the origin with its values, {2} what is wrong
+    const char *valueTitle;      // {1} what the missing value is
     const char *timeDecimalsNeedSeconds;
     const char *endAtZeroWithReturns;
     const char *unitWithoutHeader; // {1} the option that leaves the header out
@@ -88,6 +88,15 @@ struct CliTexts {
     const char *headerHelp;
     const char *noHeaderHelp;
     const char *outputHelp;
+
+    // The report figure.
+    const char *figureHelp;
+    const char *figureSizeHelp;
+    const char *dpiHelp;
+    const char *figureXHelp;
+    const char *figureOptionWithoutFigure; // {1} the option
+    const char *figureNotBuilt;
+    const char *figureModuleMissing; // {1} the program, {2} the module, {3} the system's reason
 };
 
 const CliTexts &cliTexts(protocol::Language language);

@@ -136,10 +136,11 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
     if (openSees && arguments.header) {
         return filled(texts.openSeesNoHeader, {*arguments.header ? "--header" : "--no-header"});
     }
-    // The unit is written in the header and nowhere else.
+    // The unit is written in the header and nowhere else ...
     const bool headerWritten =
         !openSees && arguments.header.value_or(protocol::defaultTableOptions(*format).header);
-    if (arguments.has("unit") && !headerWritten) {
+    // ... or in a report figure's amplitude title.
+    if (arguments.has("unit") && !headerWritten && !arguments.has("figure")) {
         return filled(texts.unitWithoutHeader,
                       {openSees                       ? "--format opensees"
                        : arguments.header.has_value() ? "--no-header"

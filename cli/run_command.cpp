@@ -4,6 +4,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/error_terminal.h"
+#include "cli/figure_module.h"
 #include "cli/message_language.h"
 #include "cli/opensees_files.h"
 #include "cli/progress_line.h"
@@ -131,6 +132,56 @@ ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::
     return ExitStatus::Written;
 }
 
+// Refused rows are reported as a table run reports them; the figure's file is written completely
+// or not at all, as the table's is.
+ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language language)
+{
+    const FigureRequest &figure = *request.figure;
+    report::FigureJob job;
+    if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
+        if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
+            return ladderRefusal(*refusal, err, language);
+        }
+        job.ladder = inputs;
+        job.unit = figure.unit;
+    } else {
+        const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
+        const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
+        if (summary.refusal) {
+            return planRefusal(summary, err, language);
+        }
+        job.plan = &plan;
+    }
+    job.timeMode = request.timeMode;
+    job.format = figure.format;
+    job.size = figure.size;
+    job.axis = figure.axis;
+    job.language = language;
+
+    const CliTexts &texts = cliTexts(language);
+    std::string module;
+    std::string why;
+    report::FigureFileFunction *figureFile = loadFigureModule(module, why, language);
+    if (figureFile == nullptr) {
+        err << protocol::filled(texts.figureModuleMissing, {kProgram, module, why});
+        return ExitStatus::NotWritten;
+    }
+    std::string bytes;
+    protocol::AtomicFile file(figure.path);
+    // Opened first, so that a folder that is missing or read-only costs no drawing.
+    const bool opened = file.open();
+    if (opened && !figureFile(job, bytes, why)) {
+        err << protocol::filled(texts.notWrittenToFile, {kProgram, figure.path, why});
+        return ExitStatus::NotWritten;
+    }
+    if (!opened || !file.write(bytes) || !file.commit()) {
+        err << protocol::filled(texts.notWrittenToFile,
+                                {kProgram, figure.path, file.failure(language)});
+        return ExitStatus::NotWritten;
+    }
+    return ExitStatus::Written;
+}
+
 } // namespace
 
 ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std::ostream &err)
@@ -141,6 +192,12 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         return *status;
     }
     auto &request = std::get<CliRequest>(read);
+    if (request.figure) {
+        const ExitStatus figure = writeFigure(request, err, language);
+        if (figure != ExitStatus::Written || (request.outputPath.empty() && request.table)) {
+            return figure;
+        }
+    }
     const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;

@@ -132,6 +132,19 @@ enum class Message {
     DeviceNotReady,
     InputOutputError,
 
+    // The report figure: its axis titles and its document title, and its size and resolution.
+    CycleAxis,
+    AmplitudeAxis,
+    WithUnit, // {1} an axis's title, {2} its unit
+    SecondsAxis,
+    PointAxis,
+    FigureTitle,
+    FigureExtensionUnknown, // {1} the file name quoted
+    FigureSizeNotRead,      // {1} the value quoted
+    FigureSizeOutOfRange,   // {1}, {2} the narrowest and widest, {3}, {4} the lowest and highest
+    FigureDpiOutOfRange,    // {1}, {2} the lowest and highest resolution
+    FigureTooManyPixels,    // {1} the megapixels it would have, {2} the most
+
     Count // not a message: how many there are
 };
 

@@ -18,7 +18,8 @@ declare -A allowed=(
   [app/plan]="app/settings app/export chart protocol widgets/twips widgets/accessible_name"
   [app/window]="app/settings app/plan app/export chart protocol widgets/twips widgets/status_bar widgets/column_box widgets/focus_frame widgets/accessible_name"
   [app]="app/window"
-  [cli]="protocol"
+  [report]="protocol chart"
+  [cli]="protocol report"
 )
 
 part_of() {
@@ -49,7 +50,7 @@ while IFS= read -r file; do
     echo "include-arrows: $file includes a project header without its folder"
     failures=$((failures + 1))
   fi
-done < <(find protocol chart widgets app cli \( -name '*.h' -o -name '*.cpp' \) | sort)
+done < <(find protocol chart report widgets app cli \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 if ! tsort "$edges" >/dev/null 2>"$edges.loops"; then
   echo "include-arrows: headers include each other in a loop:"
