@@ -139,9 +139,8 @@ CLI::Validator dpiCheck(protocol::Language language)
                 const bool digits = !text.empty() && text.size() <= 6 &&
                                     text.find_first_not_of("0123456789") == std::string::npos;
                 return digits ? std::string()
-                              : protocol::message(protocol::Message::FigureDpiOutOfRange, language,
-                                                  {std::to_string(report::kMinFigureDpi),
-                                                   std::to_string(report::kMaxFigureDpi)});
+                              : protocol::message(protocol::Message::DpiNotWhole, language,
+                                                  {quoted(text)});
             },
             ""};
 }

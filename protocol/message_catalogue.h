@@ -141,6 +141,7 @@ enum class Message {
     FigureTitle,
     FigureExtensionUnknown, // {1} the file name quoted
     FigureSizeNotRead,      // {1} the value quoted
+    DpiNotWhole,            // {1} the value quoted
     FigureSizeOutOfRange,   // {1}, {2} the narrowest and widest, {3}, {4} the lowest and highest
     FigureDpiOutOfRange,    // {1}, {2} the lowest and highest resolution
     FigureTooManyPixels,    // {1} the megapixels it would have, {2} the most
