@@ -188,7 +188,6 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
 
     {CycleAxis, "累计循环数", "Cycle"},
     {AmplitudeAxis, "幅值", "Amplitude"},
-    {WithUnit, "{1} ({2})", "{1} ({2})"},
     {SecondsAxis, "时间 (s)", "Time (s)"},
     {PointAxis, "点序号", "Point"},
     {FigureTitle, "加载制度", "Loading protocol"},

@@ -135,7 +135,6 @@ enum class Message {
     // The report figure: its axis titles and its document title, and its size and resolution.
     CycleAxis,
     AmplitudeAxis,
-    WithUnit, // {1} an axis's title, {2} its unit
     SecondsAxis,
     PointAxis,
     FigureTitle,

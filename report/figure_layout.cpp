@@ -104,12 +104,14 @@ Range dataRange(const std::vector<float> &values, double margin)
     return {low < 0 ? low - pad : low, high > 0 ? high + pad : high};
 }
 
+// "幅值 (mm)" and "Amplitude (mm)" alike: the unit in brackets after the words.
 QString axisTitle(protocol::Message title, const std::string &unit, protocol::Language language)
 {
-    const std::string words(protocol::messageText(title, language));
-    return QString::fromStdString(
-        unit.empty() ? words
-                     : protocol::message(protocol::Message::WithUnit, language, {words, unit}));
+    std::string words(protocol::messageText(title, language));
+    if (!unit.empty()) {
+        words += " (" + unit + ")";
+    }
+    return QString::fromStdString(words);
 }
 
 class Layout

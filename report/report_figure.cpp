@@ -88,7 +88,8 @@ QByteArray reportFigureSvg(double widthMm, double heightMm, int dpi, const Repor
     const QRectF area(QPointF(0, 0), QSizeF(pixels));
     const FigureScene scene = layoutFigure(area, measuring, data, language);
 
-    SvgWriter svg(pixels, dpi,
+    // The document's width exactly as asked, its pixels being whole.
+    SvgWriter svg(pixels, pixels.width() * kMillimetresPerInch / widthMm,
                   QString::fromStdString(std::string(
                       protocol::messageText(protocol::Message::FigureTitle, language))));
     svg.rectangle(area, kGround);
