@@ -52,30 +52,35 @@ QString tickLabel(double value, int decimals)
 }
 
 // The finest step of 1, 2 or 5 x 10^k over [low, high] at `unitsPerValue` device units a unit
-// whose labels, `extent` long along the axis, keep `gap` between neighbours, and at least
-// `spacing` between ticks.
+// whose labels, `extent` long along the axis, keep `gap` between neighbours, with ticks at least
+// `spacing` apart; on an axis too short for that spacing, the coarsest step whose labels keep
+// apart and that still gives two ticks.
 Ticks chooseTicks(double low, double high, double unitsPerValue, double gap, double spacing,
                   const std::function<double(const QString &)> &extent)
 {
-    const double span = high - low;
-    int exponent = int(std::floor(std::log10(span))) - 3;
-    for (;; ++exponent) {
+    Ticks coarsestApart;
+    for (int exponent = int(std::floor(std::log10(high - low))) - 3;; ++exponent) {
         for (const int multiple : {1, 2, 5}) {
             const double step = multiple * std::pow(10.0, exponent);
-            if (step * unitsPerValue < spacing) {
-                continue;
+            if (step * unitsPerValue <= gap) {
+                continue; // no label fits
             }
             const int decimals = std::clamp(-exponent, 0, 9);
             Ticks ticks;
             double widest = 0;
             for (double k = std::ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) {
-                const double value = k * step;
-                ticks.values.push_back(value);
-                ticks.labels.push_back(tickLabel(value, decimals));
+                ticks.values.push_back(k * step);
+                ticks.labels.push_back(tickLabel(k * step, decimals));
                 widest = std::max(widest, extent(ticks.labels.back()));
             }
-            if (ticks.values.size() < 2 || widest + gap <= step * unitsPerValue) {
-                return ticks;
+            if (ticks.values.size() < 2) {
+                return coarsestApart.values.empty() ? ticks : coarsestApart;
+            }
+            if (widest + gap <= step * unitsPerValue) {
+                if (step * unitsPerValue >= spacing) {
+                    return ticks;
+                }
+                coarsestApart = std::move(ticks);
             }
         }
     }
@@ -186,7 +191,7 @@ FigureScene layoutFigure(const QRectF &area, const QPaintDevice &device,
     const double bottom = area.bottom() - pad - line - gap - line - gap - tick;
     const double plotHeight = std::max(bottom - top, layout.mm(5));
     const Ticks yTicks = chooseTicks(ys.low, ys.high, plotHeight / (ys.high - ys.low), line / 2,
-                                     layout.mm(4), [&](const QString &) { return line; });
+                                     layout.mm(7), [&](const QString &) { return line; });
     double widestY = 0;
     for (const QString &label : yTicks.labels) {
         widestY = std::max(widestY, layout.width(label));
@@ -197,7 +202,7 @@ FigureScene layoutFigure(const QRectF &area, const QPaintDevice &device,
         area.right() - pad - layout.width(tickLabel(xs.high, xs.high >= 100 ? 0 : 2)) / 2;
     const double plotWidth = std::max(right - left, layout.mm(5));
     const Ticks xTicks =
-        chooseTicks(xs.low, xs.high, plotWidth / (xs.high - xs.low), layout.mm(2), layout.mm(6),
+        chooseTicks(xs.low, xs.high, plotWidth / (xs.high - xs.low), layout.mm(2), layout.mm(12),
                     [&](const QString &label) { return layout.width(label); });
 
     FigureScene scene;

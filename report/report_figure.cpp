@@ -44,7 +44,6 @@ void paintReportFigure(QPainter &painter, const QRectF &area, const ReportFigure
         painter.drawLine(line.line);
     }
     painter.setPen(penOf(scene.curveStroke));
-    painter.setClipRect(scene.plot);
     // A raster painter strokes a wide line with joins as one shape, at a cost that grows with how
     // often it crosses itself, as the reduced curve does in every column; separate segments with
     // square ends take its fast path, and at this width their corners read as joins.
@@ -61,7 +60,6 @@ void paintReportFigure(QPainter &painter, const QRectF &area, const ReportFigure
         }
         painter.drawLines(segments.data(), int(segments.size()));
     }
-    painter.setClipping(false);
     painter.setPen(QPen(Qt::black));
     for (const FigureText &text : scene.texts) {
         painter.setFont(text.font);
