@@ -36,11 +36,12 @@ report::ReportFigureData figureOf(const report::FigureJob &job)
 extern "C" Q_DECL_EXPORT bool tessarinFigureFile(const report::FigureJob &job, std::string &bytes,
                                                  std::string &failure)
 {
-    // Fonts need an application; a figure needs no display, so none is opened where none is
-    // chosen.
+    // Fonts need an application; a figure needs no display, so where none is chosen the
+    // application takes a platform that opens none (TESSARIN_FIGURE_PLATFORM: offscreen, and
+    // on Windows its own, which needs no display either and is the one the package carries).
     qInstallMessageHandler(keepQuiet);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TESSARIN_FIGURE_PLATFORM);
     }
     int argc = 1;
     char name[] = "tessarin-cli";
