@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace report {
 namespace {
@@ -119,14 +118,15 @@ QString axisTitle(protocol::Message title, const std::string &unit, protocol::La
     return QString::fromStdString(words);
 }
 
+// The device's units, the figure's fonts and the measures of its texts.
 class Layout
 {
 public:
     Layout(const QRectF &area, const QPaintDevice &device, protocol::Language language)
-        : m_area(area)
-        , m_device(device)
+        : m_device(device)
         , m_unitsPerMm(device.logicalDpiX() / kMillimetresPerInch)
     {
+        // 8 points at the default size, down to 6 at the smallest and up to 9.
         const double side = std::min(area.width(), area.height()) / m_unitsPerMm;
         const double points = std::clamp(side / 10, 6.0, 9.0);
         m_font = figureFont(language, points);
@@ -138,8 +138,9 @@ public:
     {
         return QFontMetricsF(font, const_cast<QPaintDevice *>(&m_device));
     }
+    const QFont &font() const { return m_font; }
+    const QFont &levelFont() const { return m_levelFont; }
     double width(const QString &text) const { return metrics(m_font).horizontalAdvance(text); }
-    double lineHeight() const { return metrics(m_font).height(); }
 
     void text(FigureScene &scene, const QString &words, QPointF start, const QFont &font,
               double degrees = 0) const
@@ -150,133 +151,170 @@ public:
         scene.texts.push_back({words, start, degrees, font, box});
     }
 
-    const QRectF &area() const { return m_area; }
-    const QFont &font() const { return m_font; }
-    const QFont &levelFont() const { return m_levelFont; }
-
 private:
-    QRectF m_area;
     const QPaintDevice &m_device;
     double m_unitsPerMm;
     QFont m_font;
     QFont m_levelFont;
 };
 
-} // namespace
+// Where the axes lie and what they are ticked with, and the mapping of the data into the plot.
+struct Axes {
+    Range xs;
+    Range ys;
+    Ticks xTicks;
+    Ticks yTicks;
+    QRectF plot;
 
-FigureScene layoutFigure(const QRectF &area, const QPaintDevice &device,
-                         const ReportFigureData &data, protocol::Language language)
+    double toX(double x) const
+    {
+        return plot.left() + (x - xs.low) * plot.width() / (xs.high - xs.low);
+    }
+    double toY(double y) const
+    {
+        return plot.bottom() - (y - ys.low) * plot.height() / (ys.high - ys.low);
+    }
+};
+
+// The spaces around the plot, from the area's edge inwards.
+struct Spacing {
+    double pad;  // at the area's edges
+    double tick; // a tick's length, outwards
+    double gap;  // between a tick and its label, a label and a title
+    double line; // a text's height
+};
+
+Axes placeAxes(const QRectF &area, const Layout &layout, const Spacing &space,
+               const ReportFigureData &data)
 {
-    using protocol::Message;
-    const Layout layout(area, device, language);
-    const QFontMetricsF measure = layout.metrics(layout.font());
-    const double pad = layout.mm(1);
-    const double tick = layout.mm(1.2);
-    const double gap = layout.mm(0.8);
-    const double line = measure.height();
-
-    const Range xs = dataRange(data.x, 0);
-    const Range ys = dataRange(data.y, 0.08);
-    const QString xTitle =
-        data.axis == FigureAxis::Cycle
-            ? QString::fromStdString(
-                  std::string(protocol::messageText(Message::CycleAxis, language)))
-            : QString::fromStdString(std::string(protocol::messageText(
-                  data.timeInSeconds ? Message::SecondsAxis : Message::PointAxis, language)));
-    const QString yTitle = axisTitle(Message::AmplitudeAxis, data.unit, language);
-
+    Axes axes{dataRange(data.x, 0), dataRange(data.y, 0.08), {}, {}, {}};
     // The plot's height is known from the texts' heights alone; its width waits for the widest
     // amplitude label.
-    const double top = area.top() + pad + line / 2;
-    const double bottom = area.bottom() - pad - line - gap - line - gap - tick;
-    const double plotHeight = std::max(bottom - top, layout.mm(5));
-    const Ticks yTicks = chooseTicks(ys.low, ys.high, plotHeight / (ys.high - ys.low), line / 2,
-                                     layout.mm(7), [&](const QString &) { return line; });
+    const double top = area.top() + space.pad + space.line / 2;
+    const double bottom = area.bottom() - space.pad - 2 * space.line - 2 * space.gap - space.tick;
+    const double height = std::max(bottom - top, layout.mm(5));
+    axes.yTicks =
+        chooseTicks(axes.ys.low, axes.ys.high, height / (axes.ys.high - axes.ys.low),
+                    space.line / 2, layout.mm(7), [&](const QString &) { return space.line; });
     double widestY = 0;
-    for (const QString &label : yTicks.labels) {
+    for (const QString &label : axes.yTicks.labels) {
         widestY = std::max(widestY, layout.width(label));
     }
-    const double left = area.left() + pad + line + gap + widestY + gap + tick;
+    const double left = area.left() + space.pad + space.line + 2 * space.gap + widestY + space.tick;
     // The last label may stand out past the plot's right edge by half its width.
-    const double right =
-        area.right() - pad - layout.width(tickLabel(xs.high, xs.high >= 100 ? 0 : 2)) / 2;
-    const double plotWidth = std::max(right - left, layout.mm(5));
-    const Ticks xTicks =
-        chooseTicks(xs.low, xs.high, plotWidth / (xs.high - xs.low), layout.mm(2), layout.mm(12),
-                    [&](const QString &label) { return layout.width(label); });
+    const double right = area.right() - space.pad -
+                         layout.width(tickLabel(axes.xs.high, axes.xs.high >= 100 ? 0 : 2)) / 2;
+    const double width = std::max(right - left, layout.mm(5));
+    axes.xTicks =
+        chooseTicks(axes.xs.low, axes.xs.high, width / (axes.xs.high - axes.xs.low), layout.mm(2),
+                    layout.mm(12), [&](const QString &label) { return layout.width(label); });
+    axes.plot = QRectF(left, top, width, height);
+    return axes;
+}
 
-    FigureScene scene;
-    scene.plot = QRectF(left, top, plotWidth, plotHeight);
-    const QRectF &plot = scene.plot;
-    const auto toX = [&](double x) {
-        return plot.left() + (x - xs.low) * plot.width() / (xs.high - xs.low);
-    };
-    const auto toY = [&](double y) {
-        return plot.bottom() - (y - ys.low) * plot.height() / (ys.high - ys.low);
-    };
-
+// The grid, the zero line, the frame and its ticks with their labels.
+void drawAxes(FigureScene &scene, const Layout &layout, const Spacing &space, const Axes &axes)
+{
+    const QRectF &plot = axes.plot;
     const FigureStroke grid{kGrid, layout.mm(0.15)};
     const FigureStroke ink{kInk, layout.mm(0.25)};
-    for (const double x : xTicks.values) {
-        scene.lines.push_back({{toX(x), plot.top(), toX(x), plot.bottom()}, grid});
+    for (const double x : axes.xTicks.values) {
+        scene.lines.push_back({{axes.toX(x), plot.top(), axes.toX(x), plot.bottom()}, grid});
     }
-    for (const double y : yTicks.values) {
-        scene.lines.push_back({{plot.left(), toY(y), plot.right(), toY(y)}, grid});
+    for (const double y : axes.yTicks.values) {
+        scene.lines.push_back({{plot.left(), axes.toY(y), plot.right(), axes.toY(y)}, grid});
     }
     scene.lines.push_back(
-        {{plot.left(), toY(0), plot.right(), toY(0)}, {kZeroLine, layout.mm(0.25)}});
+        {{plot.left(), axes.toY(0), plot.right(), axes.toY(0)}, {kZeroLine, layout.mm(0.25)}});
     scene.lines.push_back({{plot.topLeft(), plot.topRight()}, ink});
     scene.lines.push_back({{plot.topRight(), plot.bottomRight()}, ink});
     scene.lines.push_back({{plot.bottomRight(), plot.bottomLeft()}, ink});
     scene.lines.push_back({{plot.bottomLeft(), plot.topLeft()}, ink});
 
-    for (std::size_t i = 0; i < xTicks.values.size(); ++i) {
-        const double x = toX(xTicks.values[i]);
-        scene.lines.push_back({{x, plot.bottom(), x, plot.bottom() + tick}, ink});
-        const QString &label = xTicks.labels[i];
+    const double ascent = layout.metrics(layout.font()).ascent();
+    for (std::size_t i = 0; i < axes.xTicks.values.size(); ++i) {
+        const double x = axes.toX(axes.xTicks.values[i]);
+        scene.lines.push_back({{x, plot.bottom(), x, plot.bottom() + space.tick}, ink});
+        const QString &label = axes.xTicks.labels[i];
         layout.text(scene, label,
-                    {x - layout.width(label) / 2, plot.bottom() + tick + gap + measure.ascent()},
+                    {x - layout.width(label) / 2, plot.bottom() + space.tick + space.gap + ascent},
                     layout.font());
     }
-    for (std::size_t i = 0; i < yTicks.values.size(); ++i) {
-        const double y = toY(yTicks.values[i]);
-        scene.lines.push_back({{plot.left() - tick, y, plot.left(), y}, ink});
-        const QString &label = yTicks.labels[i];
-        layout.text(
-            scene, label,
-            {plot.left() - tick - gap - layout.width(label), y - line / 2 + measure.ascent()},
-            layout.font());
+    for (std::size_t i = 0; i < axes.yTicks.values.size(); ++i) {
+        const double y = axes.toY(axes.yTicks.values[i]);
+        scene.lines.push_back({{plot.left() - space.tick, y, plot.left(), y}, ink});
+        const QString &label = axes.yTicks.labels[i];
+        layout.text(scene, label,
+                    {plot.left() - space.tick - space.gap - layout.width(label),
+                     y - space.line / 2 + ascent},
+                    layout.font());
     }
-    layout.text(
-        scene, xTitle,
-        {plot.center().x() - layout.width(xTitle) / 2, area.bottom() - pad - measure.descent()},
-        layout.font());
+}
+
+void writeTitles(FigureScene &scene, const QRectF &area, const Layout &layout, const Spacing &space,
+                 const QRectF &plot, const ReportFigureData &data, protocol::Language language)
+{
+    using protocol::Message;
+    const Message x = data.axis == FigureAxis::Cycle ? Message::CycleAxis
+                      : data.timeInSeconds           ? Message::SecondsAxis
+                                                     : Message::PointAxis;
+    const QString xTitle = axisTitle(x, {}, language);
+    const QString yTitle = axisTitle(Message::AmplitudeAxis, data.unit, language);
+    const QFontMetricsF measure = layout.metrics(layout.font());
+    layout.text(scene, xTitle,
+                {plot.center().x() - layout.width(xTitle) / 2,
+                 area.bottom() - space.pad - measure.descent()},
+                layout.font());
     // Turned to read upwards, its baseline to the right of the area's edge.
     layout.text(
         scene, yTitle,
-        {area.left() + pad + measure.ascent(), plot.center().y() + layout.width(yTitle) / 2},
+        {area.left() + space.pad + measure.ascent(), plot.center().y() + layout.width(yTitle) / 2},
         layout.font(), 90);
+}
+
+// Each level above its first peak, or below it for a negative one, kept inside the plot.
+void writeLevels(FigureScene &scene, const Layout &layout, const Spacing &space, const Axes &axes,
+                 const std::vector<FigureLevel> &levels)
+{
+    const QRectF &plot = axes.plot;
+    const QFontMetricsF measure = layout.metrics(layout.levelFont());
+    for (const FigureLevel &level : levels) {
+        const QString words = QString::fromStdString(level.text);
+        const double width = measure.horizontalAdvance(words);
+        const double x = std::min(axes.toX(level.x) + space.gap, plot.right() - width - space.gap);
+        const double y = level.y >= 0 ? axes.toY(level.y) - space.gap - measure.descent()
+                                      : axes.toY(level.y) + space.gap + measure.ascent();
+        layout.text(
+            scene, words,
+            {x, std::clamp(y, plot.top() + measure.ascent(), plot.bottom() - measure.descent())},
+            layout.levelFont());
+    }
+}
+
+} // namespace
+
+FigureScene layoutFigure(const QRectF &area, const QPaintDevice &device,
+                         const ReportFigureData &data, protocol::Language language)
+{
+    const Layout layout(area, device, language);
+    const Spacing space{layout.mm(1), layout.mm(1.2), layout.mm(0.8),
+                        layout.metrics(layout.font()).height()};
+    const Axes axes = placeAxes(area, layout, space, data);
+
+    FigureScene scene;
+    scene.plot = axes.plot;
+    drawAxes(scene, layout, space, axes);
+    writeTitles(scene, area, layout, space, axes.plot, data, language);
 
     std::vector<QPointF> positions;
     positions.reserve(data.x.size());
     for (std::size_t i = 0; i < data.x.size() && i < data.y.size(); ++i) {
-        positions.emplace_back(toX(data.x[i]), toY(data.y[i]));
+        positions.emplace_back(axes.toX(data.x[i]), axes.toY(data.y[i]));
     }
     scene.curve = reducedPolylines(positions);
     scene.curveStroke = {kCurve, layout.mm(0.35)};
 
-    const QFontMetricsF levelMeasure = layout.metrics(layout.levelFont());
-    for (const FigureLevel &level : data.levels) {
-        const QString words = QString::fromStdString(level.text);
-        const double width = levelMeasure.horizontalAdvance(words);
-        const double x = std::min(toX(level.x) + gap, plot.right() - width - gap);
-        const double y = level.y >= 0 ? toY(level.y) - gap - levelMeasure.descent()
-                                      : toY(level.y) + gap + levelMeasure.ascent();
-        layout.text(scene, words,
-                    {x, std::clamp(y, plot.top() + levelMeasure.ascent(),
-                                   plot.bottom() - levelMeasure.descent())},
-                    layout.levelFont());
-    }
+    writeLevels(scene, layout, space, axes, data.levels);
     return scene;
 }
 
