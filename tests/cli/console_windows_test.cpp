@@ -83,7 +83,8 @@ TEST_F(ConsoleTest, ShowsWhatTessarinCliWritesAsItsCharacters)
     };
     const Run runs[] = {
         {L"--cycles 1 --step 50 --final 100", L"时间,幅值"},
-        {L"--help", L"用法: tessarin-cli [选项]"},
+        // Its last line: the first have scrolled out of the console's lines.
+        {L"--help", L"已有的文件保持不变"},
         {L"--zero 也许", L"“也许”不是可选的值"},
     };
     SetEnvironmentVariableW(L"LC_ALL", L"zh_CN.UTF-8");
