@@ -1,10 +1,13 @@
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/signal_rows.h"
+#include "protocol/signal_summary.h"
 #include "protocol/table_writer.h"
 
 #include <benchmark/benchmark.h>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -51,32 +54,64 @@ void expandMillionRows(benchmark::State &state)
 }
 BENCHMARK(expandMillionRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The command line's loop without its output: the rows written as CSV into a buffer emptied
-// every 64 KiB.
-void expandAndWriteMillionRows(benchmark::State &state)
+// The command line's loop without its output: the rows written into a buffer emptied every
+// 64 KiB. Gives how many rows there were.
+std::int64_t writeAll(protocol::RowSource &source, protocol::TableFormat format)
 {
-    const LoadingPlan plan = millionRowPlan();
-    const TimeMode mode = timeModeFor(state.range(0));
-    const protocol::TableWriter writer(protocol::defaultTableOptions(protocol::TableFormat::Csv));
+    const protocol::TableWriter writer(protocol::defaultTableOptions(format));
     constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
     std::string piece;
     piece.reserve(kPieceBytes + 256);
     std::int64_t rows = 0;
+    protocol::TableRow row;
+    while (source.next(row)) {
+        writer.appendRow(row, piece);
+        if (piece.size() >= kPieceBytes) {
+            benchmark::DoNotOptimize(piece.data());
+            piece.clear();
+        }
+        ++rows;
+    }
+    return rows;
+}
+
+void expandAndWriteMillionRows(benchmark::State &state)
+{
+    const LoadingPlan plan = millionRowPlan();
+    const TimeMode mode = timeModeFor(state.range(0));
+    std::int64_t rows = 0;
     for (auto _ : state) {
         protocol::PlanRows source(plan, mode);
-        protocol::TableRow row;
-        while (source.next(row)) {
-            writer.appendRow(row, piece);
-            if (piece.size() >= kPieceBytes) {
-                benchmark::DoNotOptimize(piece.data());
-                piece.clear();
-            }
-            ++rows;
-        }
+        rows += writeAll(source, protocol::TableFormat::Csv);
     }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
 }
 BENCHMARK(expandAndWriteMillionRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The default ladder (10 to 100, 2 cycles) at 1 a second sampled every 45 µs, as tsv: 97,777,817
+// rows, what `tessarin-cli --time rate:1 --sample-interval 0.000045 --format tsv` writes.
+// Arg: 0 triangle, 1 sine.
+void writeSampledCommand(benchmark::State &state)
+{
+    LoadingPlan plan{{}, protocol::ZeroOption::WithZero};
+    for (int level = 1; level <= 10; ++level) {
+        plan.stages.push_back({10.0 * level, 2});
+    }
+    const TimeMode mode = TimeMode::constantRate(1);
+    protocol::SignalOptions options;
+    options.shape =
+        state.range(0) == 1 ? protocol::SignalShape::Sine : protocol::SignalShape::Triangle;
+    options.sampleInterval = protocol::exactDecimalOf("0.000045");
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        const protocol::SignalSummary summary = protocol::summarizeSignal(plan, mode, options);
+        LoadingPlan copy = plan;
+        const auto source = protocol::signalRows(std::move(copy), mode, options, summary);
+        rows += writeAll(*source, protocol::TableFormat::Tsv);
+    }
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
+}
+BENCHMARK(writeSampledCommand)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The dialog's live figures: a 32,765-row plan of 16,382 stages without returns to zero.
 void summarizeWindowSizedPlan(benchmark::State &state)

@@ -1,6 +1,7 @@
 #include "cli/cli_messages.h"
 
 #include "cli/cli_texts.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/message_pattern.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_summary.h"
@@ -23,4 +24,14 @@ std::string tooManyRowsReason(protocol::Language language)
 {
     return protocol::tooManyRowsMessage(protocol::kMaxPlanRows, language) +
            cliTexts(language).sentenceEnd;
+}
+
+std::string interruptedNotice(protocol::Language language, bool onATerminal)
+{
+    std::string notice = onATerminal ? "\n" : "";
+    notice += kProgram;
+    notice += ": ";
+    notice += protocol::message(protocol::Message::Interrupted, language);
+    notice += '\n';
+    return notice;
 }

@@ -18,5 +18,9 @@ ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
 ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
                             protocol::Language language);
 
+// What a run interrupted while it writes a file says as it ends: on a line of its own, after the
+// progress line or the terminal's ^C.
+std::string interruptedNotice(protocol::Language language, bool onATerminal);
+
 // The reason for a plan or a ladder over protocol::kMaxPlanRows rows.
 std::string tooManyRowsReason(protocol::Language language);

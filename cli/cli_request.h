@@ -3,6 +3,7 @@
 #include "cli/figure_request.h"
 #include "protocol/loading_plan.h"
 #include "protocol/loading_protocol.h"
+#include "protocol/signal_options.h"
 #include "protocol/table_writer.h"
 #include "protocol/time_mode.h"
 
@@ -20,6 +21,8 @@ struct CliRequest {
     protocol::TimeMode timeMode;                 // a plan's; the single ladder always counts points
     std::optional<protocol::TableOptions> table; // none for the two OpenSees files
     std::string outputPath;                      // empty for standard output
+    protocol::SignalOptions signal;              // how a plan's command is cut and checked
+    bool summary = false;                        // the summary instead of the rows
     // A report figure, written first; asked for without --output, it is all that is written.
     std::optional<FigureRequest> figure;
 };

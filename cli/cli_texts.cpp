@@ -14,6 +14,7 @@ constexpr CliTexts kChinese{
     .ladderAdvice = "请增大步长，或减小循环次数、结束幅值后再生成！",
     .planTooLongAdvice = "请减少阶段数或循环次数后再生成！",
     .timeTooLongAdvice = "请增大速率或减小周期后再生成！",
+    .signalTooLongAdvice = "请加长采样间隔、增大最大步长，或减少阶段数或循环次数后再生成！",
     .correctAdvice = "请改正后再生成！",
     .planFileProblem = "加载方案文件（{1}）：{2}",
     .planFileAdvice = "请改正加载方案文件后再生成！",
@@ -28,15 +29,19 @@ constexpr CliTexts kChinese{
                            "例如以 mm 代替 m。\n",
 
     .cyclesNotWhole = "选项 --cycles 的值“{1}”须为整数：{2}",
-    .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件、给出 --decimals "
-                       "或改变首向、回零时，线性阶梯按整数次循环展开",
+    .linearCyclesWhy = "以秒计时（--time rate、period）、写 OpenSees 文件或 values 格式、给出 "
+                       "--decimals、--max-step 或 --summary、改变首向或回零时，"
+                       "线性阶梯按整数次循环展开",
     .geometricCyclesWhy = "几何级数阶梯每级的循环次数为整数",
-    .twoOrigins = "选项 {1} 与 {2} 不能同时使用",
+    .notTogether = "选项 {1} 与 {2} 不能同时使用",
     .optionNotUsedBy = "选项 {1} 不用于{2}",
     .originLacks = "{1}缺少选项 {2}",
     .originProblem = "{1}：{2}",
     .valueTitle = "（{1}）",
-    .timeDecimalsNeedSeconds = "选项 --time-decimals 只用于以秒计的时间（--time rate 或 period）",
+    .needsSeconds = "选项 {1} 只用于以秒计的时间（--time rate 或 period）",
+    .valuesNoHeader = "选项 {1} 不用于 --format values（只写幅值，没有表头）",
+    .summaryWithOutput = "选项 --summary 把摘要写到标准输出，不用于 --output",
+    .optionValueProblem = "{1}：{2}",
     .endAtZeroWithReturns =
         "选项 --end-at-zero 不用于回到 0 的加载制度（--zero 是）：每个循环已止于 0",
     .unitWithoutHeader = "选项 --unit 只写入表头，不用于不写表头的输出（{1}）",
@@ -88,6 +93,12 @@ constexpr CliTexts kChinese{
     .timeDecimalsHelp = "以秒计的时间的小数位数 0 到 9；auto 为使每个时间都晚于前一行的最少位数"
                         "（至少 3 位）",
     .unitHelp = "幅值的单位（mm、rad、% 等），写入表头：幅值 (mm)；不写表头时为用法错误",
+    .sampleIntervalHelp = "以 DT 秒的间隔采样写出指令（只用于以秒计的时间，见下文）",
+    .sampleRateHelp = "以每秒 HZ 次采样写出指令，即间隔 1/HZ 秒",
+    .shapeHelp = "峰值之间的波形：三角（直线段）或正弦（见下文）",
+    .maxStepHelp = "把每段加载等分为步长不超过 X 的最少几步（不与采样同用）",
+    .maxSpeedHelp = "指令的峰值速度（幅值每秒）超过 V 时不写出，并指出该级",
+    .summaryHelp = "不写表格，在标准输出上逐行写出摘要：阶段数、行数、时长、峰值幅值、峰值速度",
     .formatHelp = "写出的格式（见下文）",
     .headerHelp = "写出表头“时间”“幅值”（csv 格式的默认）",
     .noHeaderHelp = "不写表头（tsv 格式的默认）",
@@ -115,6 +126,8 @@ constexpr CliTexts kEnglish{
         "Use a larger step, or fewer cycles or a smaller final amplitude, and try again.",
     .planTooLongAdvice = "Use fewer stages or cycles and try again.",
     .timeTooLongAdvice = "Use a larger rate or a shorter period and try again.",
+    .signalTooLongAdvice = "Use a longer sample interval or a larger step, or fewer stages or "
+                           "cycles, and try again.",
     .correctAdvice = "Correct it and try again.",
     .planFileProblem = "plan file ({1}): {2}",
     .planFileAdvice = "Correct the plan file and try again.",
@@ -130,17 +143,21 @@ constexpr CliTexts kEnglish{
                            "the amplitudes in a smaller unit, mm rather than m for instance.\n",
 
     .cyclesNotWhole = "the value “{1}” of --cycles must be whole: {2}",
-    .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files, --decimals, "
-                       "another first direction or an end at zero, the linear ladder runs whole "
-                       "cycles",
+    .linearCyclesWhy = "with times in seconds (--time rate, period), OpenSees files or values, "
+                       "--decimals, --max-step or --summary, another first direction or an end at "
+                       "zero, the linear ladder runs whole cycles",
     .geometricCyclesWhy = "a geometric ladder runs whole cycles at each level",
-    .twoOrigins = "the options {1} and {2} cannot be used together",
+    .notTogether = "the options {1} and {2} cannot be used together",
     .optionNotUsedBy = "the option {1} is not used by the {2}",
     .originLacks = "the {1} needs the option {2}",
     .originProblem = "{1}: {2}",
     .valueTitle = " ({1})",
-    .timeDecimalsNeedSeconds =
-        "the option --time-decimals is used only with times in seconds (--time rate or period)",
+    .needsSeconds = "the option {1} is used only with times in seconds (--time rate or period)",
+    .valuesNoHeader =
+        "the option {1} is not used by --format values (it writes the amplitudes alone, no header)",
+    .summaryWithOutput = "the option --summary writes the summary to standard output, so it is "
+                         "not used with --output",
+    .optionValueProblem = "{1}: {2}",
     .endAtZeroWithReturns = "the option --end-at-zero is not used with returns to 0 (--zero "
                             "是): every cycle already ends at 0",
     .unitWithoutHeader = "the option --unit is written in the header only, so it is not used "
@@ -200,6 +217,15 @@ constexpr CliTexts kEnglish{
                         "every time is later than the one before (at least 3)",
     .unitHelp = "Unit of the amplitude (mm, rad, % ...), written in the header: 幅值 (mm); a "
                 "usage error when no header is written",
+    .sampleIntervalHelp =
+        "Write the command sampled every DT seconds (times in seconds only; see below)",
+    .sampleRateHelp = "Write the command sampled HZ times a second, every 1/HZ seconds",
+    .shapeHelp = "Shape between the peaks: triangle (straight segments) or sine (see below)",
+    .maxStepHelp = "Cut each segment into the fewest equal steps of at most X (not with sampling)",
+    .maxSpeedHelp = "Write nothing when the command's peak speed (amplitude per second) passes V, "
+                    "naming the stage",
+    .summaryHelp = "Write the summary instead of the table, a line each to standard output: "
+                   "stages, rows, duration, peak amplitude, peak speed",
     .formatHelp = "Format to write (see below)",
     .headerHelp = "Write the header 时间, 幅值 (the default for csv)",
     .noHeaderHelp = "Write no header (the default for tsv)",

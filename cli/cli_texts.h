@@ -18,6 +18,7 @@ struct CliTexts {
     const char *ladderAdvice;
     const char *planTooLongAdvice;
     const char *timeTooLongAdvice;
+    const char *signalTooLongAdvice;
     const char *correctAdvice;
     const char *planFileProblem; // {1} the file as typed, {2} the problem
     const char *planFileAdvice;
@@ -31,12 +32,15 @@ struct CliTexts {
     const char *cyclesNotWhole; // {1} the value, {2} why
     const char *linearCyclesWhy;
     const char *geometricCyclesWhy;
-    const char *twoOrigins;      // {1}, {2} the options
+    const char *notTogether;     // {1}, {2} the options
     const char *optionNotUsedBy; // {1} the option, {2} the origin
     const char *originLacks;     // {1} the origin, {2} the option
     const char *originProblem;   // {1} the origin with its values, {2} what is wrong
     const char *valueTitle;      // {1} what the missing value is
-    const char *timeDecimalsNeedSeconds;
+    const char *needsSeconds;    // {1} the option
+    const char *valuesNoHeader;  // {1} the option
+    const char *summaryWithOutput;
+    const char *optionValueProblem; // {1} the option as typed, {2} the problem
     const char *endAtZeroWithReturns;
     const char *unitWithoutHeader; // {1} the option that leaves the header out
     const char *openSeesNeedsOutput;
@@ -84,6 +88,12 @@ struct CliTexts {
     const char *decimalsHelp;
     const char *timeDecimalsHelp;
     const char *unitHelp;
+    const char *sampleIntervalHelp;
+    const char *sampleRateHelp;
+    const char *shapeHelp;
+    const char *maxStepHelp;
+    const char *maxSpeedHelp;
+    const char *summaryHelp;
     const char *formatHelp;
     const char *headerHelp;
     const char *noHeaderHelp;

@@ -7,6 +7,7 @@
 #include "cli/option_rules.h"
 #include "cli/option_words.h"
 #include "cli/requested_rows.h"
+#include "cli/signal_arguments.h"
 #include "cli/time_option.h"
 #include "cli/typed_arguments.h"
 #include "protocol/amplitude_unit.h"
@@ -273,7 +274,16 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
     options.add("time-decimals", "N|auto", texts.timeDecimalsHelp, "auto")
         ->check(decimalsCheck(texts));
     options.add("unit", "TEXT", texts.unitHelp)->check(unitCheck(texts, language));
-    options.add("format", "csv|csv-comma-decimal|tsv|opensees", texts.formatHelp, "csv")
+    options.add("sample-interval", "DT", texts.sampleIntervalHelp)
+        ->check(positiveNumberCheck(texts));
+    options.add("sample-rate", "HZ", texts.sampleRateHelp)->check(positiveNumberCheck(texts));
+    options.add("shape", "triangle|sine", texts.shapeHelp, "triangle")
+        ->check(choiceCheck(texts, kShapeChoices));
+    options.add("max-step", "X", texts.maxStepHelp)->check(positiveNumberCheck(texts));
+    options.add("max-speed", "V", texts.maxSpeedHelp)->check(positiveNumberCheck(texts));
+    app.add_flag_callback(
+        "--summary", [&arguments] { arguments.summary = true; }, texts.summaryHelp);
+    options.add("format", "csv|csv-comma-decimal|tsv|values|opensees", texts.formatHelp, "csv")
         ->check(choiceCheck(texts, kFormatChoices));
     // Set as they are parsed, so the last of the two wins.
     app.add_flag_callback(
@@ -305,10 +315,20 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     request.timeMode = *timeModeFromText(arguments.text("time"));
     const bool counted = request.timeMode.base == protocol::TimeMode::Base::PointIndex;
     if (counted && arguments.has("time-decimals")) {
-        return reportUsageError(err, cliTexts(language).timeDecimalsNeedSeconds, language);
+        return reportUsageError(err, filled(cliTexts(language).needsSeconds, {"--time-decimals"}),
+                                language);
     }
+    auto signal = signalOptions(arguments, request.timeMode, language);
+    if (const auto *problem = std::get_if<std::string>(&signal)) {
+        return reportUsageError(err, *problem, language);
+    }
+    request.signal = std::get<protocol::SignalOptions>(signal);
+    request.summary = arguments.summary;
+    // Only a table of the window's own columns is written as the window writes it.
+    const bool windowTable = format && format != protocol::TableFormat::Values && counted &&
+                             !request.signal.cutsMoves() && !request.summary;
     auto rows =
-        requestedRows(arguments, std::get<ChosenOrigin>(origin), format && counted, err, language);
+        requestedRows(arguments, std::get<ChosenOrigin>(origin), windowTable, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&rows)) {
         return *status;
     }

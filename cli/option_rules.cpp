@@ -105,7 +105,7 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
     std::copy_if(kOriginOptions.begin(), kOriginOptions.end(), std::back_inserter(origins),
                  [&arguments](std::string_view key) { return arguments.has(key); });
     if (origins.size() > 1) {
-        return filled(texts.twoOrigins, {optionName(origins[0]), optionName(origins[1])});
+        return filled(texts.notTogether, {optionName(origins[0]), optionName(origins[1])});
     }
     const ChosenOrigin chosen = originOf(arguments);
     const auto unused =
@@ -130,7 +130,13 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
         choiceValue(kZeroChoices, arguments.text("zero")) == protocol::ZeroOption::WithZero) {
         return std::string(texts.endAtZeroWithReturns);
     }
-    if (openSees && !arguments.has("output")) {
+    if (arguments.summary && arguments.has("output")) {
+        return std::string(texts.summaryWithOutput);
+    }
+    if (format == protocol::TableFormat::Values && arguments.header.value_or(false)) {
+        return filled(texts.valuesNoHeader, {"--header"});
+    }
+    if (openSees && !arguments.has("output") && !arguments.summary) {
         return std::string(texts.openSeesNeedsOutput);
     }
     if (openSees && arguments.header) {

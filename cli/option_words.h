@@ -3,6 +3,7 @@
 #include "cli/choice.h"
 #include "protocol/loading_plan.h"
 #include "protocol/loading_protocol.h"
+#include "protocol/signal_options.h"
 #include "protocol/table_writer.h"
 #include "report/figure_options.h"
 
@@ -17,12 +18,16 @@ constexpr std::array<Choice<protocol::ZeroOption>, 4> kZeroChoices{
      {"with", protocol::ZeroOption::WithZero},
      {"without", protocol::ZeroOption::WithoutZero}}};
 
-// The three tables, and the two OpenSees files, which have no table format.
-constexpr std::array<Choice<std::optional<protocol::TableFormat>>, 4> kFormatChoices{
+// The four tables, and the two OpenSees files, which have no table format.
+constexpr std::array<Choice<std::optional<protocol::TableFormat>>, 5> kFormatChoices{
     {{"csv", protocol::TableFormat::Csv},
      {"csv-comma-decimal", protocol::TableFormat::CsvCommaDecimal},
      {"tsv", protocol::TableFormat::Tsv},
+     {"values", protocol::TableFormat::Values},
      {"opensees", std::nullopt}}};
+
+constexpr std::array<Choice<protocol::SignalShape>, 2> kShapeChoices{
+    {{"triangle", protocol::SignalShape::Triangle}, {"sine", protocol::SignalShape::Sine}}};
 
 constexpr std::array<Choice<protocol::FirstDirection>, 2> kDirectionChoices{
     {{"push", protocol::FirstDirection::Push}, {"pull", protocol::FirstDirection::Pull}}};

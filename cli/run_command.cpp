@@ -6,17 +6,19 @@
 #include "cli/error_terminal.h"
 #include "cli/figure_module.h"
 #include "cli/message_language.h"
-#include "cli/opensees_files.h"
 #include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
 #include "protocol/ladder_rows.h"
 #include "protocol/message_pattern.h"
+#include "protocol/opensees_files.h"
 #include "protocol/plan_messages.h"
-#include "protocol/plan_rows.h"
-#include "protocol/plan_summary.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/protocol_counts.h"
+#include "protocol/signal_messages.h"
+#include "protocol/signal_rows.h"
+#include "protocol/signal_summary.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,12 +42,16 @@ ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, L
     return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
 }
 
-ExitStatus planRefusal(const protocol::PlanSummary &summary, std::ostream &err, Language language)
+ExitStatus planRefusal(const protocol::SignalSummary &summary, std::ostream &err, Language language)
 {
     const CliTexts &texts = cliTexts(language);
     const std::string reason =
-        protocol::planRefusalMessage(summary, protocol::kMaxPlanRows, language) + texts.sentenceEnd;
-    switch (*summary.refusal) {
+        protocol::signalRefusalMessage(summary, protocol::kMaxPlanRows, language) +
+        texts.sentenceEnd;
+    if (summary.refusal == protocol::SignalRefusal::TooManyRows) {
+        return reportNoProtocol(err, reason, texts.signalTooLongAdvice, language);
+    }
+    switch (summary.plan.refusal.value_or(protocol::PlanRefusal::StageBreaksARule)) {
     case protocol::PlanRefusal::TimeNotFinite:
         return reportNoProtocol(err, reason, texts.timeTooLongAdvice, language);
     case protocol::PlanRefusal::TooManyRows:
@@ -61,10 +67,11 @@ struct RowsToWrite {
     std::int64_t count;
 };
 
-// The rows of the request, or the status once their refusal is reported. A plan's stages, which
-// may number a million, are moved into its rows rather than copied.
-std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &err,
-                                             Language language)
+// The rows of the request, its summary when that is asked for instead, or the status once their
+// refusal is reported. A plan's stages, which may number a million, are moved into its rows
+// rather than copied.
+std::variant<RowsToWrite, protocol::SignalSummary, ExitStatus>
+rowsOf(CliRequest &request, std::ostream &err, Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
@@ -75,12 +82,27 @@ std::variant<RowsToWrite, ExitStatus> rowsOf(CliRequest &request, std::ostream &
                            static_cast<std::int64_t>(protocol::countsFor(*inputs).timeRows)};
     }
     auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-    const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
-    if (summary.refusal) {
+    const protocol::SignalSummary summary =
+        protocol::summarizeSignal(plan, request.timeMode, request.signal);
+    if (summary.refused()) {
         return planRefusal(summary, err, language);
     }
-    return RowsToWrite{std::make_unique<protocol::PlanRows>(std::move(plan), request.timeMode),
-                       summary.rows};
+    if (request.summary) {
+        return summary;
+    }
+    return RowsToWrite{
+        protocol::signalRows(std::move(plan), request.timeMode, request.signal, summary),
+        summary.rows};
+}
+
+ExitStatus writeSummary(const protocol::SignalSummary &summary, const std::string &unit,
+                        std::ostream &out, Language language)
+{
+    for (const auto &[name, value] : protocol::summaryLines(summary, unit, language)) {
+        out << name << ": " << value << "\n";
+    }
+    out << std::flush;
+    return out ? ExitStatus::Written : ExitStatus::NotWritten;
 }
 
 ExitStatus writeToStandardOutput(ProgressLine &rows, const protocol::TableOptions &table,
@@ -121,7 +143,7 @@ ExitStatus writeToFile(ProgressLine &rows, const protocol::TableOptions &table,
 ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::ostream &out,
                               std::ostream &err, Language language)
 {
-    OpenSeesFiles files(name);
+    protocol::OpenSeesFiles files(name);
     if (!files.write(rows)) {
         rows.endLine();
         err << protocol::filled(cliTexts(language).notWrittenToFile,
@@ -145,9 +167,12 @@ ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language la
         job.ladder = inputs;
         job.unit = figure.unit;
     } else {
+        // Refused as the table's rows would be, though the figure draws the plan's corner points
+        // whatever the command options cut between them.
         const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-        const protocol::PlanSummary summary = protocol::summarizePlan(plan, request.timeMode);
-        if (summary.refusal) {
+        const protocol::SignalSummary summary =
+            protocol::summarizeSignal(plan, request.timeMode, request.signal);
+        if (summary.refused()) {
             return planRefusal(summary, err, language);
         }
         job.plan = &plan;
@@ -166,6 +191,9 @@ ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language la
         err << protocol::filled(texts.figureModuleMissing, {kProgram, module, why});
         return ExitStatus::NotWritten;
     }
+    // Stopped while it draws, the run leaves no temporary behind.
+    protocol::platform::endCleanlyWhenInterrupted(
+        interruptedNotice(language, standardErrorIsTerminal()));
     std::string bytes;
     protocol::AtomicFile file(figure.path);
     // Opened first, so that a folder that is missing or read-only costs no drawing.
@@ -194,7 +222,9 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     auto &request = std::get<CliRequest>(read);
     if (request.figure) {
         const ExitStatus figure = writeFigure(request, err, language);
-        if (figure != ExitStatus::Written || (request.outputPath.empty() && request.table)) {
+        // Without --output the figure is all there is, unless the summary is asked for too.
+        const bool alone = request.outputPath.empty() && request.table && !request.summary;
+        if (figure != ExitStatus::Written || alone) {
             return figure;
         }
     }
@@ -202,8 +232,17 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     if (const auto *status = std::get_if<ExitStatus>(&made)) {
         return *status;
     }
+    if (const auto *summary = std::get_if<protocol::SignalSummary>(&made)) {
+        return writeSummary(*summary, std::get<protocol::LoadingPlan>(request.rows).unit, out,
+                            language);
+    }
     const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
-    ProgressLine rows(*toWrite.source, toWrite.count, err, standardErrorIsTerminal(), language);
+    const bool onATerminal = standardErrorIsTerminal();
+    ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
+    // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
+    if (!request.outputPath.empty()) {
+        protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
     }

@@ -14,6 +14,7 @@ struct TypedArguments {
     std::set<std::string, std::less<>> given;
     std::optional<bool> header; // the format's default unless --header or --no-header is given
     bool endAtZero = false;     // --end-at-zero
+    bool summary = false;       // --summary
 
     bool has(std::string_view key) const { return given.contains(key); }
     const std::string &text(std::string_view key) const;

@@ -1,19 +1,25 @@
-// Feeds arbitrary bytes through the plan file reader, and arbitrary stages, zero options and time
-// modes through the summary and the expansion, and checks every promise the window and the
-// command line rely on: no crash or hang; a file gives stages that are all valid and read back the
-// same once written, or an error naming a line; a refused plan expands to nothing; an accepted one
-// expands to exactly the summary's rows, ends on the summary's last time, writes only plain
-// numbers and writes each time later than the one before.
+// Feeds arbitrary bytes through the plan file reader, and arbitrary stages, zero options, time
+// modes and signal options through the summaries and the expansions, and checks every promise the
+// window and the command line rely on: no crash or hang; a file gives stages that are all valid
+// and read back the same once written, or an error naming a line; a refused plan expands to
+// nothing; an accepted one expands to exactly the summary's rows, ends on the summary's last
+// time, writes only plain numbers and writes each time later than the one before; its command,
+// sampled, shaped or stepped, does the same and writes every point of the plan as the plan's own
+// rows write it, in order.
 //
 // Input: one control byte (bit 0: the rest is a plan file rather than raw stages; bits 1-2: the
 // zero option; bits 3-4: the time mode; bit 5: pulling first; bit 6: ending at zero; bit 7:
-// decimals chosen rather than automatic), a line holding the rate or period (and the decimals
-// after a space), then the rest: a plan file in any encoding, or raw stages with their optional
-// negative amplitudes, holds and rates.
+// decimals chosen rather than automatic), a line holding the rate or period and, each after a
+// space, the decimals, the shape ("s" for the sine), the sample interval, the largest step and
+// the greatest speed ("-" for none), then the rest: a plan file in any encoding, or raw stages with
+// their optional negative amplitudes, holds and rates.
 #include "protocol/number_reading.h"
 #include "protocol/plan_file.h"
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/sample_interval.h"
+#include "protocol/signal_rows.h"
+#include "protocol/signal_summary.h"
 #include "protocol/stage_values.h"
 #include "row_promises.h"
 
@@ -133,6 +139,92 @@ void checkExpansion(const protocol::LoadingPlan &plan, const protocol::TimeMode 
     require(row.time == protocol::writeTime(mode, summary.timeDecimals, duration));
 }
 
+// The words of the line after the first, split at spaces.
+std::vector<std::string_view> wordsOf(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t space = std::min(line.find(' '), line.size());
+        words.push_back(line.substr(0, space));
+        line.remove_prefix(std::min(space + 1, line.size()));
+    }
+    return words;
+}
+
+std::optional<protocol::ExactDecimal> exactWord(const std::vector<std::string_view> &words,
+                                                std::size_t at)
+{
+    if (at >= words.size() || words[at] == "-") {
+        return std::nullopt;
+    }
+    return protocol::exactDecimalOf(words[at]);
+}
+
+protocol::SignalOptions signalOptionsOf(const std::vector<std::string_view> &words)
+{
+    protocol::SignalOptions options;
+    if (words.size() > 2 && words[2] == "s") {
+        options.shape = protocol::SignalShape::Sine;
+    }
+    if (words.size() > 3 && words[3] != "-") {
+        const auto interval = protocol::readSampleInterval(
+            words[3], protocol::SamplingValue::Interval, protocol::Language::English);
+        if (const auto *exact = std::get_if<protocol::ExactDecimal>(&interval)) {
+            options.sampleInterval = *exact;
+        }
+    }
+    options.maxStep = exactWord(words, 4);
+    options.maxSpeed = exactWord(words, 5);
+    return options;
+}
+
+// Whether every amplitude of the plan's own rows after the start is among the command's, in
+// order.
+bool writesEveryPoint(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
+                      protocol::RowSource &command)
+{
+    protocol::PlanRows points(plan, mode);
+    protocol::TableRow point;
+    protocol::TableRow row;
+    points.next(point);
+    command.next(row);
+    while (points.next(point)) {
+        do {
+            if (!command.next(row)) {
+                return false;
+            }
+        } while (row.amplitude != point.amplitude);
+    }
+    return true;
+}
+
+void checkCommand(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
+                  const protocol::SignalOptions &options)
+{
+    const auto summary = protocol::summarizeSignal(plan, mode, options);
+    const auto windowSummary =
+        protocol::summarizeSignal(plan, mode, options, protocol::kMaxProtocolRows);
+    require(summary.refused() || !windowSummary.plan.refusal ||
+            windowSummary.plan.refusal == protocol::PlanRefusal::TooManyRows);
+    protocol::LoadingPlan copy = plan;
+    const auto rows = protocol::signalRows(std::move(copy), mode, options, summary);
+    protocol::TableRow row;
+    if (summary.refused() || summary.rows > kExpandedRows) {
+        require(!summary.refused() || !rows->next(row));
+        return;
+    }
+    require(summary.rows >= 1 && summary.rows <= protocol::kMaxPlanRows);
+    const bool inSeconds = mode.base != protocol::TimeMode::Base::PointIndex;
+    require(inSeconds == summary.duration.has_value());
+    require(countPlainRowsInOrder(*rows, static_cast<std::size_t>(summary.timeDecimals),
+                                  static_cast<std::size_t>(summary.plan.decimals),
+                                  row) == summary.rows);
+    require(row.time == (inSeconds ? *summary.duration : std::to_string(summary.rows - 1)));
+    copy = plan;
+    const auto again = protocol::signalRows(std::move(copy), mode, options, summary);
+    require(writesEveryPoint(plan, mode, *again));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -168,6 +260,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzedDataProvider provider(reinterpret_cast<const uint8_t *>(rest.data()), rest.size());
         plan.stages = rawStages(provider);
     }
-    checkExpansion(plan, timeModeOf(control, timeValue));
+    const protocol::TimeMode mode = timeModeOf(control, timeValue);
+    checkExpansion(plan, mode);
+    checkCommand(plan, mode, signalOptionsOf(wordsOf(line)));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "protocol/atomic_file.h"
 
 #include "protocol/platform/file_system.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/system_reasons.h"
 #include "protocol/utf8_path.h"
 
@@ -40,11 +41,22 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::open()
 {
+    const platform::OpenFile device = platform::openDeviceInPlace(m_target);
+    if (device.error) {
+        return fail(device.error);
+    }
+    if (device.descriptor >= 0) {
+        m_descriptor = device.descriptor;
+        m_inPlace = true;
+        return true;
+    }
     if (const std::error_code refused = platform::refuseUnreplaceable(m_target)) {
         return fail(refused);
     }
+    // Held from the temporary's creation until it is registered for removal.
+    const platform::InterruptionsHeld held;
     constexpr unsigned kAttempts = 100;
-    platform::NewFile file{-1, std::make_error_code(std::errc::file_exists)};
+    platform::OpenFile file{-1, std::make_error_code(std::errc::file_exists)};
     for (unsigned attempt = 0; attempt < kAttempts && file.error == std::errc::file_exists;
          ++attempt) {
         m_temporary = temporaryName(m_target, this, attempt);
@@ -55,6 +67,7 @@ bool AtomicFile::open()
         return fail(file.error);
     }
     m_descriptor = file.descriptor;
+    platform::removeOnInterruption(m_temporary);
     return true;
 }
 
@@ -72,7 +85,9 @@ bool AtomicFile::sync()
     if (m_descriptor < 0) {
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
-    const std::error_code problem = platform::syncAndClose(std::exchange(m_descriptor, -1));
+    const int descriptor = std::exchange(m_descriptor, -1);
+    const std::error_code problem =
+        m_inPlace ? platform::closeFile(descriptor) : platform::syncAndClose(descriptor);
     return !problem || fail(problem);
 }
 
@@ -81,11 +96,16 @@ bool AtomicFile::commit()
     if (m_descriptor >= 0 && !sync()) {
         return false;
     }
+    if (std::exchange(m_inPlace, false)) {
+        return true;
+    }
     if (m_temporary.empty()) {
         return fail(std::make_error_code(std::errc::bad_file_descriptor));
     }
+    const platform::InterruptionsHeld held;
     const std::error_code problem = platform::replace(m_temporary, m_target);
     if (!problem) {
+        platform::forgetOnInterruption(m_temporary);
         m_temporary.clear();
     }
     return !problem || fail(problem);
@@ -111,8 +131,10 @@ void AtomicFile::discard()
     if (m_descriptor >= 0) {
         platform::closeQuietly(std::exchange(m_descriptor, -1));
     }
+    m_inPlace = false;
     if (!m_temporary.empty()) {
         platform::removeQuietly(m_temporary);
+        platform::forgetOnInterruption(m_temporary);
         m_temporary.clear();
     }
 }

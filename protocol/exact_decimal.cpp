@@ -1,8 +1,10 @@
 #include "protocol/exact_decimal.h"
 
 #include "protocol/number_reading.h"
+#include "protocol/number_writing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -80,7 +82,7 @@ std::optional<ExactDecimal> multiplied(ExactDecimal value, std::uint64_t factor)
     return ExactDecimal{value.mantissa * factor, value.exponent};
 }
 
-std::optional<std::uint64_t> wholeUnitsIn(ExactDecimal total, ExactDecimal unit)
+std::optional<Quotient> quotientOf(ExactDecimal total, ExactDecimal unit)
 {
     if (unit.mantissa == 0) {
         return std::nullopt;
@@ -90,11 +92,11 @@ std::optional<std::uint64_t> wholeUnitsIn(ExactDecimal total, ExactDecimal unit)
         std::uint64_t scaled = unit.mantissa;
         for (int shift = unit.exponent - total.exponent; shift > 0; --shift) {
             if (scaled > total.mantissa / 10) {
-                return 0;
+                return Quotient{0, total.mantissa == 0};
             }
             scaled *= 10;
         }
-        return total.mantissa / scaled;
+        return Quotient{total.mantissa / scaled, total.mantissa % scaled == 0};
     }
     // Long division of total.mantissa x 10^shift, one decimal digit at a time; the remainder stays
     // below the unit's mantissa, so ten times it still fits.
@@ -104,12 +106,35 @@ std::optional<std::uint64_t> wholeUnitsIn(ExactDecimal total, ExactDecimal unit)
         remainder *= 10;
         const std::uint64_t digit = remainder / unit.mantissa;
         remainder %= unit.mantissa;
-        if (quotient > (kMostMantissa - digit) / 10) {
+        if (quotient > (kMostMantissa - 1 - digit) / 10) {
             return std::nullopt;
         }
         quotient = quotient * 10 + digit;
     }
-    return quotient;
+    return Quotient{quotient, remainder == 0};
+}
+
+std::optional<std::uint64_t> wholeUnitsIn(ExactDecimal total, ExactDecimal unit)
+{
+    const std::optional<Quotient> quotient = quotientOf(total, unit);
+    return quotient ? std::optional(quotient->whole) : std::nullopt;
+}
+
+ExactDecimal withoutTrailingZeros(ExactDecimal value)
+{
+    while (value.mantissa != 0 && value.mantissa % 10 == 0) {
+        value.mantissa /= 10;
+        ++value.exponent;
+    }
+    return value;
+}
+
+std::optional<ExactDecimal> exactDecimalOfDouble(double value)
+{
+    if (!std::isfinite(value) || value < 0) {
+        return std::nullopt;
+    }
+    return exactDecimalOf(writeShortest(value));
 }
 
 double nearestDouble(ExactDecimal value)

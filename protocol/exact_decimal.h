@@ -26,6 +26,29 @@ std::optional<ExactDecimal> multiplied(ExactDecimal value, std::uint64_t factor)
 // count beyond 64 bits.
 std::optional<std::uint64_t> wholeUnitsIn(ExactDecimal total, ExactDecimal unit);
 
+// total / unit as its whole part and whether nothing is left over, under the same conditions.
+struct Quotient {
+    std::uint64_t whole = 0;
+    bool exact = true;
+
+    // The least whole number not below the quotient; it fits, as whole is below 2^64 - 1.
+    std::uint64_t roundedUp() const { return whole + (exact ? 0 : 1); }
+};
+std::optional<Quotient> quotientOf(ExactDecimal total, ExactDecimal unit);
+
+// The value scaled by 10^shift.
+inline ExactDecimal shifted(ExactDecimal value, int shift)
+{
+    return {value.mantissa, value.exponent + shift};
+}
+
+// The same value with no trailing zero in its mantissa: 0.5 as 5 x 10^-1, not 500 x 10^-3.
+ExactDecimal withoutTrailingZeros(ExactDecimal value);
+
+// The decimal a double was typed as: the fewest digits that read back to it. Nothing for a
+// negative or non-finite value, or one whose digits exactDecimalOf does not hold.
+std::optional<ExactDecimal> exactDecimalOfDouble(double value);
+
 // The double nearest the value.
 double nearestDouble(ExactDecimal value);
 

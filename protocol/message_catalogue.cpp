@@ -84,6 +84,41 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
      "the plan lasts {1} s, too long to write every time exactly with {2} decimals; use fewer "
      "time decimals"},
 
+    {IntervalNotPositive, "采样间隔须为大于 0 的有限秒数",
+     "the sample interval must be a finite number of seconds above 0"},
+    {SampleRateNotPositive, "采样频率须为大于 0 的有限数（Hz）",
+     "the sample rate must be a finite number above 0 (Hz)"},
+    {IntervalTooManyDecimals,
+     "采样间隔 {1} 秒超过 {3} 位小数，无法准确写出每个时间；最接近的可用间隔为 {2} 秒",
+     "the sample interval of {1} s needs more than {3} decimals, so its times cannot be written "
+     "exactly; the nearest interval that works is {2} s"},
+    {SignalValueNotPositive, "采样间隔、最大步长和最大速度须大于 0",
+     "the sample interval, the largest step and the greatest speed must be above 0"},
+    {SamplingNeedsSeconds, "采样只用于以秒计的时间（速率或周期），时间为点序号时不能采样",
+     "sampling needs the time in seconds (a rate or a period), not point numbers"},
+    {SineNeedsSeconds, "正弦波形只用于以秒计的时间（速率或周期）",
+     "the sine shape needs the time in seconds (a rate or a period)"},
+    {MaxSpeedNeedsSeconds, "最大速度只用于以秒计的时间（速率或周期）",
+     "the greatest speed needs the time in seconds (a rate or a period)"},
+    {StepWithSampling, "最大步长与采样不能同时使用：采样已按间隔分段",
+     "the largest step and sampling cannot go together: sampling already cuts the segments"},
+    {TimeDecimalsWithSampling, "采样时时间按采样间隔的小数位数写出，不能另选时间的小数位数",
+     "sampled times are written with the sample interval's decimals, so the time decimals "
+     "cannot be chosen too"},
+    {SignalTooManyRows, "采样或分步后为 {1} 行，超过{2}行的上限",
+     "sampled or stepped, the plan has {1} rows, over the limit of {2}"},
+    {TooFast, "指令的峰值速度为每秒 {1}，超过最大速度 {2}；请降低速率、加长周期或减小幅值",
+     "the command peaks at {1} a second, above the greatest speed of {2}; lower the rate, "
+     "lengthen the period or lower the amplitudes"},
+    {SummaryStages, "阶段数", "stages"},
+    {SummaryRows, "行数", "rows"},
+    {SummaryDuration, "时长 (s)", "duration (s)"},
+    {SummaryLengthened, "采样后加长 (s)", "lengthened by sampling (s)"},
+    {SummaryPeakAmplitude, "峰值幅值", "peak amplitude"},
+    {SummaryPeakSpeed, "峰值速度 ({1}/s)", "peak speed ({1}/s)"},
+    {SummaryPeakAcceleration, "峰值加速度 ({1}/s²)", "peak acceleration ({1}/s²)"},
+    {AmplitudeUnitWord, "幅值", "amplitude"},
+
     {PlanFileLine, "第{1}行：{2}", "line {1}: {2}"},
     {UnpairedQuote, "引号不成对", "a quote is not closed"},
     {NotText, "含有 NUL 字节，或编码不是 UTF-8、带 BOM 的 UTF-16 或 GB18030，不是文本文件",
@@ -113,6 +148,15 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
      "the file is over 16 MB, too large for a plan file"},
     {PlanFileUnreadable, "无法读取文件“{1}”：{2}", "cannot read the file “{1}”: {2}"},
     {ListSeparator, "、", ", "},
+
+    {TimeColumn, "时间列", "time column"},
+    {AmplitudeColumn, "幅值列", "amplitude column"},
+    {ColumnLineNotANumber, "{1}第{2}行{3}不是数字：每行须为一个数，可带正负号和小数点，如 -12.5",
+     "line {2} of the {1}, {3}, is not a number: each line must be one number, with an optional "
+     "sign and decimal point, such as -12.5"},
+    {ColumnLonger, "{1}有{2}行，比{3}的{4}行多，两列的行数须相同",
+     "the {1} has {2} lines, more than the {4} of the {3}; the two columns must have as many "
+     "lines"},
 
     {AiscTitle, "钢结构梁柱节点资格试验", "Steel beam-to-column connection qualification"},
     {AiscReferenceNote,
@@ -185,6 +229,8 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {TooManyLinks, "路径中的符号链接过多", "the path has too many symbolic links"},
     {DeviceNotReady, "设备未就绪", "the device is not ready"},
     {InputOutputError, "读写磁盘时出错", "an error reading or writing the disk"},
+
+    {Interrupted, "已中断，原有文件保持不变", "interrupted; an existing file is left as it was"},
 
     {CycleAxis, "累计循环数", "Cycle"},
     {AmplitudeAxis, "幅值", "Amplitude"},

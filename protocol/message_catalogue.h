@@ -67,6 +67,29 @@ enum class Message {
     NoTravel,
     TimeTooLongForDecimals, // {1} the last time, {2} the decimals
 
+    // Commands sampled, shaped, stepped and checked for speed.
+    IntervalNotPositive,
+    SampleRateNotPositive,
+    // {1} the interval asked for, {2} the nearest that works, {3} the most decimals
+    IntervalTooManyDecimals,
+    SignalValueNotPositive,
+    SamplingNeedsSeconds,
+    SineNeedsSeconds,
+    MaxSpeedNeedsSeconds,
+    StepWithSampling,
+    TimeDecimalsWithSampling,
+    SignalTooManyRows, // {1} the rows, {2} the row limit
+    TooFast,           // {1} the command's peak speed, {2} the largest allowed
+    // The lines of a plan's summary, each a name before its value; {1} the unit of amplitude.
+    SummaryStages,
+    SummaryRows,
+    SummaryDuration,
+    SummaryLengthened,
+    SummaryPeakAmplitude,
+    SummaryPeakSpeed,
+    SummaryPeakAcceleration,
+    AmplitudeUnitWord, // the unit when the plan names none
+
     // Plan files.
     PlanFileLine, // {1} the line, {2} its problem
     UnpairedQuote,
@@ -84,6 +107,13 @@ enum class Message {
     PlanFileTooLarge,
     PlanFileUnreadable, // {1} the file, {2} the reason
     ListSeparator,
+
+    // The window's columns as edited, read back for a table.
+    TimeColumn,
+    AmplitudeColumn,
+    ColumnLineNotANumber, // {1} the column, {2} the line's number, {3} the line quoted
+    // {1} the longer column, {2} its lines, {3} the other column, {4} its lines
+    ColumnLonger,
 
     // The presets: titles, what the reference is, how the levels go on, the values asked for.
     AiscTitle,
@@ -131,6 +161,9 @@ enum class Message {
     TooManyLinks,
     DeviceNotReady,
     InputOutputError,
+
+    // A run stopped by the user or the system while it wrote a file.
+    Interrupted,
 
     // The report figure: its axis titles and its document title, and its size and resolution.
     CycleAxis,

@@ -234,6 +234,11 @@ double withFifteenDigits(double value)
     return withSignificantDigits(value, kSignificantDigits);
 }
 
+void writeUnits(std::int64_t units, int decimals, std::string &text)
+{
+    assignScaled(units < 0 ? -units : units, decimals, units < 0, text);
+}
+
 std::string writeShortest(double value)
 {
     // Room for any double in fixed notation.

@@ -23,6 +23,10 @@ std::string writeTwoDecimals(double value);
 std::string writeDecimals(double value, int decimals);
 void writeDecimals(double value, int decimals, std::string &text);
 
+// A whole count of the last of `decimals` places (0 to 9) in the same pattern: -125 with 2 decimals
+// is "-1.25", as writeDecimals writes the value it stands for.
+void writeUnits(std::int64_t units, int decimals, std::string &text);
+
 // The value writeDecimals writes, as a whole number of its last place ("-1.25" with 2 decimals is
 // -125). The scaled magnitude must be below 1e18 so that the count fits.
 std::int64_t unitsAsWritten(double value, int decimals);

@@ -1,39 +1,35 @@
 #include "protocol/plan_rows.h"
 
-#include "protocol/amplitude_decimals.h"
 #include "protocol/number_writing.h"
-#include "protocol/plan_summary.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace protocol {
 namespace {
 
-std::int64_t distance(std::int64_t from, std::int64_t to)
+// A plan that is refused keeps no stages: its rows never look at them.
+LoadingPlan accepted(LoadingPlan plan, const PlanSummary &summary)
 {
-    return to > from ? to - from : from - to;
+    if (summary.refusal) {
+        plan.stages.clear();
+    }
+    return plan;
 }
 
 } // namespace
 
 PlanRows::PlanRows(LoadingPlan plan, const TimeMode &mode)
-    : m_plan(std::move(plan))
-    , m_mode(mode)
-    , m_clock(mode, 0)
+    : PlanRows(std::move(plan), mode, summarizePlan(plan, mode))
+{}
+
+PlanRows::PlanRows(LoadingPlan &&plan, const TimeMode &mode, const PlanSummary &summary)
+    : m_mode(mode)
+    , m_decimals(summary.decimals)
+    , m_timeDecimals(summary.timeDecimals)
+    , m_path(accepted(std::move(plan), summary), mode, summary.decimals)
+    , m_rowsLeft(summary.refusal ? 0 : summary.rows)
 {
-    const PlanSummary summary = summarizePlan(m_plan, m_mode);
-    if (summary.refusal) {
-        return;
-    }
-    m_decimals = summary.decimals;
-    m_timeDecimals = summary.timeDecimals;
-    m_clock = PlanClock(mode, m_decimals);
-    m_zero = writeDecimals(0, m_decimals);
-    m_rowsLeft = summary.rows;
-    if (!m_plan.stages.empty()) {
-        enterStage();
-    }
+    writeDecimals(0, m_decimals, m_zero);
 }
 
 bool PlanRows::next(TableRow &row)
@@ -48,74 +44,16 @@ bool PlanRows::next(TableRow &row)
         row.amplitude = m_zero;
         return true;
     }
-    if (m_stage == m_plan.stages.size()) {
-        // The return to zero of a plan that ends at zero, timed as the last stage's segment.
-        m_clock.addSegment(distance(m_last, 0));
-        row.amplitude = m_zero;
-        writeTime(m_mode, m_timeDecimals, latestTime(), row.time);
-        return true;
+    PlanMove move;
+    m_path.next(move);
+    if (move.entersStage) {
+        const Stage &stage = m_path.plan().stages[move.stage];
+        writeDecimals(stage.amplitude, m_decimals, m_positive);
+        writeDecimals(-stage.negative(), m_decimals, m_negative);
     }
-    const int sign = m_shape.signs[static_cast<std::size_t>(m_point)];
-    if (m_holding) {
-        m_clock.addHold();
-    } else {
-        const std::int64_t at = m_units.of(sign);
-        m_clock.addSegment(distance(m_last, at));
-        m_last = at;
-    }
-    writePoint(sign, row);
-    writeTime(m_mode, m_timeDecimals, latestTime(), row.time);
-    advance();
+    row.amplitude = move.sign > 0 ? m_positive : move.sign < 0 ? m_negative : m_zero;
+    writeTime(m_mode, m_timeDecimals, m_path.time(), row.time);
     return true;
-}
-
-double PlanRows::latestTime()
-{
-    m_latest = std::max(m_latest, m_clock.now());
-    return m_latest;
-}
-
-void PlanRows::writePoint(int sign, TableRow &row)
-{
-    row.amplitude = sign > 0 ? m_positive : sign < 0 ? m_negative : m_zero;
-}
-
-void PlanRows::enterStage()
-{
-    const Stage &stage = m_plan.stages[m_stage];
-    m_shape = cycleShape(stage, m_plan.zeroOption, m_plan.firstDirection);
-    m_holds = holds(stage);
-    writeDecimals(stage.amplitude, m_decimals, m_positive);
-    writeDecimals(-stage.negative(), m_decimals, m_negative);
-    m_units = {unitsAsWritten(stage.amplitude, m_decimals),
-               unitsAsWritten(stage.negative(), m_decimals)};
-    m_clock.enterStage(stage, m_shape.points);
-}
-
-void PlanRows::advance()
-{
-    const bool peak = m_shape.signs[static_cast<std::size_t>(m_point)] != 0;
-    if (m_holds && peak && !m_holding) {
-        m_holding = true;
-        return;
-    }
-    m_holding = false;
-    if (++m_point < m_shape.points) {
-        return;
-    }
-    m_point = 0;
-    if (++m_cycle < m_plan.stages[m_stage].cycles) {
-        return;
-    }
-    m_cycle = 0;
-    // The clock keeps the last stage open for the return to zero that may follow it.
-    if (m_stage + 1 < m_plan.stages.size()) {
-        m_clock.leaveStage();
-        ++m_stage;
-        enterStage();
-    } else {
-        ++m_stage;
-    }
 }
 
 } // namespace protocol

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/cycle_shape.h"
 #include "protocol/loading_plan.h"
-#include "protocol/plan_clock.h"
+#include "protocol/plan_path.h"
+#include "protocol/plan_summary.h"
 #include "protocol/table_rows.h"
 #include "protocol/time_mode.h"
 
@@ -11,50 +11,32 @@
 
 namespace protocol {
 
-// The rows of a plan, one at a time: the start row (time 0, amplitude 0), then each stage's
-// cycles as cycleShape gives them, a held peak written a second time after its hold, and a last
-// 0 for a plan that ends at zero. Amplitudes are written with the plan's decimals
-// (PlanDecimals), times as writeTime gives them with the time decimals summarizePlan chooses, so
-// that each is later than the one before. Memory does not grow with the number of rows. A
-// plan that summarizePlan refuses gives no rows at all.
+// The rows of a plan, one at a time: the start row (time 0, amplitude 0), then the point each
+// move of its PlanPath reaches. Amplitudes are written with the plan's decimals (PlanDecimals),
+// times as writeTime gives them with the time decimals summarizePlan chooses, so that each is
+// later than the one before. Memory does not grow with the number of rows. A plan that
+// summarizePlan refuses gives no rows at all.
 class PlanRows : public RowSource
 {
 public:
     PlanRows(LoadingPlan plan, const TimeMode &mode);
+    // The same with the summary summarizePlan gives for them, worked out once.
+    PlanRows(LoadingPlan &&plan, const TimeMode &mode, const PlanSummary &summary);
 
     bool next(TableRow &row) override;
 
 private:
-    void enterStage();
-    void advance();
-    void writePoint(int sign, TableRow &row);
-    // The clock's time, or the last one written if that is later: where a sum this large rounds
-    // a new stage's first short segment away, a time would otherwise go back.
-    double latestTime();
-
-    LoadingPlan m_plan;
     TimeMode m_mode;
     int m_decimals = 0;
     int m_timeDecimals = 0;
-    PlanClock m_clock;
+    PlanPath m_path;
     std::int64_t m_rowsLeft = 0;
     bool m_started = false;
 
-    // Where the next point lies.
-    std::size_t m_stage = 0;
-    std::int64_t m_cycle = 0;
-    int m_point = 0;
-    bool m_holding = false; // the next row is the second of a held peak
-
-    // The current stage: its cycle, its peaks as written and in units of the last decimal.
-    CycleShape m_shape;
-    bool m_holds = false;
+    // The current stage's peaks as written.
     std::string m_positive;
     std::string m_negative;
     std::string m_zero;
-    PeakUnits m_units;
-    std::int64_t m_last = 0; // the last point handed out, in units
-    double m_latest = 0;     // the latest time written
 };
 
 } // namespace protocol

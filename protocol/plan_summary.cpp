@@ -1,5 +1,6 @@
 #include "protocol/plan_summary.h"
 
+#include "protocol/capped_counts.h"
 #include "protocol/cycle_shape.h"
 #include "protocol/number_writing.h"
 #include "protocol/plan_clock.h"
@@ -11,20 +12,6 @@
 
 namespace protocol {
 namespace {
-
-constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-
-// a + b for counts that are not negative, stopping at kLargest.
-std::int64_t cappedSum(std::int64_t a, std::int64_t b)
-{
-    return b > kLargest - a ? kLargest : a + b;
-}
-
-// a x b for counts that are not negative, stopping at kLargest.
-std::int64_t cappedProduct(std::int64_t a, std::int64_t b)
-{
-    return b != 0 && a > kLargest / b ? kLargest : a * b;
-}
 
 // The times of a plan within kMaxPlanRows rows: the last, and the shortest step between two rows.
 struct PlanTimes {

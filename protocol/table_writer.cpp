@@ -17,6 +17,7 @@ char separatorFor(TableFormat format)
     case TableFormat::CsvCommaDecimal:
         return ';';
     case TableFormat::Tsv:
+    case TableFormat::Values:
         return '\t';
     }
     return ',';
@@ -26,7 +27,7 @@ char separatorFor(TableFormat format)
 
 TableOptions defaultTableOptions(TableFormat format)
 {
-    const bool csv = format != TableFormat::Tsv;
+    const bool csv = format == TableFormat::Csv || format == TableFormat::CsvCommaDecimal;
     return {format, csv, csv};
 }
 
@@ -37,6 +38,9 @@ TableWriter::TableWriter(const TableOptions &options)
 
 void TableWriter::appendStart(std::string &buffer) const
 {
+    if (m_options.format == TableFormat::Values) {
+        return;
+    }
     if (m_options.byteOrderMark && m_options.format != TableFormat::Tsv) {
         buffer += kByteOrderMark;
     }
@@ -50,6 +54,11 @@ void TableWriter::appendStart(std::string &buffer) const
 
 void TableWriter::appendRow(const TableRow &row, std::string &buffer) const
 {
+    if (m_options.format == TableFormat::Values) {
+        buffer += row.amplitude;
+        buffer += kLineEnd;
+        return;
+    }
     const std::size_t start = buffer.size();
     buffer += row.time;
     buffer += m_separator;

@@ -12,6 +12,7 @@ enum class TableFormat {
     Csv,             // "," between cells, "." as the decimal mark: what Excel opens as CSV
     CsvCommaDecimal, // ";" between cells, "," as the decimal mark: CSV for comma-decimal locales
     Tsv,             // a tab between cells, the numbers as in the lists: what a paste expects
+    Values,          // the amplitude alone, one a line: a column a controller plays at its rate
 };
 
 struct TableOptions {
@@ -29,7 +30,8 @@ struct TableOptions {
 };
 
 // What a file in the format gets unless told otherwise: a header for the CSV formats, none for
-// Tsv; a byte order mark for the CSV formats, so Excel reads the header as UTF-8.
+// Tsv and Values; a byte order mark for the CSV formats, so Excel reads the header as UTF-8.
+// Values never has either.
 TableOptions defaultTableOptions(TableFormat format);
 
 // Writes a table a piece at a time: the start (byte order mark and header) once, then each row,

@@ -7,7 +7,7 @@ if [ ! -f build/compile_commands.json ]; then
   scripts/install-deps.sh
   scripts/build.sh release
 fi
-# The Windows files have no Linux compile commands; the MinGW build compiles them with -Werror.
+# The Windows files have no Linux compile commands; the MinGW build holds them to its warnings.
 sources=()
 for file in protocol/*.cpp protocol/platform/*.cpp chart/*.cpp widgets/*/*.cpp app/*.cpp \
   app/*/*.cpp cli/*.cpp; do

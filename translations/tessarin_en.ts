@@ -240,6 +240,25 @@
     </message>
 </context>
 <context>
+    <name>OpenSeesExport</name>
+    <message>
+        <source>导出 OpenSees 文件</source>
+        <translation>Export OpenSees files</translation>
+    </message>
+    <message>
+        <source>已写出时间和幅值两个文件，以下 Tcl 命令读取它们：</source>
+        <translation>The time and amplitude files are written; this Tcl command reads them:</translation>
+    </message>
+    <message>
+        <source>加载制度</source>
+        <translation>protocol</translation>
+    </message>
+    <message>
+        <source>OpenSees 时间序列文件 (*.time.txt *.path.txt)</source>
+        <translation>OpenSees time series files (*.time.txt *.path.txt)</translation>
+    </message>
+</context>
+<context>
     <name>PlanDialog</name>
     <message>
         <source>请检查相关数据</source>
@@ -472,6 +491,10 @@
     <message>
         <source>加载制度的图表，横轴为点序号，纵轴为幅值，随每次修改重画</source>
         <translation>A chart of the plan, point index across and amplitude up, redrawn on every change</translation>
+    </message>
+    <message>
+        <source>导出 OpenSees(&amp;P)…</source>
+        <translation>Export O&amp;penSees…</translation>
     </message>
 </context>
 <context>

@@ -42,18 +42,18 @@ std::int64_t rowCount(const protocol::GeneratedProtocol &generated)
     return static_cast<std::int64_t>(generated.times().size());
 }
 
-std::string tableText(const protocol::GeneratedProtocol &generated,
-                      const protocol::TableOptions &options)
-{
-    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
-    return protocol::writeTable(rows, options);
-}
-
 } // namespace
 
 void copyTable(const protocol::GeneratedProtocol &generated)
 {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(tableText(generated, tsvWithHeader())));
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
+    copyTableRows(rows);
+}
+
+void copyTableRows(protocol::RowSource &rows)
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(protocol::writeTable(rows, tsvWithHeader())));
 }
 
 void exportTable(QWidget *parent, const protocol::GeneratedProtocol &generated)

@@ -12,6 +12,8 @@ class QWidget;
 // Puts the table on the clipboard tab-separated with its header row, as a spreadsheet expects a
 // paste.
 void copyTable(const protocol::GeneratedProtocol &generated);
+// The same for rows of any kind.
+void copyTableRows(protocol::RowSource &rows);
 
 // Asks where to save the table and in which format, then saves it.
 void exportTable(QWidget *parent, const protocol::GeneratedProtocol &generated);

@@ -1,6 +1,7 @@
 #include "app/plan/plan_dialog.h"
 
 #include "app/export/file_saving.h"
+#include "app/export/opensees_export.h"
 #include "app/export/save_dialog.h"
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
@@ -58,7 +59,7 @@ QString planFileFilter()
     return QCoreApplication::translate("PlanDialog", "加载制度文件 (*.csv)");
 }
 
-// The name the plan's open and save dialogs remember their choices by.
+// The name the plan's open and save dialogs remember their one folder by.
 const QString kPlanDialogName = QStringLiteral("plan");
 
 // The figures, a refusal and a warning about the times, each of them wrapped.
@@ -104,10 +105,10 @@ void offer(QPushButton &button, const std::optional<QString> &refusal)
 // What 添加 puts in an empty table: the window's own default step and cycles.
 constexpr protocol::Stage kFirstStage{10, 2};
 
-// Opens in the folder a plan was last opened from.
+// Opens in the folder a plan was last opened from or saved to.
 QString askWhichToOpen(QWidget *parent)
 {
-    const QString remembered = stored_choices::openDialogFolder(kPlanDialogName);
+    const QString remembered = stored_choices::dialogFolder(kPlanDialogName);
     QFileDialog dialog(parent, QCoreApplication::translate("PlanDialog", "打开加载制度"),
                        remembered.isEmpty() ? QDir::homePath() : remembered);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -120,7 +121,7 @@ QString askWhichToOpen(QWidget *parent)
         return {};
     }
     QString path = dialog.selectedFiles().first();
-    stored_choices::setOpenDialogFolder(kPlanDialogName, QFileInfo(path).absolutePath());
+    stored_choices::setDialogFolder(kPlanDialogName, QFileInfo(path).absolutePath());
     return path;
 }
 
@@ -146,6 +147,9 @@ PlanDialog::PlanDialog(QWidget *parent)
             this, &PlanDialog::savePlan);
     m_exportButton = addButton(commands, "exportTableButton", QT_TR_NOOP("导出表格(&E)…"));
     connect(m_exportButton, &QPushButton::clicked, this, &PlanDialog::exportTable);
+    m_openSeesButton =
+        addButton(commands, "exportOpenSeesButton", QT_TR_NOOP("导出 OpenSees(&P)…"));
+    connect(m_openSeesButton, &QPushButton::clicked, this, &PlanDialog::exportOpenSees);
     commands->addStretch();
     m_generateButton = addButton(commands, "generateButton", QT_TR_NOOP("生成(&G)"));
     connect(m_generateButton, &QPushButton::clicked, this, &PlanDialog::generate);
@@ -397,7 +401,9 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
 {
     const protocol::PlanSummary summary = protocol::summarizePlan(current, timeMode());
     m_summary->setSummary(planSummaryText(summary, current));
-    offer(*m_exportButton, exportRefusal(current, summary));
+    const std::optional<QString> exportProblem = exportRefusal(current, summary);
+    offer(*m_exportButton, exportProblem);
+    offer(*m_openSeesButton, exportProblem);
     offer(*m_generateButton, generateRefusal(current));
 }
 
@@ -412,17 +418,34 @@ void PlanDialog::generate()
     emit generated(planSeries(shown, pointSummary(shown)));
 }
 
+std::optional<PlanDialog::PlanToExport> PlanDialog::planToExport()
+{
+    PlanToExport exported{plan(), timeMode(), 0};
+    const protocol::PlanSummary summary = protocol::summarizePlan(exported.plan, exported.mode);
+    if (const auto problem = exportRefusal(exported.plan, summary)) {
+        QMessageBox::warning(this, checkTitle(), *problem);
+        return std::nullopt;
+    }
+    exported.rows = summary.rows;
+    return exported;
+}
+
 void PlanDialog::exportTable()
 {
-    const protocol::LoadingPlan current = plan();
-    const protocol::TimeMode mode = timeMode();
-    const protocol::PlanSummary summary = protocol::summarizePlan(current, mode);
-    if (const auto problem = exportRefusal(current, summary)) {
-        QMessageBox::warning(this, checkTitle(), *problem);
-        return;
+    if (auto exported = planToExport()) {
+        const protocol::TableCaptions captions =
+            protocol::tableCaptions(exported->mode, exported->plan.unit);
+        protocol::PlanRows rows(std::move(exported->plan), exported->mode);
+        exportTableRows(this, rows, exported->rows, captions);
     }
-    protocol::PlanRows rows(current, mode);
-    exportTableRows(this, rows, summary.rows, protocol::tableCaptions(mode, current.unit));
+}
+
+void PlanDialog::exportOpenSees()
+{
+    if (auto exported = planToExport()) {
+        protocol::PlanRows rows(std::move(exported->plan), exported->mode);
+        exportOpenSeesFiles(this, rows, exported->rows);
+    }
 }
 
 int PlanDialog::insertionRow() const

@@ -6,6 +6,7 @@
 #include "protocol/time_mode.h"
 
 #include <QDialog>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -38,8 +39,9 @@ public:
 
     void generate();
     // The plan's rows in the dialog's time mode, in a table file of any length up to
-    // kMaxPlanRows rows.
+    // kMaxPlanRows rows, or in the two files of an OpenSees Path time series.
     void exportTable();
+    void exportOpenSees();
 
     void setVisible(bool visible) override;
 
@@ -68,6 +70,14 @@ private:
     void refresh();
     void updateSummary();
     void showSummary(const protocol::LoadingPlan &current);
+    // The plan and its rows' count in the dialog's time mode, if an export takes it; else it warns
+    // why not.
+    struct PlanToExport {
+        protocol::LoadingPlan plan;
+        protocol::TimeMode mode;
+        std::int64_t rows;
+    };
+    std::optional<PlanToExport> planToExport();
 
     int insertionRow() const;
     QList<int> selectedRows() const;
@@ -98,6 +108,7 @@ private:
     PlanOptionsBox *m_options = nullptr;
     SummaryLabel *m_summary = nullptr;
     QPushButton *m_exportButton = nullptr;
+    QPushButton *m_openSeesButton = nullptr;
     QPushButton *m_generateButton = nullptr;
     DrawingSurface *m_preview = nullptr;
     bool m_placed = false;

@@ -12,7 +12,9 @@ const QString kLanguageKey = QStringLiteral("language");
 const QString kEnglish = QStringLiteral("en");
 const QString kChinese = QStringLiteral("zh_CN");
 
-QString saveDialogKey(const QString &dialog, const char *value)
+// Under the group the save dialogs have used from the first, so that the folders they remembered
+// are kept.
+QString dialogKey(const QString &dialog, const char *value)
 {
     return QStringLiteral("saveDialogs/%1/%2").arg(dialog, QLatin1String(value));
 }
@@ -35,11 +37,6 @@ std::optional<QString> storedFolder(const QString &key)
         return folder;
     }
     return std::nullopt;
-}
-
-QString openDialogKey(const QString &dialog)
-{
-    return QStringLiteral("openDialogs/%1/folder").arg(dialog);
 }
 
 const QString kPlanDialogGroup = QStringLiteral("planDialog/");
@@ -86,11 +83,21 @@ void setLanguage(protocol::Language language)
                          language == protocol::Language::English ? kEnglish : kChinese);
 }
 
+QString dialogFolder(const QString &dialog)
+{
+    return storedFolder(dialogKey(dialog, "folder")).value_or(QString());
+}
+
+void setDialogFolder(const QString &dialog, const QString &folder)
+{
+    QSettings().setValue(dialogKey(dialog, "folder"), folder);
+}
+
 SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &typeNames)
 {
     SaveDialogChoice choice;
-    choice.folder = storedFolder(saveDialogKey(dialog, "folder")).value_or(QString());
-    const std::optional<QString> type = storedText(saveDialogKey(dialog, "type"));
+    choice.folder = dialogFolder(dialog);
+    const std::optional<QString> type = storedText(dialogKey(dialog, "type"));
     if (type && typeNames.contains(*type)) {
         choice.typeName = *type;
     }
@@ -99,19 +106,8 @@ SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &type
 
 void setSaveDialogChoice(const QString &dialog, const SaveDialogChoice &choice)
 {
-    QSettings settings;
-    settings.setValue(saveDialogKey(dialog, "folder"), choice.folder);
-    settings.setValue(saveDialogKey(dialog, "type"), choice.typeName);
-}
-
-QString openDialogFolder(const QString &dialog)
-{
-    return storedFolder(openDialogKey(dialog)).value_or(QString());
-}
-
-void setOpenDialogFolder(const QString &dialog, const QString &folder)
-{
-    QSettings().setValue(openDialogKey(dialog), folder);
+    setDialogFolder(dialog, choice.folder);
+    QSettings().setValue(dialogKey(dialog, "type"), choice.typeName);
 }
 
 PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers)

@@ -17,20 +17,21 @@ namespace stored_choices {
 protocol::Language language();
 void setLanguage(protocol::Language language);
 
+// The folder a file dialog of the name last chose a file in, only if it still exists; empty
+// otherwise. The open and save dialogs of one name share it, as the plan's do.
+QString dialogFolder(const QString &dialog);
+void setDialogFolder(const QString &dialog, const QString &folder);
+
 // The folder a save dialog last saved into and the name of the file type chosen there.
 struct SaveDialogChoice {
     QString folder;
     QString typeName;
 };
 
-// The dialog's last choice: the folder only if it still exists, the type only if it is one of
-// typeNames; empty otherwise.
+// The dialog's last choice: its folder as dialogFolder gives it, the type only if it is one of
+// typeNames, empty otherwise.
 SaveDialogChoice saveDialogChoice(const QString &dialog, const QStringList &typeNames);
 void setSaveDialogChoice(const QString &dialog, const SaveDialogChoice &choice);
-
-// The folder an open dialog last opened a file from, only if it still exists; empty otherwise.
-QString openDialogFolder(const QString &dialog);
-void setOpenDialogFolder(const QString &dialog, const QString &folder);
 
 // The plan dialog's options as last left, each by the name it is offered under, and its place.
 struct PlanDialogChoices {

@@ -7,6 +7,7 @@
 #include "app/settings/language_in_use.h"
 #include "app/settings/stored_choices.h"
 #include "app/window/about_box.h"
+#include "app/window/column_table.h"
 #include "app/window/column_texts.h"
 #include "app/window/generate_command.h"
 #include "app/window/protocol_document.h"
@@ -16,6 +17,7 @@
 #include "app/window/window_messages.h"
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
+#include "protocol/series_rows.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -228,12 +230,22 @@ void MainWindow::setColumnsVisible(bool visible)
 
 void MainWindow::copyTable()
 {
-    ::copyTable(m_document->protocol());
+    if (!columnsEdited(*m_timeColumn, *m_amplitudeColumn)) {
+        ::copyTable(m_document->protocol());
+    } else if (const auto columns = readColumnsOrWarn(this, *m_timeColumn, *m_amplitudeColumn)) {
+        protocol::SeriesRows rows(columns->times, columns->amplitudes);
+        copyTableRows(rows);
+    }
 }
 
 void MainWindow::exportTable()
 {
-    ::exportTable(this, m_document->protocol());
+    if (!columnsEdited(*m_timeColumn, *m_amplitudeColumn)) {
+        ::exportTable(this, m_document->protocol());
+    } else if (const auto columns = readColumnsOrWarn(this, *m_timeColumn, *m_amplitudeColumn)) {
+        protocol::SeriesRows rows(columns->times, columns->amplitudes);
+        exportTableRows(this, rows, static_cast<std::int64_t>(columns->times.size()));
+    }
 }
 
 void MainWindow::copyChart()

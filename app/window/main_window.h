@@ -22,7 +22,8 @@ class StatusBar;
 
 // The program's one window: the inputs, the commands, the protocol's lists and columns, and its
 // chart, under a menu bar of the commands that take the protocol elsewhere. The window holds one
-// generated protocol, which the lists, the columns, the chart and the exports all read.
+// generated protocol, which the lists, the columns and the chart read, and the table exports too
+// until a column is edited.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -67,6 +68,7 @@ private:
     void showDocument();
     void setColumnsVisible(bool visible);
 
+    // The generated protocol's table, or once a column is edited, the columns as they read.
     void copyTable();
     void exportTable();
     void copyChart();

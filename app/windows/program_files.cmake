@@ -20,9 +20,14 @@ if(MINGW)
 elseif(MSVC)
   include(InstallRequiredSystemLibraries)
 endif()
-# Qt loads these from folders beside the program; the style draws the controls as Windows does.
+# Qt loads these from folders beside the program; the style draws the controls as Windows does
+# (named windowsvista before Qt 6.7, modernwindows since).
 set(platform_plugin $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+if(Qt6_VERSION VERSION_LESS 6.7)
+  set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+else()
+  set(style_plugin $<TARGET_FILE:Qt6::QModernWindowsStylePlugin>)
+endif()
 
 # Qt's own words in Chinese (its buttons, file dialogs and context menus), which the program reads
 # from Qt's translations folder: translations/ beside the program when Qt's DLLs are there too.

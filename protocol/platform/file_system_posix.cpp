@@ -21,6 +21,23 @@ std::FILE *openForReading(const std::filesystem::path &path)
     return std::fopen(path.c_str(), "rb");
 }
 
+OpenFile openDeviceInPlace(const std::filesystem::path &target)
+{
+    struct stat existing {
+    };
+    if (::stat(target.c_str(), &existing) != 0 || S_ISREG(existing.st_mode) ||
+        S_ISDIR(existing.st_mode)) {
+        return {};
+    }
+    // A terminal named as the output is written to, never made the program's own.
+    OpenFile device;
+    device.descriptor = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (device.descriptor < 0) {
+        device.error = lastError();
+    }
+    return device;
+}
+
 std::error_code refuseUnreplaceable(const std::filesystem::path &target)
 {
     struct stat existing {
@@ -35,19 +52,22 @@ std::error_code refuseUnreplaceable(const std::filesystem::path &target)
     return ::access(target.c_str(), W_OK) == 0 ? std::error_code() : lastError();
 }
 
-NewFile createExclusively(const std::filesystem::path &path, const std::filesystem::path &like)
+OpenFile createExclusively(const std::filesystem::path &path, const std::filesystem::path &like)
 {
-    NewFile file;
+    OpenFile file;
     file.descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file.descriptor < 0) {
         file.error = lastError();
         return file;
     }
-    // The replacement keeps the permissions of the file it replaces.
+    // The replacement keeps the permissions of the file it replaces, and when root writes it, the
+    // owner and group, which only root may give away; the owner first, as changing it clears the
+    // set-user-ID bit.
     struct stat existing {
     };
     if (::stat(like.c_str(), &existing) == 0 &&
-        ::fchmod(file.descriptor, existing.st_mode & 07777) != 0) {
+        ((::geteuid() == 0 && ::fchown(file.descriptor, existing.st_uid, existing.st_gid) != 0) ||
+         ::fchmod(file.descriptor, existing.st_mode & 07777) != 0)) {
         file.error = lastError();
         closeQuietly(file.descriptor);
         removeQuietly(path);
@@ -76,6 +96,11 @@ std::error_code syncAndClose(int descriptor)
         closeQuietly(descriptor);
         return error;
     }
+    return closeFile(descriptor);
+}
+
+std::error_code closeFile(int descriptor)
+{
     return ::close(descriptor) == 0 ? std::error_code() : lastError();
 }
 

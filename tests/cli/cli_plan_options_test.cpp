@@ -65,14 +65,48 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--unit", "（--no-header）"}},
         OptionError{"UnknownDirection",
                     {"--first-direction", "sideways"},
-                    {"--first-direction", "“sideways”", "push、pull"}}),
+                    {"--first-direction", "“sideways”", "push、pull"}},
+        // Commands sampled, shaped, stepped and checked for speed.
+        OptionError{"IntervalOfZero",
+                    {"--time", "rate:1", "--sample-interval", "0"},
+                    {"--sample-interval", "“0”", "不是大于0的数"}},
+        OptionError{"RateNotFinite",
+                    {"--time", "rate:1", "--sample-rate", "inf"},
+                    {"--sample-rate", "“inf”"}},
+        OptionError{"IntervalAndRate",
+                    {"--time", "rate:1", "--sample-interval", "0.01", "--sample-rate", "100"},
+                    {"--sample-interval", "--sample-rate", "不能同时使用"}},
+        OptionError{"RateNeedingTenDecimals",
+                    {"--time", "rate:1", "--sample-rate", "1024"},
+                    {"--sample-rate 1024", "1/1024", "超过 9 位小数", "0.000976563"}},
+        OptionError{"IntervalNeedingTenDecimals",
+                    {"--time", "period:10", "--sample-interval", "0.0000000015"},
+                    {"--sample-interval 0.0000000015", "0.000000002"}},
+        OptionError{"SamplingPointNumbers",
+                    {"--sample-interval", "0.1"},
+                    {"--sample-interval", "只用于以秒计的时间"}},
+        OptionError{"SinePointNumbers", {"--shape", "sine"}, {"--shape sine", "以秒计"}},
+        OptionError{"UnknownShape", {"--shape", "square"}, {"--shape", "“square”", "triangle"}},
+        OptionError{"StepOfZero", {"--max-step", "0"}, {"--max-step", "“0”"}},
+        OptionError{"SpeedOfZero", {"--time", "rate:1", "--max-speed", "-1"}, {"--max-speed"}},
+        OptionError{"SpeedOfPointNumbers", {"--max-speed", "5"}, {"--max-speed", "以秒计"}},
+        OptionError{"StepWhileSampling",
+                    {"--time", "rate:1", "--sample-rate", "100", "--max-step", "0.5"},
+                    {"--max-step", "--sample-rate", "不能同时使用"}},
+        OptionError{"TimeDecimalsWhileSampling",
+                    {"--time", "rate:1", "--sample-interval", "0.1", "--time-decimals", "auto"},
+                    {"--time-decimals", "--sample-interval"}},
+        OptionError{"ValuesWithAHeader",
+                    {"--format", "values", "--header"},
+                    {"--header", "--format values"}},
+        OptionError{"SummaryToAFile", {"--summary"}, {"--summary", "--output"}}),
     [](const testing::TestParamInfo<OptionError> &param) { return std::string(param.param.name); });
 
-class CliUnwrittenAmplitudes : public CliTest, public testing::WithParamInterface<OptionError>
+class CliPlanRefusals : public CliTest, public testing::WithParamInterface<OptionError>
 {
 };
 
-TEST_P(CliUnwrittenAmplitudes, AreRefusedNamingTheStageAndWriteNothing)
+TEST_P(CliPlanRefusals, AreRefusedNamingWhyAndWriteNothing)
 {
     Arguments arguments = GetParam().arguments;
     arguments.insert(arguments.end(), {"--output", m_existing.string()});
@@ -87,18 +121,31 @@ TEST_P(CliUnwrittenAmplitudes, AreRefusedNamingTheStageAndWriteNothing)
 
 // AISC 341 starts at 0.00375 times the reference.
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, CliUnwrittenAmplitudes,
-    testing::Values(OptionError{"DriftOfANanometre",
-                                {"--preset", "aisc341", "--reference", "1e-9"},
-                                {"第1级", "幅值 0.00000000000375", "须 14 位小数", "最多 9 位",
-                                 "较小的单位"}},
-                    OptionError{"DriftOfTenMicrometres",
-                                {"--preset", "aisc341", "--reference", "1e-5"},
-                                {"第1级", "幅值 0.0000000375", "须 10 位小数"}},
-                    OptionError{"NoDecimalsForOpenSees",
-                                {"--preset", "aisc341", "--reference", "1", "--decimals", "0",
-                                 "--format", "opensees"},
-                                {"第1级", "以所选的 0 位小数写作 0", "至少 5 位小数"}}),
+    Arguments, CliPlanRefusals,
+    testing::Values(
+        OptionError{"DriftOfANanometre",
+                    {"--preset", "aisc341", "--reference", "1e-9"},
+                    {"第1级", "幅值 0.00000000000375", "须 14 位小数", "最多 9 位", "较小的单位"}},
+        OptionError{"DriftOfTenMicrometres",
+                    {"--preset", "aisc341", "--reference", "1e-5"},
+                    {"第1级", "幅值 0.0000000375", "须 10 位小数"}},
+        OptionError{
+            "NoDecimalsForOpenSees",
+            {"--preset", "aisc341", "--reference", "1", "--decimals", "0", "--format", "opensees"},
+            {"第1级", "以所选的 0 位小数写作 0", "至少 5 位小数"}},
+        // 4400 s of the default ladder at a rate of 1, every 10 µs.
+        OptionError{"SampledBeyondTheRowLimit",
+                    {"--time", "rate:1", "--sample-interval", "0.00001"},
+                    {"440000001 行", "100000000", "采样间隔"}},
+        OptionError{"SteppedBeyondTheRowLimit", {"--max-step", "0.000001"}, {"4400000001 行"}},
+        // The second stage, 20, at 40 s a cycle peaks at 2 a second; as a sine
+        // the first, 10, peaks at π/2.
+        OptionError{"FasterThanTheActuator",
+                    {"--time", "period:40", "--max-speed", "1.5"},
+                    {"第2级", "每秒 2", "最大速度 1.5"}},
+        OptionError{"SineFasterThanTheActuator",
+                    {"--time", "period:40", "--max-speed", "1.5", "--shape", "sine"},
+                    {"第1级", "每秒 1.5708"}}),
     [](const testing::TestParamInfo<OptionError> &param) { return std::string(param.param.name); });
 
 TEST(CliPlanOptions, DriftInRadiansIsWrittenExactly)

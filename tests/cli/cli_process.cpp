@@ -99,6 +99,9 @@ ProcessResult runProcess(const ProcessLaunch &launch)
             const rlimit limit{*launch.fileSizeLimit, *launch.fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        for (const int ignored : launch.ignoredSignals) {
+            std::signal(ignored, SIG_IGN);
+        }
         ::closefrom(STDERR_FILENO + 1);
         ::execve(argv[0], argv.data(), environment.data());
         ::_exit(127);
@@ -107,11 +110,18 @@ ProcessResult runProcess(const ProcessLaunch &launch)
         ::close(outPipe[1]);
     }
     ::close(errPipe[1]);
+    if (launch.meanwhile) {
+        launch.meanwhile(child);
+    }
     drain(outPipe[0], errPipe[0], result);
     int status = 0;
     rusage usage{};
-    if (::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) {
-        result.exitStatus = WEXITSTATUS(status);
+    if (::wait4(child, &status, 0, &usage) == child) {
+        if (WIFEXITED(status)) {
+            result.exitStatus = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            result.endedBy = WTERMSIG(status);
+        }
     }
     result.peakKib = usage.ru_maxrss;
     return result;

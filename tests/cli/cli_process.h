@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 // What a finished run of a program gave back.
 struct ProcessResult {
     int exitStatus = -1; // -1 when it did not exit normally (killed by a signal)
+    int endedBy = 0;     // the signal that ended it, which a shell reports as 128 + its number
     std::string out;
     std::string err;
     long peakKib = 0; // peak resident memory
@@ -22,6 +25,9 @@ struct ProcessLaunch {
     std::string standardOutputPath;      // when set, standard output goes to this file, not a pipe
     std::optional<rlim_t> fileSizeLimit; // bytes; writes past it fail with EFBIG
     Environment environment;             // set over programEnvironment's
+    std::vector<int> ignoredSignals;     // ignored from the start, as nohup ignores SIGHUP
+    // Run once the program has started, before its outputs are read: it must not wait for them.
+    std::function<void(pid_t)> meanwhile;
 };
 
 // The environment a program under test runs in, as NAME=value: this process's without the

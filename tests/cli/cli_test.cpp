@@ -250,7 +250,7 @@ TEST(CliHelp, ShowsAnExampleOfEachFormatAndOptionGroupAndTheExitStatuses)
          {"--output 加载制度.csv\n", "--format csv-comma-decimal", "--format tsv",
           "--format opensees", "  tessarin-cli --plan ", "  tessarin-cli --preset ",
           "  tessarin-cli --ladder geometric ", "--time rate:", "--time period:", "退出状态",
-          "  1  ", "  2  ", "  3  "}) {
+          "  1  ", "  2  ", "  3  ", "  130  "}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }

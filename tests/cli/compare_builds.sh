@@ -104,9 +104,15 @@ compare missing-plan-file --plan 没有.csv
 compare plan-file-is-a-folder --plan folder
 compare bad-option --cycle 3
 compare bad-zero --zero 也许
+# The message language as each system's environment gives it.
+LANG=en_US.UTF-8 compare english-messages --zero maybe
 compare bad-number --step abc --output existing.csv
 compare too-many-rows --step 0.000001 --output existing.csv
 compare help --help
+compare sampled-sine --time rate:20 --shape sine --sample-rate 50 --format values
+compare stepped-opensees --max-step 0.3 --format opensees --output steps
+compare summary --time period:4 --shape sine --sample-interval 0.01 --summary
+compare interval-decimals --time rate:1 --sample-rate 1024
 compare long-output-path --output "$long_folder/out.csv" --zero 否
 
 # Wine takes a long path with or without the \\?\ prefix, so its trace of the calls is what

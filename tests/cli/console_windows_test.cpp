@@ -27,8 +27,17 @@ protected:
         ASSERT_NE(GetConsoleMode(m_output, &mode), 0) << "standard output is no console";
         m_codePage = GetConsoleOutputCP();
         ASSERT_NE(SetConsoleOutputCP(437), 0) << GetLastError();
+        // The whole help, wrapped at the console's width, is longer than a console's usual
+        // 300 lines: the screen keeps all of it, so that its first line is still there to read.
+        m_size = screen().dwSize;
+        ASSERT_NE(SetConsoleScreenBufferSize(m_output, {m_size.X, kScreenLines}), 0)
+            << GetLastError();
     }
-    void TearDown() override { SetConsoleOutputCP(m_codePage); }
+    void TearDown() override
+    {
+        SetConsoleScreenBufferSize(m_output, m_size);
+        SetConsoleOutputCP(m_codePage);
+    }
 
     CONSOLE_SCREEN_BUFFER_INFO screen() const
     {
@@ -58,8 +67,11 @@ protected:
         return text;
     }
 
+    static constexpr SHORT kScreenLines = 2000;
+
     HANDLE m_output = INVALID_HANDLE_VALUE;
     UINT m_codePage = 0;
+    COORD m_size{};
 };
 
 TEST_F(ConsoleTest, ShowsTheCharactersWhereverTheBytesAreCut)
@@ -83,8 +95,7 @@ TEST_F(ConsoleTest, ShowsWhatTessarinCliWritesAsItsCharacters)
     };
     const Run runs[] = {
         {L"--cycles 1 --step 50 --final 100", L"时间,幅值"},
-        // Its last line: the first have scrolled out of the console's lines.
-        {L"--help", L"已有的文件保持不变"},
+        {L"--help", L"用法: tessarin-cli [选项]"},
         {L"--zero 也许", L"“也许”不是可选的值"},
     };
     SetEnvironmentVariableW(L"LC_ALL", L"zh_CN.UTF-8");

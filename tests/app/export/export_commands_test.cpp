@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -91,6 +92,8 @@ private slots:
     void exportTableWritesTheChosenFormat();
     void exportIsWhatTheCommandLineWrites_data();
     void exportIsWhatTheCommandLineWrites();
+    void exportIsWhatTheColumnsShow_data();
+    void exportIsWhatTheColumnsShow();
     void copyChartPutsTheShownImageOnTheClipboard();
     void saveChartAsPngIsTheSurfaceImage();
     void saveChartAsSvgDrawsTheSameChart();
@@ -105,6 +108,7 @@ private:
     void generate(const QString &cycles, const QString &step, const QString &finalAmplitude,
                   const QString &zeroOption);
     QByteArray exportThroughTheDialog(const QString &filter);
+    static void typeOverLastLine(ColumnBox &column, const QString &typed);
     QImage chart() const { return control<DrawingSurface>("Picture1")->image(); }
 
     WindowFixture m_fixture;
@@ -147,6 +151,25 @@ QByteArray ExportCommandsTest::exportThroughTheDialog(const QString &filter)
     const QStringList written =
         QDir(m_folder->path()).entryList({QFileInfo(path).fileName() + "*"});
     return written.size() == 1 ? fileBytes(m_folder->filePath(written.first())) : QByteArray();
+}
+
+// Replaces the column's last number with the text, typed as a user types it; a line feed in it is
+// Enter.
+void ExportCommandsTest::typeOverLastLine(ColumnBox &column, const QString &typed)
+{
+    column.scrollToEnd();
+    // The line break after the last number goes, and the column turns into its editor.
+    QTest::keyClick(&column, Qt::Key_Backspace);
+    auto *editor = column.findChild<QPlainTextEdit *>();
+    QVERIFY(editor != nullptr);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
+    const QStringList lines = typed.split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0) {
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QTest::keyClicks(editor, lines[line]);
+    }
 }
 
 void ExportCommandsTest::menuBarOffersTheCommands()
@@ -306,6 +329,100 @@ void ExportCommandsTest::exportIsWhatTheCommandLineWrites()
     QVERIFY(cli.waitForFinished());
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(fileBytes(written), exported);
+}
+
+void ExportCommandsTest::exportIsWhatTheColumnsShow_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed"); // over the column's last number
+    QTest::addColumn<bool>("generateAgain");
+    QTest::addColumn<QString>("filter"); // empty: copied
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString csv = QStringLiteral("CSV，Excel (*.csv)");
+    const QString commaDecimal = QStringLiteral("CSV，Excel 逗号作小数点 (*.csv)");
+    const QString notANumber =
+        QStringLiteral("第5行“abc”不是数字：每行须为一个数，可带正负号和小数点，如 -12.5。");
+    QTest::newRow("55.55 in the last amplitude, copied")
+        << "Text4"
+        << "55.55" << false << QString()
+        << QByteArray("时间\t幅值\r\n0\t0.00\r\n1\t10.00\r\n2\t-10.00\r\n3\t20.00\r\n"
+                      "4\t55.55\r\n")
+        << QString();
+    QTest::newRow("55.55 in the last amplitude, with a comma decimal")
+        << "Text4"
+        << "55.55" << false << commaDecimal
+        << bom + "时间;幅值\r\n0;0,00\r\n1;10,00\r\n2;-10,00\r\n3;20,00\r\n4;55,55\r\n"
+        << QString();
+    QTest::newRow("a time with decimals and a sign")
+        << "Text3"
+        << "+4.50" << false << csv
+        << bom + "时间,幅值\r\n0,0.00\r\n1,10.00\r\n2,-10.00\r\n3,20.00\r\n+4.50,-20.00\r\n"
+        << QString();
+    QTest::newRow("a word in the last amplitude, copied")
+        << "Text4"
+        << "abc" << false << QString() << QByteArray() << "幅值列" + notANumber;
+    QTest::newRow("a word in the last time, exported")
+        << "Text3"
+        << "abc" << false << csv << QByteArray() << "时间列" + notANumber;
+    QTest::newRow("an amplitude more than the times")
+        << "Text4"
+        << "-20.00\n0.00" << false << csv << QByteArray()
+        << "幅值列有6行，比时间列的5行多，两列的行数须相同。";
+    QTest::newRow("a Generate after the edit")
+        << "Text4"
+        << "abc" << true << QString()
+        << QByteArray("时间\t幅值\r\n0\t0.00\r\n1\t10.00\r\n2\t-10.00\r\n3\t20.00\r\n"
+                      "4\t-20.00\r\n")
+        << QString();
+}
+
+void ExportCommandsTest::exportIsWhatTheColumnsShow()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, generateAgain);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, refusal);
+
+    generate("1", "10", "20", "否");
+    const QImage drawn = chart();
+    typeOverLastLine(*control<ColumnBox>(qPrintable(column)), typed);
+    if (generateAgain) {
+        clickGenerate();
+    }
+
+    // What was there before a refusal stays as it was.
+    const QByteArray before = "old contents";
+    const QString path = m_folder->filePath(QStringLiteral("table.csv"));
+    if (!refusal.isEmpty()) {
+        writeFile(path, before);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(before));
+    if (filter.isEmpty()) {
+        control<QAction>("copyTableAction")->trigger();
+    } else {
+        // A refusal comes before the dialog, which would only be cancelled.
+        m_dialogs->answer(refusal.isEmpty() ? path : QString(), filter);
+        control<QAction>("exportTableAction")->trigger();
+    }
+
+    const QByteArray result =
+        filter.isEmpty() ? QGuiApplication::clipboard()->text().toUtf8() : fileBytes(path);
+    if (refusal.isEmpty()) {
+        QVERIFY(m_boxes->boxes().isEmpty());
+        QCOMPARE(result, written);
+    } else {
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QCOMPARE(m_boxes->boxes()[0].icon, QMessageBox::Warning);
+        QCOMPARE(m_boxes->boxes()[0].text, refusal);
+        QCOMPARE(m_dialogs->dialogsShown(), 0);
+        QCOMPARE(result, before);
+    }
+    QCOMPARE(chart(), drawn);
 }
 
 void ExportCommandsTest::copyChartPutsTheShownImageOnTheClipboard()

@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void openAndSaveRememberTheirFolders_data();
     void openAndSaveRememberTheirFolders();
+    void openAfterSaveStartsInTheFolderSavedTo();
 
 private:
     QTemporaryDir m_settings;
@@ -37,7 +38,7 @@ void PlanChoicesTest::openAndSaveRememberTheirFolders_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name"); // of the file opened or saved
     QTest::newRow("open") << "openPlanButton"
-                          << "openDialogs/plan/folder"
+                          << "saveDialogs/plan/folder"
                           << "plan.csv";
     QTest::newRow("save") << "savePlanButton"
                           << "saveDialogs/plan/folder"
@@ -84,6 +85,37 @@ void PlanChoicesTest::openAndSaveRememberTheirFolders()
         dialog.findChild<QPushButton *>(button)->click();
         QCOMPARE(openedIn, step.openedIn);
     }
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void PlanChoicesTest::openAfterSaveStartsInTheFolderSavedTo()
+{
+    QTemporaryDir opened;
+    QTemporaryDir saved;
+    QVERIFY(opened.isValid() && saved.isValid());
+    const QString plan = opened.filePath(QStringLiteral("plan.csv"));
+    QFile file(plan);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("幅值,循环次数\r\n8,2\r\n");
+    file.close();
+
+    MessageBoxCatcher boxes;
+    FileDialogAnswerer files;
+    PlanDialog dialog;
+    QStringList openedIn;
+    files.lookAt([&openedIn](const QFileDialog &shown) {
+        openedIn.append(shown.directory().absolutePath());
+    });
+    // Open from one folder, save into another, then open and save again, cancelled.
+    files.answer(plan, QString());
+    dialog.findChild<QPushButton *>(QStringLiteral("openPlanButton"))->click();
+    files.answer(saved.filePath(QStringLiteral("saved.csv")), QString());
+    dialog.findChild<QPushButton *>(QStringLiteral("savePlanButton"))->click();
+    QVERIFY(QFile::exists(saved.filePath(QStringLiteral("saved.csv"))));
+    files.answer(QString(), QString());
+    dialog.findChild<QPushButton *>(QStringLiteral("openPlanButton"))->click();
+    dialog.findChild<QPushButton *>(QStringLiteral("savePlanButton"))->click();
+    QCOMPARE(openedIn.mid(1), QStringList({opened.path(), saved.path(), saved.path()}));
     QVERIFY(boxes.boxes().isEmpty());
 }
 

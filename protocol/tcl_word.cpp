@@ -1,4 +1,6 @@
-#include "cli/tcl_word.h"
+#include "protocol/tcl_word.h"
+
+namespace protocol {
 
 std::string tclWord(std::string_view text)
 {
@@ -32,3 +34,5 @@ std::string tclWord(std::string_view text)
     }
     return word;
 }
+
+} // namespace protocol

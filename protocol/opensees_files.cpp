@@ -1,13 +1,20 @@
-#include "cli/opensees_files.h"
+#include "protocol/opensees_files.h"
 
-#include "cli/table_stream.h"
-#include "cli/tcl_word.h"
 #include "protocol/atomic_file.h"
+#include "protocol/platform/interruption.h"
 #include "protocol/system_reasons.h"
+#include "protocol/tcl_word.h"
 
+#include <cstddef>
+
+namespace protocol {
 namespace {
 
 constexpr int kSeriesTag = 1;
+
+// How much of each file is written at a time: large enough that the system calls cost little,
+// small enough for the cache.
+constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
 
 // One of the files, written in pieces as the table is.
 class NumberColumn
@@ -41,7 +48,7 @@ public:
 
 private:
     const std::string &m_path;
-    protocol::AtomicFile m_file;
+    AtomicFile m_file;
     std::string m_piece;
 };
 
@@ -52,17 +59,24 @@ OpenSeesFiles::OpenSeesFiles(const std::string &name)
     , m_amplitudePath(name + ".path.txt")
 {}
 
-bool OpenSeesFiles::write(protocol::RowSource &rows)
+bool OpenSeesFiles::write(RowSource &rows, const std::function<bool()> &stop)
 {
     NumberColumn times(m_timePath);
     NumberColumn amplitudes(m_amplitudePath);
     bool written = times.open() && amplitudes.open();
-    protocol::TableRow row;
+    TableRow row;
     while (written && rows.next(row)) {
+        if (stop && stop()) {
+            return false;
+        }
         written = times.add(row.time) && amplitudes.add(row.amplitude);
     }
-    written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync() &&
-              times.commit() && amplitudes.commit();
+    written = written && times.flush() && amplitudes.flush() && times.sync() && amplitudes.sync();
+    {
+        // An interruption finds both files old or both new.
+        const platform::InterruptionsHeld held;
+        written = written && times.commit() && amplitudes.commit();
+    }
     if (!written) {
         const NumberColumn &failed = times.error() ? times : amplitudes;
         m_failedPath = failed.path();
@@ -71,9 +85,9 @@ bool OpenSeesFiles::write(protocol::RowSource &rows)
     return written;
 }
 
-std::string OpenSeesFiles::failure(protocol::Language language) const
+std::string OpenSeesFiles::failure(Language language) const
 {
-    return protocol::reasonText(m_error, language);
+    return reasonText(m_error, language);
 }
 
 std::string OpenSeesFiles::tclCommand() const
@@ -81,3 +95,5 @@ std::string OpenSeesFiles::tclCommand() const
     return "timeSeries Path " + std::to_string(kSeriesTag) + " -fileTime " + tclWord(m_timePath) +
            " -filePath " + tclWord(m_amplitudePath);
 }
+
+} // namespace protocol
