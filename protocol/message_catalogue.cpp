@@ -248,6 +248,7 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
      "the resolution must be a whole number from {1} to {2} dpi"},
     {FigureTooManyPixels, "PNG 图将有 {1} 百万像素，超过 {2} 百万像素的上限",
      "the PNG would have {1} megapixels, over the limit of {2}"},
+    {FigureNotDrawn, "内存不足，无法画出报告图", "there is not enough memory to draw the figure"},
 }};
 
 // An entry out of place would give one message another's words.

@@ -177,6 +177,7 @@ enum class Message {
     FigureSizeOutOfRange,   // {1}, {2} the narrowest and widest, {3}, {4} the lowest and highest
     FigureDpiOutOfRange,    // {1}, {2} the lowest and highest resolution
     FigureTooManyPixels,    // {1} the megapixels it would have, {2} the most
+    FigureNotDrawn,
 
     Count // not a message: how many there are
 };

@@ -14,10 +14,9 @@
 namespace report {
 namespace {
 
-QString figureTitle(protocol::Language language)
+QString messageOf(protocol::Message message, protocol::Language language)
 {
-    return QString::fromStdString(
-        std::string(protocol::messageText(protocol::Message::FigureTitle, language)));
+    return QString::fromStdString(std::string(protocol::messageText(message, language)));
 }
 
 FigureBytes pngBytes(const FigureSize &size, const ReportFigureData &data,
@@ -27,7 +26,7 @@ FigureBytes pngBytes(const FigureSize &size, const ReportFigureData &data,
     QImage image(int(pixels.width), int(pixels.height), QImage::Format_RGB32);
     FigureBytes png;
     if (image.isNull()) {
-        png.failure = QStringLiteral("out of memory");
+        png.failure = messageOf(protocol::Message::FigureNotDrawn, language);
         return png;
     }
     // Written as the PNG's pHYs, in whole dots per metre.
@@ -41,7 +40,7 @@ FigureBytes pngBytes(const FigureSize &size, const ReportFigureData &data,
     QBuffer buffer(&png.bytes);
     QImageWriter writer(&buffer, "PNG");
     if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image)) {
-        png.failure = writer.errorString();
+        png.failure = messageOf(protocol::Message::FigureNotDrawn, language);
     }
     return png;
 }
@@ -54,7 +53,7 @@ FigureBytes pdfBytes(const FigureSize &size, const ReportFigureData &data,
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(figureTitle(language));
+        writer.setTitle(messageOf(protocol::Message::FigureTitle, language));
         writer.setCreator(QStringLiteral("Tessarin"));
         writer.setResolution(size.dpi);
         writer.setPageSize(QPageSize(QSizeF(size.widthMm, size.heightMm), QPageSize::Millimeter,
@@ -62,7 +61,7 @@ FigureBytes pdfBytes(const FigureSize &size, const ReportFigureData &data,
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            pdf.failure = QStringLiteral("the PDF could not be started");
+            pdf.failure = messageOf(protocol::Message::FigureNotDrawn, language);
             return pdf;
         }
         paintReportFigure(painter, QRectF(0, 0, writer.width(), writer.height()), data, language);
