@@ -5,17 +5,19 @@
 #include "cli/option_words.h"
 #include "protocol/message_pattern.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 std::variant<std::optional<FigureRequest>, std::string>
 figureRequest(const TypedArguments &arguments, protocol::Language language)
 {
     const CliTexts &texts = cliTexts(language);
     if (!arguments.has("figure")) {
-        for (const std::string_view key : kFigureKeys) {
-            if (arguments.has(key)) {
-                return protocol::filled(texts.figureOptionWithoutFigure, {"--" + std::string(key)});
-            }
+        const auto given = std::find_if(std::begin(kFigureKeys), std::end(kFigureKeys),
+                                        [&](std::string_view key) { return arguments.has(key); });
+        if (given != std::end(kFigureKeys)) {
+            return protocol::filled(texts.figureOptionWithoutFigure, {"--" + std::string(*given)});
         }
         return std::nullopt;
     }

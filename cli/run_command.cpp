@@ -160,22 +160,21 @@ ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language la
 {
     const FigureRequest &figure = *request.figure;
     report::FigureJob job;
-    if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
-        if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
+    job.ladder = std::get_if<protocol::ProtocolInputs>(&request.rows);
+    job.plan = std::get_if<protocol::LoadingPlan>(&request.rows);
+    if (job.ladder != nullptr) {
+        if (const auto refusal = protocol::protocolRefusal(*job.ladder, protocol::kMaxPlanRows)) {
             return ladderRefusal(*refusal, err, language);
         }
-        job.ladder = inputs;
         job.unit = figure.unit;
     } else {
         // Refused as the table's rows would be, though the figure draws the plan's corner points
         // whatever the command options cut between them.
-        const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
         const protocol::SignalSummary summary =
-            protocol::summarizeSignal(plan, request.timeMode, request.signal);
+            protocol::summarizeSignal(*job.plan, request.timeMode, request.signal);
         if (summary.refused()) {
             return planRefusal(summary, err, language);
         }
-        job.plan = &plan;
     }
     job.timeMode = request.timeMode;
     job.format = figure.format;

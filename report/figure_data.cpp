@@ -27,10 +27,10 @@ public:
 
     static double read(const std::string &text)
     {
-        double value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         return error == std::errc() && end == text.data() + text.size()
-                   ? value
+                   ? number
                    : std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -43,7 +43,7 @@ private:
 class PointCollector
 {
 public:
-    PointCollector(ReportFigureData &data)
+    explicit PointCollector(ReportFigureData &data)
         : m_data(data)
     {}
 
@@ -105,7 +105,8 @@ ReportFigureData figureOfPlan(const protocol::LoadingPlan &plan, const protocol:
         for (std::int64_t cycle = 0; cycle < stage.cycles; ++cycle) {
             for (int point = 0; point < shape.points; ++point) {
                 const int sign = shape.signs[static_cast<std::size_t>(point)];
-                NumberCache &amplitude = bySign[static_cast<std::size_t>(sign + 1)];
+                const int slot = sign + 1;
+                NumberCache &amplitude = bySign[static_cast<std::size_t>(slot)];
                 rows.next(row);
                 cycles += segment;
                 points.add(cycles, row, amplitude);

@@ -9,7 +9,7 @@ if [ ! -f build/compile_commands.json ]; then
 fi
 # The Windows files have no Linux compile commands; the MinGW build holds them to its warnings.
 sources=()
-for file in protocol/*.cpp protocol/platform/*.cpp chart/*.cpp widgets/*/*.cpp app/*.cpp \
+for file in protocol/*.cpp protocol/platform/*.cpp chart/*.cpp report/*.cpp widgets/*/*.cpp app/*.cpp \
   app/*/*.cpp cli/*.cpp; do
   [[ "$file" == *_windows.cpp ]] || sources+=("$file")
 done
@@ -18,5 +18,5 @@ printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2> >(grep -v 'warnings generated' >&2)
 echo "lint: cppcheck"
 cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt --quiet \
-  --error-exitcode=1 --inline-suppr -I . protocol chart widgets app cli
+  --error-exitcode=1 --inline-suppr -I . protocol chart report widgets app cli
 echo "lint: no findings"
