@@ -187,7 +187,9 @@ struct Spacing {
 Axes placeAxes(const QRectF &area, const Layout &layout, const Spacing &space,
                const ReportFigureData &data)
 {
-    Axes axes{dataRange(data.x, 0), dataRange(data.y, 0.08), {}, {}, {}};
+    // Room above the highest peak for its level, where levels are written.
+    const double margin = data.levels.empty() ? 0.08 : 0.16;
+    Axes axes{dataRange(data.x, 0), dataRange(data.y, margin), {}, {}, {}};
     // The plot's height is known from the texts' heights alone; its width waits for the widest
     // amplitude label.
     const double top = area.top() + space.pad + space.line / 2;
@@ -272,22 +274,46 @@ void writeTitles(FigureScene &scene, const QRectF &area, const Layout &layout, c
         layout.font(), 90);
 }
 
-// Each level above its first peak, or below it for a negative one, kept inside the plot.
+// Each level beside its first peak: above and to the right of a positive one, below a negative
+// one, centred on it where the right would leave the plot, and moved further out from the curve
+// where it would overlap an earlier level's, as long as the plot has room.
 void writeLevels(FigureScene &scene, const Layout &layout, const Spacing &space, const Axes &axes,
                  const std::vector<FigureLevel> &levels)
 {
     const QRectF &plot = axes.plot;
     const QFontMetricsF measure = layout.metrics(layout.levelFont());
+    std::vector<QRectF> placed;
     for (const FigureLevel &level : levels) {
         const QString words = QString::fromStdString(level.text);
-        const double width = measure.horizontalAdvance(words);
-        const double x = std::min(axes.toX(level.x) + space.gap, plot.right() - width - space.gap);
-        const double y = level.y >= 0 ? axes.toY(level.y) - space.gap - measure.descent()
-                                      : axes.toY(level.y) + space.gap + measure.ascent();
-        layout.text(
-            scene, words,
-            {x, std::clamp(y, plot.top() + measure.ascent(), plot.bottom() - measure.descent())},
-            layout.levelFont());
+        const QPointF peak(axes.toX(level.x), axes.toY(level.y));
+        const bool above = level.y >= 0;
+        QRectF box(0, 0, measure.horizontalAdvance(words), measure.height());
+        box.moveLeft(peak.x() + space.gap + box.width() <= plot.right()
+                         ? peak.x() + space.gap
+                         : std::min(peak.x() - box.width() / 2, plot.right() - box.width()));
+        if (above) {
+            box.moveBottom(std::max(peak.y() - space.gap, plot.top() + box.height()));
+        } else {
+            box.moveTop(std::min(peak.y() + space.gap, plot.bottom() - box.height()));
+        }
+        const QRectF beside = box;
+        for (auto other = placed.begin(); other != placed.end();) {
+            if (!box.intersects(*other)) {
+                ++other;
+                continue;
+            }
+            if (above) {
+                box.moveBottom(other->top());
+            } else {
+                box.moveTop(other->bottom());
+            }
+            other = placed.begin(); // looked over again from the first, as it has moved
+        }
+        if (!plot.contains(box)) {
+            box = beside;
+        }
+        placed.push_back(box);
+        layout.text(scene, words, {box.left(), box.top() + measure.ascent()}, layout.levelFont());
     }
 }
 

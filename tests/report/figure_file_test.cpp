@@ -168,6 +168,7 @@ private slots:
     void svgDrawsTheSameCurveAsThePng();
     void ticksAndLabelsKeepApartAtTheSmallestSize_data();
     void ticksAndLabelsKeepApartAtTheSmallestSize();
+    void levelsKeepApartInsideThePlot();
 
 private:
     QTemporaryDir m_folder;
@@ -395,6 +396,35 @@ void FigureFileTest::ticksAndLabelsKeepApartAtTheSmallestSize()
                 QVERIFY2(isLight(image.pixel(x, y)),
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             }
+        }
+    }
+}
+
+// Twenty levels of a cycle each, the most that are written, crowd the default figure: each still
+// has a place of its own inside the plot.
+void FigureFileTest::levelsKeepApartInsideThePlot()
+{
+    std::vector<protocol::Stage> stages;
+    for (int level = 1; level <= 20; ++level) {
+        stages.emplace_back(level * 5.5, 1);
+    }
+    const report::ReportFigureData data =
+        report::figureOfPlan(protocol::LoadingPlan(stages, protocol::ZeroOption::WithZero),
+                             protocol::TimeMode::pointIndex(), report::FigureAxis::Cycle);
+    QCOMPARE(data.levels.size(), std::size_t(20));
+    const FigureSize size;
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(11811);
+    device.setDotsPerMeterY(11811);
+    const report::FigureScene scene =
+        report::layoutFigure(QRectF(0, 0, 1890, 945), device, data, Language::Chinese);
+    // The levels are the last texts.
+    const auto levels = scene.texts.end() - 20;
+    for (auto level = levels; level != scene.texts.end(); ++level) {
+        QVERIFY2(scene.plot.contains(level->box), qPrintable(level->text));
+        for (auto other = levels; other != level; ++other) {
+            QVERIFY2(!level->box.intersects(other->box),
+                     qPrintable(level->text + " / " + other->text));
         }
     }
 }
