@@ -101,6 +101,15 @@ struct CliTexts {
     const char *noHeaderHelp;
     const char *outputHelp;
     const char *runSheetHelp;
+
+    // The report figure.
+    const char *figureHelp;
+    const char *figureSizeHelp;
+    const char *dpiHelp;
+    const char *figureXHelp;
+    const char *figureOptionWithoutFigure; // {1} the option
+    const char *figureNotBuilt;
+    const char *figureModuleMissing; // {1} the program, {2} the module, {3} the system's reason
 };
 
 const CliTexts &cliTexts(protocol::Language language);

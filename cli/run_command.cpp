@@ -4,6 +4,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/error_terminal.h"
+#include "cli/figure_module.h"
 #include "cli/message_language.h"
 #include "cli/progress_line.h"
 #include "cli/run_sheet_output.h"
@@ -135,6 +136,58 @@ ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::
     return ExitStatus::Written;
 }
 
+// Refused rows are reported as a table run reports them; the figure's file is written completely
+// or not at all, as the table's is.
+ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language language)
+{
+    const FigureRequest &figure = *request.figure;
+    report::FigureJob job;
+    job.ladder = std::get_if<protocol::ProtocolInputs>(&request.rows);
+    job.plan = std::get_if<protocol::LoadingPlan>(&request.rows);
+    if (job.ladder != nullptr) {
+        if (const auto refusal = protocol::protocolRefusal(*job.ladder, protocol::kMaxPlanRows)) {
+            return ladderRefusal(*refusal, err, language);
+        }
+        job.unit = figure.unit;
+    } else {
+        // Refused as the table's rows would be, though the figure draws the plan's corner points
+        // whatever the command options cut between them.
+        const protocol::SignalSummary summary =
+            protocol::summarizeSignal(*job.plan, request.timeMode, request.signal);
+        if (summary.refused()) {
+            return reportPlanRefusal(summary, err, language);
+        }
+    }
+    job.timeMode = request.timeMode;
+    job.format = figure.format;
+    job.size = figure.size;
+    job.axis = figure.axis;
+    job.language = language;
+
+    const CliTexts &texts = cliTexts(language);
+    std::string module;
+    std::string why;
+    report::FigureFileFunction *figureFile = loadFigureModule(module, why, language);
+    if (figureFile == nullptr) {
+        err << protocol::filled(texts.figureModuleMissing, {kProgram, module, why});
+        return ExitStatus::NotWritten;
+    }
+    std::string bytes;
+    protocol::AtomicFile file(figure.path);
+    // Opened first, so that a folder that is missing or read-only costs no drawing.
+    const bool opened = file.open();
+    if (opened && !figureFile(job, bytes, why)) {
+        err << protocol::filled(texts.notWrittenToFile, {kProgram, figure.path, why});
+        return ExitStatus::NotWritten;
+    }
+    if (!opened || !file.write(bytes) || !file.commit()) {
+        err << protocol::filled(texts.notWrittenToFile,
+                                {kProgram, figure.path, file.failure(language)});
+        return ExitStatus::NotWritten;
+    }
+    return ExitStatus::Written;
+}
+
 } // namespace
 
 ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std::ostream &err)
@@ -147,14 +200,25 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     auto &request = std::get<CliRequest>(read);
     const bool onATerminal = standardErrorIsTerminal();
     // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
-    if (!request.outputPath.empty() || !request.runSheetPath.empty()) {
+    if (!request.outputPath.empty() || !request.runSheetPath.empty() || request.figure) {
         protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
+    if (request.figure) {
+        const ExitStatus figure = writeFigure(request, err, language);
+        if (figure != ExitStatus::Written) {
+            return figure;
+        }
     }
     if (!request.runSheetPath.empty()) {
         const ExitStatus sheet = writeRunSheet(request, err, language);
-        if (sheet != ExitStatus::Written || request.outputPath.empty()) {
+        if (sheet != ExitStatus::Written) {
             return sheet;
         }
+    }
+    // Without --output a figure or a run sheet is all there is, unless the summary is asked for.
+    const bool drawn = request.figure || !request.runSheetPath.empty();
+    if (drawn && request.outputPath.empty() && request.table && !request.summary) {
+        return ExitStatus::Written;
     }
     const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {

@@ -1,0 +1,37 @@
+#include "cli/figure_module.h"
+#include "protocol/platform/wide_text_windows.h"
+#include "protocol/system_reasons.h"
+
+#include <filesystem>
+#include <system_error>
+#include <windows.h>
+
+// The module lies beside the program, with the Qt it links.
+
+bool figuresBuiltIn()
+{
+    return true;
+}
+
+report::FigureFileFunction *loadFigureModule(std::string &module, std::string &why,
+                                             protocol::Language language)
+{
+    static HMODULE handle = nullptr;
+    if (handle == nullptr) {
+        wchar_t program[MAX_PATH];
+        const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+        const std::filesystem::path path =
+            std::filesystem::path(std::wstring(program, length)).parent_path() /
+            L"tessarin-figure.dll";
+        module = protocol::platform::utf8OfWide(path.wstring());
+        // The Qt libraries it needs are looked for in its own folder first.
+        handle = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        if (handle == nullptr) {
+            why = protocol::reasonText(std::error_code(int(GetLastError()), std::system_category()),
+                                       language);
+            return nullptr;
+        }
+    }
+    return reinterpret_cast<report::FigureFileFunction *>(
+        GetProcAddress(handle, report::kFigureFileSymbol));
+}
