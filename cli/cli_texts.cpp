@@ -58,8 +58,8 @@ constexpr CliTexts kChinese{
     .unitRefused = "{1}不可用：{2}",
     .emptyFileName = "为空，请给出文件名",
     .runSheetNotPdf = "选项 --run-sheet 的文件“{1}”须以 .pdf 结尾：加载记录表写成 PDF",
-    .runSheetUnavailable = "这个 tessarin-cli 构建时没有 Qt GUI，不能写加载记录表（--run-sheet）："
-                           "请使用 Debian 软件包或 Windows 安装包中的 tessarin-cli",
+    .reportsNotBuilt = "这个 tessarin-cli 构建时没有 Qt GUI，不能画报告图或写加载记录表（{1}）："
+                       "请使用 Debian 软件包或 Windows 安装包中的 tessarin-cli",
     .timeChoices = "{1}，V、T 为大于0的数",
     .listSeparator = "、",
 
@@ -114,8 +114,7 @@ constexpr CliTexts kChinese{
     .dpiHelp = "PNG 的分辨率（每英寸点数）；SVG 与 PDF 在这一网格上画曲线",
     .figureXHelp = "报告图的横轴：累计循环数（cycle）或时间列（time）",
     .figureOptionWithoutFigure = "选项 {1} 只用于报告图（--figure FILE）",
-    .figureNotBuilt = "这一 tessarin-cli 构建时没有 Qt，不能画报告图（--figure）",
-    .figureModuleMissing = "{1}: 无法载入报告图模块 {2}：{3}\n",
+    .reportModuleMissing = "{1}: 无法载入报告模块 {2}：{3}\n",
 };
 
 constexpr CliTexts kEnglish{
@@ -182,9 +181,9 @@ constexpr CliTexts kEnglish{
     .unitRefused = "{1} cannot be used: {2}",
     .emptyFileName = "is empty; give a file name",
     .runSheetNotPdf = "the file “{1}” of --run-sheet must end in .pdf: the run sheet is a PDF",
-    .runSheetUnavailable = "this tessarin-cli was built without Qt GUI and cannot write run sheets "
-                           "(--run-sheet): use the tessarin-cli of the Debian package or the "
-                           "Windows installer",
+    .reportsNotBuilt = "this tessarin-cli was built without Qt GUI and cannot draw report figures "
+                       "or run sheets ({1}): use the tessarin-cli of the Debian package or the "
+                       "Windows installer",
     .timeChoices = "{1}, V and T numbers above 0",
     .listSeparator = ", ",
 
@@ -250,9 +249,7 @@ constexpr CliTexts kEnglish{
     .figureXHelp = "The figure's horizontal axis: the cycles completed (cycle) or the time column "
                    "(time)",
     .figureOptionWithoutFigure = "the option {1} is only for a report figure (--figure FILE)",
-    .figureNotBuilt = "this tessarin-cli was built without Qt and cannot draw a report figure "
-                      "(--figure)",
-    .figureModuleMissing = "{1}: cannot load the report figure module {2}: {3}\n",
+    .reportModuleMissing = "{1}: cannot load the report module {2}: {3}\n",
 };
 
 } // namespace

@@ -55,7 +55,7 @@ struct CliTexts {
     const char *unitRefused;           // {1} the value quoted, {2} why
     const char *emptyFileName;
     const char *runSheetNotPdf;      // {1} the file as given
-    const char *runSheetUnavailable; // in a tessarin-cli built without Qt GUI
+    const char *reportsNotBuilt;     // {1} the option, in a tessarin-cli built without Qt GUI
     const char *timeChoices;         // {1} the time words
     const char *listSeparator;       // between the items of a list of words
 
@@ -108,8 +108,7 @@ struct CliTexts {
     const char *dpiHelp;
     const char *figureXHelp;
     const char *figureOptionWithoutFigure; // {1} the option
-    const char *figureNotBuilt;
-    const char *figureModuleMissing; // {1} the program, {2} the module, {3} the system's reason
+    const char *reportModuleMissing; // {1} the program, {2} the module, {3} the system's reason
 };
 
 const CliTexts &cliTexts(protocol::Language language);

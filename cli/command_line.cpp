@@ -6,6 +6,7 @@
 #include "cli/help_text.h"
 #include "cli/option_rules.h"
 #include "cli/option_words.h"
+#include "cli/report_module.h"
 #include "cli/requested_rows.h"
 #include "cli/signal_arguments.h"
 #include "cli/time_option.h"
@@ -356,6 +357,10 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     }
     CliRequest request;
     request.runSheetPath = arguments.text("run-sheet");
+    if (arguments.has("run-sheet") && !reportsBuiltIn()) {
+        return reportUsageError(
+            err, filled(cliTexts(language).reportsNotBuilt, {"--run-sheet"}), language);
+    }
     if (arguments.has("run-sheet") && !endsInPdf(request.runSheetPath)) {
         return reportUsageError(
             err, filled(cliTexts(language).runSheetNotPdf, {request.runSheetPath}), language);

@@ -1,7 +1,7 @@
 #include "cli/figure_request.h"
 
 #include "cli/cli_texts.h"
-#include "cli/figure_module.h"
+#include "cli/report_module.h"
 #include "cli/option_words.h"
 #include "protocol/message_pattern.h"
 
@@ -21,8 +21,8 @@ figureRequest(const TypedArguments &arguments, protocol::Language language)
         }
         return std::nullopt;
     }
-    if (!figuresBuiltIn()) {
-        return std::string(texts.figureNotBuilt);
+    if (!reportsBuiltIn()) {
+        return protocol::filled(texts.reportsNotBuilt, {"--figure"});
     }
     FigureRequest figure;
     figure.path = arguments.text("figure");

@@ -4,10 +4,9 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/error_terminal.h"
-#include "cli/figure_module.h"
 #include "cli/message_language.h"
 #include "cli/progress_line.h"
-#include "cli/run_sheet_output.h"
+#include "cli/report_output.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
@@ -31,18 +30,6 @@ namespace {
 
 using protocol::Language;
 
-ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, Language language)
-{
-    const CliTexts &texts = cliTexts(language);
-    switch (refusal) {
-    case protocol::ProtocolRefusal::TooManyRows:
-        break;
-    case protocol::ProtocolRefusal::NotFinite:
-        return reportNoProtocol(err, texts.tooLarge, texts.ladderAdvice, language);
-    }
-    return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
-}
-
 // The rows, and how many there are, known before any is made.
 struct RowsToWrite {
     std::unique_ptr<protocol::RowSource> source;
@@ -57,7 +44,7 @@ rowsOf(CliRequest &request, std::ostream &err, Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
-            return ladderRefusal(*refusal, err, language);
+            return reportLadderRefusal(*refusal, err, language);
         }
         // One row for each time.
         return RowsToWrite{std::make_unique<protocol::LadderRows>(*inputs, protocol::kMaxPlanRows),
@@ -133,58 +120,6 @@ ExitStatus writeOpenSeesFiles(ProgressLine &rows, const std::string &name, std::
         return ExitStatus::NotWritten;
     }
     out << files.tclCommand() << "\n" << std::flush;
-    return ExitStatus::Written;
-}
-
-// Refused rows are reported as a table run reports them; the figure's file is written completely
-// or not at all, as the table's is.
-ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language language)
-{
-    const FigureRequest &figure = *request.figure;
-    report::FigureJob job;
-    job.ladder = std::get_if<protocol::ProtocolInputs>(&request.rows);
-    job.plan = std::get_if<protocol::LoadingPlan>(&request.rows);
-    if (job.ladder != nullptr) {
-        if (const auto refusal = protocol::protocolRefusal(*job.ladder, protocol::kMaxPlanRows)) {
-            return ladderRefusal(*refusal, err, language);
-        }
-        job.unit = figure.unit;
-    } else {
-        // Refused as the table's rows would be, though the figure draws the plan's corner points
-        // whatever the command options cut between them.
-        const protocol::SignalSummary summary =
-            protocol::summarizeSignal(*job.plan, request.timeMode, request.signal);
-        if (summary.refused()) {
-            return reportPlanRefusal(summary, err, language);
-        }
-    }
-    job.timeMode = request.timeMode;
-    job.format = figure.format;
-    job.size = figure.size;
-    job.axis = figure.axis;
-    job.language = language;
-
-    const CliTexts &texts = cliTexts(language);
-    std::string module;
-    std::string why;
-    report::FigureFileFunction *figureFile = loadFigureModule(module, why, language);
-    if (figureFile == nullptr) {
-        err << protocol::filled(texts.figureModuleMissing, {kProgram, module, why});
-        return ExitStatus::NotWritten;
-    }
-    std::string bytes;
-    protocol::AtomicFile file(figure.path);
-    // Opened first, so that a folder that is missing or read-only costs no drawing.
-    const bool opened = file.open();
-    if (opened && !figureFile(job, bytes, why)) {
-        err << protocol::filled(texts.notWrittenToFile, {kProgram, figure.path, why});
-        return ExitStatus::NotWritten;
-    }
-    if (!opened || !file.write(bytes) || !file.commit()) {
-        err << protocol::filled(texts.notWrittenToFile,
-                                {kProgram, figure.path, file.failure(language)});
-        return ExitStatus::NotWritten;
-    }
     return ExitStatus::Written;
 }
 

@@ -3,6 +3,7 @@
 #include "chart/polyline_reduction.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/number_writing.h"
+#include "report/song_faces.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -20,13 +21,10 @@ const QColor kGrid(217, 217, 217);
 const QColor kZeroLine(128, 128, 128);
 const QColor kCurve(192, 0, 0);
 
-// A face that holds Chinese and embeds in a PDF: SimSun where Windows has it, else the Song or
-// other CJK face the set-up scripts install. English texts take a plain sans face first.
+// The Song faces, which hold Chinese; English texts take a plain sans face first.
 QFont figureFont(protocol::Language language, double points)
 {
-    QStringList families{QStringLiteral("SimSun"), QStringLiteral("AR PL SungtiL GB"),
-                         QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                         QStringLiteral("Noto Sans CJK SC")};
+    QStringList families = songFaces();
     if (language == protocol::Language::English) {
         families.prepend(QStringLiteral("DejaVu Sans"));
         families.prepend(QStringLiteral("Liberation Sans"));

@@ -3,13 +3,11 @@
 #include "app/export/file_saving.h"
 #include "app/export/save_dialog.h"
 #include "app/settings/language_in_use.h"
-#include "protocol/series_rows.h"
-#include "report/figure_data.h"
 #include "report/figure_file.h"
 
 #include <QCoreApplication>
 
-void saveReportFigure(QWidget *parent, const protocol::GeneratedProtocol &generated)
+void saveReportFigure(QWidget *parent, const report::ReportFigureData &figure)
 {
     using report::FigureFormat;
     const QList<FileType<FigureFormat>> types{
@@ -23,17 +21,15 @@ void saveReportFigure(QWidget *parent, const protocol::GeneratedProtocol &genera
             askWhereToSave(parent, QStringLiteral("figure"),
                            QCoreApplication::translate("FigureExport", "导出报告图"),
                            QCoreApplication::translate("FigureExport", "加载制度图.png"), types)) {
-        saveReportFigureFile(parent, target->path, target->choice, generated);
+        saveReportFigureFile(parent, target->path, target->choice, figure);
     }
 }
 
 bool saveReportFigureFile(QWidget *parent, const QString &path, report::FigureFormat format,
-                          const protocol::GeneratedProtocol &generated)
+                          const report::ReportFigureData &figure)
 {
-    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
-    const report::ReportFigureData data = report::figureOfRows(rows, report::FigureAxis::Cycle);
     const report::FigureBytes file =
-        report::figureFileBytes(format, report::FigureSize(), data, languageInUse());
+        report::figureFileBytes(format, report::FigureSize(), figure, languageInUse());
     if (!file.failure.isEmpty()) {
         warnNotSaved(parent, path, file.failure);
         return false;

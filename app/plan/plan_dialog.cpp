@@ -1,5 +1,6 @@
 #include "app/plan/plan_dialog.h"
 
+#include "app/export/figure_export.h"
 #include "app/export/file_saving.h"
 #include "app/export/opensees_export.h"
 #include "app/export/run_sheet_export.h"
@@ -26,8 +27,9 @@
 #include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
 #include "protocol/utf8_path.h"
-#include "report/run_sheet_chart.h"
+#include "report/figure_data.h"
 #include "report/run_sheet_date.h"
+#include "report/run_sheet_figure.h"
 #include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
@@ -154,6 +156,8 @@ PlanDialog::PlanDialog(QWidget *parent)
     m_openSeesButton =
         addButton(commands, "exportOpenSeesButton", QT_TR_NOOP("导出 OpenSees(&P)…"));
     connect(m_openSeesButton, &QPushButton::clicked, this, &PlanDialog::exportOpenSees);
+    m_figureButton = addButton(commands, "exportFigureButton", QT_TR_NOOP("导出报告图(&Y)…"));
+    connect(m_figureButton, &QPushButton::clicked, this, &PlanDialog::exportFigure);
     m_runSheetButton = addButton(commands, "runSheetButton", QT_TR_NOOP("加载记录表(&J)…"));
     connect(m_runSheetButton, &QPushButton::clicked, this, &PlanDialog::writeRunSheet);
     m_printButton = addButton(commands, "printRunSheetButton", QT_TR_NOOP("打印(&W)…"));
@@ -406,6 +410,7 @@ void PlanDialog::showSummary(const protocol::LoadingPlan &current)
     const std::optional<QString> exportProblem = exportRefusal(current, summary);
     offer(*m_exportButton, exportProblem);
     offer(*m_openSeesButton, exportProblem);
+    offer(*m_figureButton, exportProblem);
     offer(*m_runSheetButton, exportProblem);
     offer(*m_printButton, exportProblem);
     offer(*m_generateButton, generateRefusal(current));
@@ -452,6 +457,14 @@ void PlanDialog::exportOpenSees()
     }
 }
 
+void PlanDialog::exportFigure()
+{
+    if (const auto exported = planToExport()) {
+        saveReportFigure(this, report::figureOfPlan(exported->plan, exported->mode,
+                                                    report::FigureAxis::Cycle));
+    }
+}
+
 std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
 {
     const auto exported = planToExport();
@@ -462,7 +475,7 @@ std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
     return RunSheet{report::runSheetContent(exported->plan, exported->mode, summary, m_source,
                                             report::runSheetDate(report::sourceDateEpoch()),
                                             languageInUse()),
-                    report::chartFigure(exported->plan)};
+                    report::runSheetFigure(exported->plan, exported->mode, languageInUse())};
 }
 
 void PlanDialog::writeRunSheet()

@@ -18,6 +18,7 @@
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/series_rows.h"
+#include "report/figure_data.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -261,7 +262,10 @@ void MainWindow::saveChart()
 
 void MainWindow::saveFigure()
 {
-    saveReportFigure(this, m_document->protocol());
+    // The rows the chart draws, counted by point.
+    const protocol::GeneratedProtocol &generated = m_document->protocol();
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
+    saveReportFigure(this, report::figureOfRows(rows, report::FigureAxis::Cycle));
 }
 
 void MainWindow::showAbout()

@@ -19,7 +19,7 @@ for file in usr/bin/tessarin usr/bin/tessarin-cli usr/share/applications/tessari
   usr/share/icons/hicolor/256x256/apps/tessarin.png usr/share/icons/hicolor/scalable/apps/tessarin.svg \
   usr/share/man/man1/tessarin-cli.1 usr/share/man/zh_CN/man1/tessarin-cli.1 \
   usr/share/doc/tessarin/LICENSE usr/share/doc/tessarin/THIRD-PARTY-NOTICES.txt \
-  usr/lib/tessarin/tessarin-figure.so; do
+  usr/lib/tessarin/tessarin-report.so; do
   grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
 done
 depends=$(dpkg-deb -f "$package" Depends)

@@ -1,14 +1,14 @@
-#include "cli/figure_module.h"
+#include "cli/report_module.h"
 
 #include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
 
 // Where the module lies: beside the program in the build folder, in the package's library
-// folder once installed (TESSARIN_FIGURE_MODULE_FOLDER, from the program's folder).
+// folder once installed (TESSARIN_REPORT_MODULE_FOLDER, from the program's folder).
 namespace {
 
-constexpr const char *kModuleName = "tessarin-figure.so";
+constexpr const char *kModuleName = "tessarin-report.so";
 
 std::filesystem::path programFolder()
 {
@@ -18,19 +18,19 @@ std::filesystem::path programFolder()
 
 } // namespace
 
-bool figuresBuiltIn()
+bool reportsBuiltIn()
 {
     return true;
 }
 
-report::FigureFileFunction *loadFigureModule(std::string &module, std::string &why,
+std::optional<ReportModule> loadReportModule(std::string &module, std::string &why,
                                              protocol::Language)
 {
     static void *handle = nullptr;
     if (handle == nullptr) {
         const std::filesystem::path folder = programFolder();
         for (const std::filesystem::path &candidate :
-             {folder / kModuleName, folder / TESSARIN_FIGURE_MODULE_FOLDER / kModuleName}) {
+             {folder / kModuleName, folder / TESSARIN_REPORT_MODULE_FOLDER / kModuleName}) {
             module = candidate.lexically_normal().string();
             handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (handle != nullptr) {
@@ -39,8 +39,16 @@ report::FigureFileFunction *loadFigureModule(std::string &module, std::string &w
             why = dlerror();
         }
         if (handle == nullptr) {
-            return nullptr;
+            return std::nullopt;
         }
     }
-    return reinterpret_cast<report::FigureFileFunction *>(dlsym(handle, report::kFigureFileSymbol));
+    const ReportModule functions{
+        reinterpret_cast<report::FigureFileFunction *>(dlsym(handle, report::kFigureFileSymbol)),
+        reinterpret_cast<report::RunSheetFileFunction *>(
+            dlsym(handle, report::kRunSheetFileSymbol))};
+    if (functions.figureFile == nullptr || functions.runSheetFile == nullptr) {
+        why = dlerror();
+        return std::nullopt;
+    }
+    return functions;
 }
