@@ -497,6 +497,10 @@
         <translation>Export O&amp;penSees…</translation>
     </message>
     <message>
+        <source>导出报告图(&amp;Y)…</source>
+        <translation>Export report &amp;figure…</translation>
+    </message>
+    <message>
         <source>加载记录表(&amp;J)…</source>
         <translation>Run shee&amp;t…</translation>
     </message>
