@@ -305,17 +305,6 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
         ->check(choiceCheck(texts, kFigureAxisChoices));
 }
 
-bool endsInPdf(const std::string &path)
-{
-    constexpr std::string_view kPdf = ".pdf";
-    if (path.size() < kPdf.size()) {
-        return false;
-    }
-    const std::string_view end = std::string_view(path).substr(path.size() - kPdf.size());
-    return std::equal(end.begin(), end.end(), kPdf.begin(),
-                      [](char a, char b) { return (a | 0x20) == b; });
-}
-
 // An option that cuts or checks the plan's command, or shows its summary: a run sheet lists the
 // plan's own rows and stages.
 std::optional<std::string> besideRunSheet(const TypedArguments &arguments)
@@ -358,10 +347,11 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     CliRequest request;
     request.runSheetPath = arguments.text("run-sheet");
     if (arguments.has("run-sheet") && !reportsBuiltIn()) {
-        return reportUsageError(
-            err, filled(cliTexts(language).reportsNotBuilt, {"--run-sheet"}), language);
+        return reportUsageError(err, filled(cliTexts(language).reportsNotBuilt, {"--run-sheet"}),
+                                language);
     }
-    if (arguments.has("run-sheet") && !endsInPdf(request.runSheetPath)) {
+    if (arguments.has("run-sheet") &&
+        report::figureFormatOf(request.runSheetPath) != report::FigureFormat::Pdf) {
         return reportUsageError(
             err, filled(cliTexts(language).runSheetNotPdf, {request.runSheetPath}), language);
     }

@@ -1,8 +1,8 @@
 #include "cli/figure_request.h"
 
 #include "cli/cli_texts.h"
-#include "cli/report_module.h"
 #include "cli/option_words.h"
+#include "cli/report_module.h"
 #include "protocol/message_pattern.h"
 
 #include <algorithm>

@@ -145,7 +145,8 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
     // The unit is written in the header and nowhere else ...
     const bool headerWritten =
         !openSees && arguments.header.value_or(protocol::defaultTableOptions(*format).header);
-    // ... or in a report figure's amplitude title, and a run sheet names it whatever the table does.
+    // ... or in a report figure's amplitude title, and a run sheet names it whatever the table
+    // does.
     if (arguments.has("unit") && !headerWritten && !arguments.has("figure") &&
         !arguments.has("run-sheet")) {
         return filled(texts.unitWithoutHeader,

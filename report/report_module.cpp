@@ -1,10 +1,11 @@
 // The report module: tessarin-cli loads it only to draw a figure or a run sheet, so that its
 // other runs start without Qt.
 
+#include "report/report_module.h"
+
 #include "protocol/ladder_rows.h"
 #include "report/figure_data.h"
 #include "report/figure_file.h"
-#include "report/report_module.h"
 #include "report/run_sheet.h"
 #include "report/run_sheet_content.h"
 #include "report/run_sheet_date.h"
@@ -79,8 +80,9 @@ extern "C" Q_DECL_EXPORT bool tessarinRunSheetFile(const report::RunSheetJob &jo
     const report::RunSheetContent content =
         report::runSheetContent(*job.plan, job.timeMode, *job.summary, *job.source,
                                 report::runSheetDate(epoch), job.language);
-    assign(bytes, report::runSheetPdf(
-                      content, report::runSheetFigure(*job.plan, job.timeMode, job.language), epoch));
+    assign(bytes, report::runSheetPdf(content,
+                                      report::runSheetFigure(*job.plan, job.timeMode, job.language),
+                                      epoch));
     return true;
 }
 

@@ -38,8 +38,7 @@ struct RunSheetJob {
     const protocol::PlanSource *source = nullptr;
     protocol::Language language = protocol::Language::Chinese;
 };
-using RunSheetFileFunction = bool(const RunSheetJob &job, std::string &bytes,
-                                  std::string &failure);
+using RunSheetFileFunction = bool(const RunSheetJob &job, std::string &bytes, std::string &failure);
 
 // The names the module exports them under.
 inline constexpr const char *kFigureFileSymbol = "tessarinFigureFile";

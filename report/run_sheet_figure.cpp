@@ -10,8 +10,8 @@ namespace report {
 FigurePainter runSheetFigure(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
                              protocol::Language language)
 {
-    auto data = std::make_shared<const ReportFigureData>(
-        figureOfPlan(plan, mode, FigureAxis::Cycle));
+    auto data =
+        std::make_shared<const ReportFigureData>(figureOfPlan(plan, mode, FigureAxis::Cycle));
     return [data, language](QPainter &painter, const QRectF &area) {
         paintReportFigure(painter, area, *data, language);
     };

@@ -460,8 +460,8 @@ void PlanDialog::exportOpenSees()
 void PlanDialog::exportFigure()
 {
     if (const auto exported = planToExport()) {
-        saveReportFigure(this, report::figureOfPlan(exported->plan, exported->mode,
-                                                    report::FigureAxis::Cycle));
+        saveReportFigure(
+            this, report::figureOfPlan(exported->plan, exported->mode, report::FigureAxis::Cycle));
     }
 }
 

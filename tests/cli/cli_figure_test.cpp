@@ -1,5 +1,6 @@
 #include "cli_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -133,4 +134,37 @@ TEST_F(CliTest, AFigureWithAndWithoutATable)
         fs::remove(m_folder / name);
     }
     expectExistingUnchanged();
+}
+
+// A figure and a run sheet together, then the table: each file is the one asked for.
+TEST_F(CliTest, AFigureAndARunSheetAreWrittenBeforeTheTable)
+{
+    const Arguments arguments{"--figure",    (m_folder / "figure.svg").string(),
+                              "--run-sheet", (m_folder / "sheet.pdf").string(),
+                              "--output",    (m_folder / "table.csv").string()};
+    const ProcessResult run = runCli(arguments);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(contentsOf(m_folder / "figure.svg").find("<svg"), std::string::npos);
+    EXPECT_TRUE(contentsOf(m_folder / "sheet.pdf").starts_with("%PDF"));
+    const std::string table = contentsOf(m_folder / "table.csv");
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 82); // the header and 81 rows
+    expectExistingUnchanged(3);
+}
+
+// Copied away from its report module, tessarin-cli names the module it could not load and
+// writes neither the figure nor the run sheet, nor the table after them.
+TEST_F(CliTest, WithoutItsReportModuleNothingIsDrawn)
+{
+    const fs::path program = m_folder / "tessarin-cli";
+    fs::copy_file(TESSARIN_CLI, program);
+    for (const char *option : {"--figure", "--run-sheet"}) {
+        ProcessLaunch launch;
+        launch.arguments = {program.string(), option, (m_folder / "drawn.pdf").string(), "--output",
+                            (m_folder / "table.csv").string()};
+        const ProcessResult run = runProcess(launch);
+        EXPECT_EQ(run.exitStatus, 3) << option << run.err;
+        EXPECT_NE(run.err.find("无法载入报告模块"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("tessarin-report"), std::string::npos) << run.err;
+    }
+    expectExistingUnchanged(1);
 }
