@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTableView>
 #include <QtTest>
 #include <benchmark/benchmark.h>
@@ -27,6 +29,12 @@ std::vector<protocol::Stage> largestWindowStages()
         stages.push_back({0.5 * k, 3});
     }
     return stages;
+}
+
+// A dialog with the options it first has, whatever a run before left remembered.
+void forgetTheDialogsChoices()
+{
+    QSettings().remove(QStringLiteral("planDialog"));
 }
 
 protocol::LoadingPlan largestWindowPlan()
@@ -76,6 +84,7 @@ BENCHMARK(drawThePreview)->Unit(benchmark::kMillisecond);
 // then the dialog paints once.
 void editACell(benchmark::State &state)
 {
+    forgetTheDialogsChoices();
     PlanDialog dialog;
     if (!showForBenchmark(dialog, state)) {
         return;
@@ -98,15 +107,50 @@ void editACell(benchmark::State &state)
 }
 BENCHMARK(editACell)->Unit(benchmark::kMillisecond);
 
-// The largest plan opened in the dialog, as a plan file replaces the stages: the columns fitted to
-// the rows on screen, summary and preview, then the dialog painted.
-void openTheLargestPlan(benchmark::State &state)
+// The same for a sine sampled at 0.5 s at 10 units a second: 200 stages of 3 cycles, whose
+// 24,601 samples the preview draws.
+void editACellSampled(benchmark::State &state)
 {
+    forgetTheDialogsChoices();
     PlanDialog dialog;
     if (!showForBenchmark(dialog, state)) {
         return;
     }
     auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
+    std::vector<protocol::Stage> stages = largestWindowStages();
+    stages.resize(200);
+    model->setStages(std::move(stages));
+    dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
+    dialog.findChild<QComboBox *>("timeModeBox")->setCurrentIndex(1);
+    dialog.findChild<QLineEdit *>("timeValueEdit")->setText(QStringLiteral("10"));
+    dialog.findChild<QComboBox *>("shapeBox")->setCurrentIndex(1);
+    dialog.findChild<QLineEdit *>("sampleIntervalEdit")->setText(QStringLiteral("0.5"));
+    const QModelIndex cell = model->index(0, StageTableModel::AmplitudeColumn);
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        model->setData(cell, other ? QStringLiteral("0.25") : QStringLiteral("0.5"));
+        dialog.repaint();
+    }
+    const auto *summary = dialog.findChild<QLabel *>("planSummary");
+    if (!summary->text().contains(QStringLiteral("导出：246")) ||
+        summary->text().contains(QStringLiteral("预览只画角点"))) {
+        state.SkipWithError("the preview does not draw the samples");
+    }
+}
+BENCHMARK(editACellSampled)->Unit(benchmark::kMillisecond);
+
+// The largest plan opened in the dialog, as a plan file replaces the stages: the columns fitted to
+// the rows on screen, summary and preview, then the dialog painted.
+void openTheLargestPlan(benchmark::State &state)
+{
+    forgetTheDialogsChoices();
+    PlanDialog dialog;
+    if (!showForBenchmark(dialog, state)) {
+        return;
+    }
+    auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
+    dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
     const std::vector<protocol::Stage> stages = largestWindowStages();
     for (auto _ : state) {
         model->setStages(stages);

@@ -10,12 +10,12 @@ namespace {
 // Speeds and accelerations are worked out, not typed: six significant digits tell them.
 constexpr int kFigureDigits = 6;
 
-std::string figure(double value)
+} // namespace
+
+std::string summaryFigure(double value)
 {
     return writeShortest(withSignificantDigits(value, kFigureDigits));
 }
-
-} // namespace
 
 std::string signalOptionMessage(SignalOptionProblem problem, Language language)
 {
@@ -52,10 +52,10 @@ std::string signalRefusalMessage(const SignalSummary &summary, std::int64_t rowL
         return message(Message::SignalTooManyRows, language,
                        {std::to_string(summary.rows), std::to_string(rowLimit)});
     }
-    return message(
-        Message::StageProblem, language,
-        {message(Message::Stage, language, {std::to_string(summary.tooFastStage + 1)}),
-         message(Message::TooFast, language, {figure(summary.tooFastSpeed), summary.speedLimit})});
+    return message(Message::StageProblem, language,
+                   {message(Message::Stage, language, {std::to_string(summary.tooFastStage + 1)}),
+                    message(Message::TooFast, language,
+                            {summaryFigure(summary.tooFastSpeed), summary.speedLimit})});
 }
 
 std::vector<std::pair<std::string, std::string>>
@@ -72,17 +72,17 @@ summaryLines(const SignalSummary &summary, const std::string &unit, Language lan
     }
     if (summary.duration && summary.lengthenedSeconds > 0) {
         lines.emplace_back(message(Message::SummaryLengthened, language),
-                           figure(summary.lengthenedSeconds));
+                           summaryFigure(summary.lengthenedSeconds));
     }
     lines.emplace_back(message(Message::SummaryPeakAmplitude, language),
                        writeDecimals(summary.plan.peakAmplitude, summary.plan.decimals));
     if (summary.peakSpeed) {
         lines.emplace_back(message(Message::SummaryPeakSpeed, language, {amplitudeUnit}),
-                           figure(*summary.peakSpeed));
+                           summaryFigure(*summary.peakSpeed));
     }
     if (summary.peakAcceleration) {
         lines.emplace_back(message(Message::SummaryPeakAcceleration, language, {amplitudeUnit}),
-                           figure(*summary.peakAcceleration));
+                           summaryFigure(*summary.peakAcceleration));
     }
     return lines;
 }

@@ -27,4 +27,7 @@ std::vector<std::pair<std::string, std::string>>
 summaryLines(const SignalSummary &summary, const std::string &unit,
              Language language = Language::Chinese);
 
+// A speed, an acceleration or a lengthening as the summary writes it.
+std::string summaryFigure(double value);
+
 } // namespace protocol

@@ -497,8 +497,8 @@
         <translation>Export O&amp;penSees…</translation>
     </message>
     <message>
-        <source>导出报告图(&amp;Y)…</source>
-        <translation>Export report &amp;figure…</translation>
+        <source>导出报告图(&amp;R)…</source>
+        <translation>Export &amp;report figure…</translation>
     </message>
     <message>
         <source>加载记录表(&amp;J)…</source>
@@ -676,6 +676,98 @@ Over the window&apos;s limit of %1 rows: it can be exported as a table, but not 
 仍按所选类型保存吗？</source>
         <translation>The extension of “%1” does not belong to the chosen file type “%2”.
 Save it as the chosen type anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>SignalOptionsBox</name>
+    <message>
+        <source>三角</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>正弦</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>导出的指令在峰值之间的形状：三角为直线段，正弦为平滑的波，需以秒计的时间</source>
+        <translation>The shape of the exported command between peaks: Triangle runs straight, Sine as a smooth wave, which needs the time in seconds</translation>
+    </message>
+    <message>
+        <source>不填则只写角点</source>
+        <translation>Empty: the corner points only</translation>
+    </message>
+    <message>
+        <source>导出时每隔此秒数写一行；“生成”到窗口仍只写角点</source>
+        <translation>The exports write a row every so many seconds; Generate still gives the window the corner points</translation>
+    </message>
+    <message>
+        <source>不填则不分步</source>
+        <translation>Empty: no steps</translation>
+    </message>
+    <message>
+        <source>导出时把每段分成不大于此幅值的等步；“生成”到窗口仍只写角点</source>
+        <translation>The exports cut every segment into equal steps no larger than this amplitude; Generate still gives the window the corner points</translation>
+    </message>
+    <message>
+        <source>波形(&amp;Y)</source>
+        <translation>Shape (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>采样间隔 (s)(&amp;Q)</source>
+        <translation>Sample interval (s) (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>最大步长(&amp;X)</source>
+        <translation>Largest step (&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>SignalTexts</name>
+    <message>
+        <source>单位</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>%1 行</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>历时 %1 秒</source>
+        <translation>lasting %1 s</translation>
+    </message>
+    <message>
+        <source>（采样加长 %1 秒）</source>
+        <translation> (%1 s longer by sampling)</translation>
+    </message>
+    <message>
+        <source>峰值速度 %1 %2/秒</source>
+        <translation>peak speed %1 %2/s</translation>
+    </message>
+    <message>
+        <source>峰值加速度 %1 %2/秒²</source>
+        <translation>peak acceleration %1 %2/s²</translation>
+    </message>
+    <message>
+        <source>
+导出：</source>
+        <translation>
+Exported: </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>
+无法导出：</source>
+        <translation>
+Cannot export: </translation>
+    </message>
+    <message>
+        <source>
+采样后超过窗口 %1 行的上限，预览只画角点。</source>
+        <translation>
+Sampled, over the window&apos;s limit of %1 rows: the preview draws the corner points only.</translation>
     </message>
 </context>
 <context>

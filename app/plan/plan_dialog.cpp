@@ -11,6 +11,8 @@
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
+#include "app/plan/signal_options_box.h"
+#include "app/plan/signal_texts.h"
 #include "app/plan/stage_cells.h"
 #include "app/plan/stage_copy.h"
 #include "app/plan/stage_history.h"
@@ -24,8 +26,8 @@
 #include "chart/protocol_chart.h"
 #include "protocol/amplitude_unit.h"
 #include "protocol/plan_file.h"
-#include "protocol/plan_rows.h"
 #include "protocol/plan_summary.h"
+#include "protocol/signal_rows.h"
 #include "protocol/utf8_path.h"
 #include "report/figure_data.h"
 #include "report/run_sheet_date.h"
@@ -94,11 +96,41 @@ std::optional<QString> generateRefusal(const protocol::LoadingPlan &current)
     return std::nullopt;
 }
 
+// A plan without stages first, then what the signal options refuse, if anything, then the plan's
+// own refusals in `summary`.
 std::optional<QString> exportRefusal(const protocol::LoadingPlan &plan,
-                                     const protocol::PlanSummary &summary)
+                                     const protocol::PlanSummary &summary,
+                                     const std::optional<QString> &signalProblem = std::nullopt)
 {
+    if (!plan.stages.empty() && signalProblem) {
+        return signalProblem;
+    }
     return commandRefusalText(QCoreApplication::translate("PlanDialog", "导出"), summary,
                               plan.stages.size(), protocol::kMaxPlanRows);
+}
+
+// What the preview draws: the rows the exports write once the options cut moves, while they are
+// no more than the window's; else the corner points in point indices.
+struct Preview {
+    protocol::GeneratedProtocol series;
+    bool cornersOfTooMany = false; // the cut rows were too many to draw
+};
+
+Preview previewOf(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
+                  const protocol::SignalOptions &options, bool cutRowsRefused)
+{
+    Preview preview;
+    if (!cutRowsRefused && options.cutsMoves()) {
+        const protocol::SignalSummary summary =
+            protocol::summarizeSignal(plan, mode, options, protocol::kMaxProtocolRows);
+        preview.series = signalSeries(plan, mode, options, summary);
+        preview.cornersOfTooMany = summary.refusal == protocol::SignalRefusal::TooManyRows;
+    }
+    if (preview.series.empty()) {
+        const protocol::LoadingPlan drawn = previewPlan(plan);
+        preview.series = planSeries(drawn, pointSummary(drawn));
+    }
+    return preview;
 }
 
 // A command is offered only while it would take the plan; its tooltip says why not.
@@ -156,7 +188,7 @@ PlanDialog::PlanDialog(QWidget *parent)
     m_openSeesButton =
         addButton(commands, "exportOpenSeesButton", QT_TR_NOOP("导出 OpenSees(&P)…"));
     connect(m_openSeesButton, &QPushButton::clicked, this, &PlanDialog::exportOpenSees);
-    m_figureButton = addButton(commands, "exportFigureButton", QT_TR_NOOP("导出报告图(&Y)…"));
+    m_figureButton = addButton(commands, "exportFigureButton", QT_TR_NOOP("导出报告图(&R)…"));
     connect(m_figureButton, &QPushButton::clicked, this, &PlanDialog::exportFigure);
     m_runSheetButton = addButton(commands, "runSheetButton", QT_TR_NOOP("加载记录表(&J)…"));
     connect(m_runSheetButton, &QPushButton::clicked, this, &PlanDialog::writeRunSheet);
@@ -178,13 +210,15 @@ PlanDialog::PlanDialog(QWidget *parent)
             Qt::QueuedConnection);
     connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::refresh);
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::updateTimeValue);
-    connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::updateSummary);
+    connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::refresh);
     connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::refresh);
+    connect(m_signal, &SignalOptionsBox::changed, this, &PlanDialog::refresh);
     restoreChoices();
     connect(m_zeroOption, &QComboBox::currentIndexChanged, this, &PlanDialog::rememberChoices);
     connect(m_timeBase, &QComboBox::currentIndexChanged, this, &PlanDialog::rememberChoices);
     connect(m_timeValue, &QLineEdit::textChanged, this, &PlanDialog::rememberChoices);
     connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::rememberChoices);
+    connect(m_signal, &SignalOptionsBox::changed, this, &PlanDialog::rememberChoices);
     updateTimeValue();
     refresh();
 }
@@ -229,11 +263,16 @@ QWidget *PlanDialog::createStageTable()
     connect(addButton(generators, "presetButton", QT_TR_NOOP("标准预设(&T)…")),
             &QPushButton::clicked, this, &PlanDialog::addPreset);
 
+    // Under the table, which gives up the height: the options' column is as tall as the screen
+    // beside the window allows.
+    m_signal = new SignalOptionsBox(area);
+
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
     layout->addLayout(editing);
     layout->addLayout(generators);
+    layout->addWidget(m_signal);
     return area;
 }
 
@@ -384,36 +423,66 @@ void PlanDialog::updateTimeValue()
                            protocol::TimeMode::Base::PointIndex;
     m_timeValue->setEnabled(inSeconds);
     m_options->setTimeInSeconds(inSeconds);
-    updateSummary();
+    refresh();
+}
+
+PlanDialog::Command PlanDialog::command() const
+{
+    Command current{plan(), timeMode(), {}, {}, {}, std::nullopt, std::nullopt, std::nullopt};
+    const auto options = m_signal->signalOptions();
+    if (const auto *problem = std::get_if<QString>(&options)) {
+        current.signalProblem = *problem;
+    } else {
+        current.options = std::get<protocol::SignalOptions>(options);
+    }
+    current.summary = protocol::summarizeSignal(current.plan, current.mode, current.options);
+    if (!current.signalProblem) {
+        current.signalProblem = signalRefusalText(current.summary);
+    }
+    // Options left as they are summarize the plan as it is.
+    const bool plainPlan = !current.summary.optionProblem && !current.options.cutsMoves();
+    current.planSummary =
+        plainPlan ? current.summary.plan : protocol::summarizePlan(current.plan, current.mode);
+    current.refusal = exportRefusal(current.plan, current.summary.plan, current.signalProblem);
+    current.sheetRefusal = exportRefusal(current.plan, current.planSummary);
+    return current;
 }
 
 void PlanDialog::refresh()
 {
-    const protocol::LoadingPlan current = plan();
-    showSummary(current);
+    const Command current = command();
     m_preview->clear();
-    if (!current.stages.empty()) {
-        const protocol::LoadingPlan drawn = previewPlan(current);
-        drawProtocolChart(*m_preview, planSeries(drawn, pointSummary(drawn)));
+    bool previewOfCorners = false;
+    if (!current.plan.stages.empty()) {
+        const Preview preview = previewOf(current.plan, current.mode, current.options,
+                                          current.signalProblem.has_value());
+        previewOfCorners = preview.cornersOfTooMany;
+        drawProtocolChart(*m_preview, preview.series);
     }
+    showSummary(current, previewOfCorners);
 }
 
-void PlanDialog::updateSummary()
+void PlanDialog::showSummary(const Command &current, bool previewOfCorners)
 {
-    showSummary(plan());
-}
-
-void PlanDialog::showSummary(const protocol::LoadingPlan &current)
-{
-    const protocol::PlanSummary summary = protocol::summarizePlan(current, timeMode());
-    m_summary->setSummary(planSummaryText(summary, current));
-    const std::optional<QString> exportProblem = exportRefusal(current, summary);
-    offer(*m_exportButton, exportProblem);
-    offer(*m_openSeesButton, exportProblem);
-    offer(*m_figureButton, exportProblem);
-    offer(*m_runSheetButton, exportProblem);
-    offer(*m_printButton, exportProblem);
-    offer(*m_generateButton, generateRefusal(current));
+    // Options that do not go together leave the plan unsummarized: its figures as they are.
+    QString text = planSummaryText(
+        current.summary.optionProblem ? current.planSummary : current.summary.plan, current.plan);
+    if (!current.plan.stages.empty()) {
+        text += signalFiguresText(current.summary, current.options, current.plan.unit);
+        if (current.signalProblem) {
+            text += cannotExportText(*current.signalProblem);
+        }
+        if (previewOfCorners) {
+            text += previewOfCornersText();
+        }
+    }
+    m_summary->setSummary(text);
+    offer(*m_exportButton, current.refusal);
+    offer(*m_openSeesButton, current.refusal);
+    offer(*m_figureButton, current.refusal);
+    offer(*m_runSheetButton, current.sheetRefusal);
+    offer(*m_printButton, current.sheetRefusal);
+    offer(*m_generateButton, generateRefusal(current.plan));
 }
 
 void PlanDialog::generate()
@@ -427,39 +496,41 @@ void PlanDialog::generate()
     emit generated(planSeries(shown, pointSummary(shown)));
 }
 
-std::optional<PlanDialog::PlanToExport> PlanDialog::planToExport()
+std::optional<PlanDialog::Command> PlanDialog::commandToExport()
 {
-    PlanToExport exported{plan(), timeMode(), 0};
-    const protocol::PlanSummary summary = protocol::summarizePlan(exported.plan, exported.mode);
-    if (const auto problem = exportRefusal(exported.plan, summary)) {
-        QMessageBox::warning(this, checkTitle(), *problem);
+    Command exported = command();
+    if (exported.refusal) {
+        QMessageBox::warning(this, checkTitle(), *exported.refusal);
         return std::nullopt;
     }
-    exported.rows = summary.rows;
     return exported;
 }
 
 void PlanDialog::exportTable()
 {
-    if (auto exported = planToExport()) {
+    if (auto exported = commandToExport()) {
         const protocol::TableCaptions captions =
             protocol::tableCaptions(exported->mode, exported->plan.unit);
-        protocol::PlanRows rows(std::move(exported->plan), exported->mode);
-        exportTableRows(this, rows, exported->rows, captions);
+        const auto rows = protocol::signalRows(std::move(exported->plan), exported->mode,
+                                               exported->options, exported->summary);
+        exportTableRows(this, *rows, exported->summary.rows, captions);
     }
 }
 
 void PlanDialog::exportOpenSees()
 {
-    if (auto exported = planToExport()) {
-        protocol::PlanRows rows(std::move(exported->plan), exported->mode);
-        exportOpenSeesFiles(this, rows, exported->rows);
+    if (auto exported = commandToExport()) {
+        const auto rows = protocol::signalRows(std::move(exported->plan), exported->mode,
+                                               exported->options, exported->summary);
+        exportOpenSeesFiles(this, *rows, exported->summary.rows);
     }
 }
 
 void PlanDialog::exportFigure()
 {
-    if (const auto exported = planToExport()) {
+    // Refused as the command's exports are, as the command line refuses it, though it draws the
+    // plan's corner points whatever the command cuts between them.
+    if (const auto exported = commandToExport()) {
         saveReportFigure(
             this, report::figureOfPlan(exported->plan, exported->mode, report::FigureAxis::Cycle));
     }
@@ -467,15 +538,15 @@ void PlanDialog::exportFigure()
 
 std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
 {
-    const auto exported = planToExport();
-    if (!exported) {
+    const Command current = command();
+    if (current.sheetRefusal) {
+        QMessageBox::warning(this, checkTitle(), *current.sheetRefusal);
         return std::nullopt;
     }
-    const protocol::PlanSummary summary = protocol::summarizePlan(exported->plan, exported->mode);
-    return RunSheet{report::runSheetContent(exported->plan, exported->mode, summary, m_source,
-                                            report::runSheetDate(report::sourceDateEpoch()),
-                                            languageInUse()),
-                    report::runSheetFigure(exported->plan, exported->mode, languageInUse())};
+    return RunSheet{
+        report::runSheetContent(current.plan, current.mode, current.planSummary, m_source,
+                                report::runSheetDate(report::sourceDateEpoch()), languageInUse()),
+        report::runSheetFigure(current.plan, current.mode, languageInUse())};
 }
 
 void PlanDialog::writeRunSheet()

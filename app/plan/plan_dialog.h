@@ -4,12 +4,14 @@
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
 #include "protocol/plan_source.h"
+#include "protocol/signal_options.h"
+#include "protocol/signal_summary.h"
 #include "protocol/time_mode.h"
 #include "report/run_sheet.h"
 #include "report/run_sheet_content.h"
 
 #include <QDialog>
-#include <cstdint>
+#include <QString>
 #include <optional>
 #include <span>
 
@@ -21,14 +23,16 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class SignalOptionsBox;
 class StageHistory;
 class SummaryLabel;
 class StageTableModel;
 
 // Builds a loading plan of stages: a table edited in place, pasted into or filled by the ladder
 // and preset generators, a zero option and a time mode, read from and saved to plan files. A
-// summary line and a preview chart follow every change. Generate hands the plan's rows to the
-// window through `generated`; the table is exported in any length. The options and the dialog's
+// summary line and a preview chart follow every change. Generate hands the plan's corner points to
+// the window through `generated`; the exports write the command the signal options make of the
+// plan (shaped, sampled or stepped), in any length. The options and the dialog's
 // place are remembered between runs; its texts follow the interface's language at once.
 class PlanDialog : public QDialog
 {
@@ -41,7 +45,7 @@ public:
     protocol::TimeMode timeMode() const;
 
     void generate();
-    // The plan's rows in the dialog's time mode, in a table file of any length up to
+    // The command's rows in the dialog's time mode, in a table file of any length up to
     // kMaxPlanRows rows, or in the two files of an OpenSees Path time series.
     void exportTable();
     void exportOpenSees();
@@ -73,25 +77,31 @@ private:
     // The remembered place, if it is on a screen.
     bool restorePlace();
     void updateTimeValue();
-    // The summary follows the plan and the time mode; the preview, drawn in point indices, only
-    // the plan.
-    void refresh();
-    void updateSummary();
-    void showSummary(const protocol::LoadingPlan &current);
-    // The plan and its rows' count in the dialog's time mode, if an export takes it; else it warns
-    // why not.
-    struct PlanToExport {
+    // The command the exports write: the plan in the dialog's time mode under the signal options,
+    // its summary, why a typed option gives none or the options are refused, and why it cannot be
+    // exported, if it cannot.
+    struct Command {
         protocol::LoadingPlan plan;
         protocol::TimeMode mode;
-        std::int64_t rows;
+        protocol::SignalOptions options;
+        protocol::SignalSummary summary;
+        protocol::PlanSummary planSummary; // the plan's own, signal options aside
+        std::optional<QString> signalProblem;
+        std::optional<QString> refusal;      // of the command's exports
+        std::optional<QString> sheetRefusal; // of the run sheet, from the plan's own summary
     };
-    std::optional<PlanToExport> planToExport();
+    Command command() const;
+    // The summary and the preview follow the plan, the time mode and the signal options.
+    void refresh();
+    void showSummary(const Command &current, bool previewOfCorners);
+    // The command, if an export takes it; else it warns why not.
+    std::optional<Command> commandToExport();
     struct RunSheet {
         report::RunSheetContent content;
         report::FigurePainter figure;
     };
     // In the interface's language; nothing, once the refusal is shown, for a plan the exports
-    // refuse.
+    // refuse. It lists the plan's stages, whatever the signal options.
     std::optional<RunSheet> runSheet();
 
     int insertionRow() const;
@@ -121,6 +131,7 @@ private:
     QComboBox *m_timeBase = nullptr;
     QLineEdit *m_timeValue = nullptr;
     PlanOptionsBox *m_options = nullptr;
+    SignalOptionsBox *m_signal = nullptr;
     SummaryLabel *m_summary = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_openSeesButton = nullptr;

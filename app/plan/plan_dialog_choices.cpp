@@ -1,6 +1,8 @@
 // What the plan dialog remembers between runs and how it follows a change of language.
 #include "app/plan/plan_dialog.h"
 #include "app/plan/plan_options_box.h"
+#include "app/plan/signal_fields.h"
+#include "app/plan/signal_options_box.h"
 #include "app/plan/stage_table_model.h"
 #include "app/settings/stored_choices.h"
 #include "protocol/stage_values.h"
@@ -40,8 +42,11 @@ void PlanDialog::restoreChoices()
     const stored_choices::PlanDialogChoices choices = stored_choices::planDialogChoices(
         {kZeroOptionNames, kTimeModeNames, PlanOptionsBox::decimalsNames(),
          PlanOptionsBox::decimalsNames(), PlanOptionsBox::firstDirectionNames(),
-         [](const QString &unit) {
-             return !protocol::unitProblem(unit.toStdString());
+         [](const QString &unit) { return !protocol::unitProblem(unit.toStdString()); },
+         SignalOptionsBox::shapeNames(),
+         [](const QString &text) { return takesField(readSampleIntervalField(text)); },
+         [](const QString &text) {
+             return takesField(readMaxStepField(text));
          }});
     choose(*m_zeroOption, kZeroOptionNames, choices.zeroOption);
     choose(*m_timeBase, kTimeModeNames, choices.timeMode);
@@ -63,6 +68,15 @@ void PlanDialog::restoreChoices()
     if (choices.unit) {
         m_options->setUnit(choices.unit->toStdString());
     }
+    if (choices.shape) {
+        m_signal->setShapeName(*choices.shape);
+    }
+    if (choices.sampleInterval) {
+        m_signal->setSampleIntervalText(*choices.sampleInterval);
+    }
+    if (choices.maxStep) {
+        m_signal->setMaxStepText(*choices.maxStep);
+    }
 }
 
 void PlanDialog::rememberChoices() const
@@ -76,6 +90,9 @@ void PlanDialog::rememberChoices() const
         m_options->firstDirectionName(),
         m_options->endsAtZero(),
         m_options->unit(),
+        m_signal->shapeName(),
+        m_signal->sampleIntervalText(),
+        m_signal->maxStepText(),
         std::nullopt,
     };
     // The place only once it is one: a dialog never shown has none of its own.

@@ -3,6 +3,9 @@
 #include "protocol/generated_protocol.h"
 #include "protocol/loading_plan.h"
 #include "protocol/plan_summary.h"
+#include "protocol/signal_options.h"
+#include "protocol/signal_summary.h"
+#include "protocol/time_mode.h"
 
 // The plan as its preview draws it: with its own decimals, as the exports write it, and no holds,
 // as the preview counts points, not seconds.
@@ -16,3 +19,10 @@ protocol::LoadingPlan windowPlan(protocol::LoadingPlan plan);
 // A plan the summary refuses gives no rows.
 protocol::GeneratedProtocol planSeries(const protocol::LoadingPlan &plan,
                                        const protocol::PlanSummary &summary);
+
+// The command the exports write of the plan, the row's number in place of its time, so that
+// sampled rows are drawn against time; given summarizeSignal's summary of it at the window's
+// kMaxProtocolRows. A command the summary refuses gives no rows.
+protocol::GeneratedProtocol signalSeries(protocol::LoadingPlan plan, const protocol::TimeMode &mode,
+                                         const protocol::SignalOptions &options,
+                                         const protocol::SignalSummary &summary);

@@ -58,6 +58,14 @@ void storeIfGiven(QSettings &settings, const QString &key, const std::optional<Q
 const QString kNo = QStringLiteral("false");
 const QString kYes = QStringLiteral("true");
 
+// A text its check takes, or nothing; none without a check.
+std::optional<QString> storedChecked(const QString &key,
+                                     const std::function<bool(const QString &)> &allows)
+{
+    std::optional<QString> text = storedText(kPlanDialogGroup + key);
+    return text && allows && allows(*text) ? text : std::nullopt;
+}
+
 std::optional<bool> storedYesOrNo(const QString &key)
 {
     const std::optional<QString> word = storedAmong(key, {kNo, kYes});
@@ -120,10 +128,11 @@ PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers)
     choices.timeDecimals = storedAmong(QStringLiteral("timeDecimals"), offers.timeDecimals);
     choices.firstDirection = storedAmong(QStringLiteral("firstDirection"), offers.firstDirections);
     choices.endAtZero = storedYesOrNo(QStringLiteral("endAtZero"));
-    choices.unit = storedText(kPlanDialogGroup + QStringLiteral("unit"));
-    if (choices.unit && !(offers.allowsUnit && offers.allowsUnit(*choices.unit))) {
-        choices.unit.reset();
-    }
+    choices.unit = storedChecked(QStringLiteral("unit"), offers.allowsUnit);
+    choices.shape = storedAmong(QStringLiteral("shape"), offers.shapes);
+    choices.sampleInterval =
+        storedChecked(QStringLiteral("sampleInterval"), offers.allowsSampleInterval);
+    choices.maxStep = storedChecked(QStringLiteral("maxStep"), offers.allowsMaxStep);
     const QVariant geometry = QSettings().value(kPlanDialogGroup + QStringLiteral("geometry"));
     if (geometry.typeId() == QMetaType::QRect && geometry.toRect().width() > 0 &&
         geometry.toRect().height() > 0) {
@@ -143,6 +152,9 @@ void setPlanDialogChoices(const PlanDialogChoices &choices)
     storeIfGiven(settings, QStringLiteral("firstDirection"), choices.firstDirection);
     storeIfGiven(settings, QStringLiteral("endAtZero"), yesOrNoWord(choices.endAtZero));
     storeIfGiven(settings, QStringLiteral("unit"), choices.unit);
+    storeIfGiven(settings, QStringLiteral("shape"), choices.shape);
+    storeIfGiven(settings, QStringLiteral("sampleInterval"), choices.sampleInterval);
+    storeIfGiven(settings, QStringLiteral("maxStep"), choices.maxStep);
     if (choices.geometry) {
         settings.setValue(kPlanDialogGroup + QStringLiteral("geometry"), *choices.geometry);
     }

@@ -43,6 +43,9 @@ struct PlanDialogChoices {
     std::optional<QString> firstDirection;
     std::optional<bool> endAtZero;
     std::optional<QString> unit;
+    std::optional<QString> shape;
+    std::optional<QString> sampleInterval;
+    std::optional<QString> maxStep;
     std::optional<QRect> geometry;
 };
 
@@ -54,10 +57,14 @@ struct PlanDialogOffers {
     QStringList timeDecimals;
     QStringList firstDirections;
     std::function<bool(const QString &)> allowsUnit;
+    QStringList shapes;
+    std::function<bool(const QString &)> allowsSampleInterval;
+    std::function<bool(const QString &)> allowsMaxStep;
 };
 
-// Each choice only if it is among those offered (a unit that allowsUnit takes, a place of a size
-// above zero); nothing otherwise. Whether the place is on a screen is the window system's to say.
+// Each choice only if it is among those offered (a unit, sample interval or largest step that its
+// check takes, a place of a size above zero); nothing otherwise. Whether the place is on a screen
+// is the window system's to say.
 PlanDialogChoices planDialogChoices(const PlanDialogOffers &offers);
 void setPlanDialogChoices(const PlanDialogChoices &choices);
 

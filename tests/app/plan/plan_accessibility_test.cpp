@@ -101,6 +101,9 @@ void PlanAccessibilityTest::fieldsAreHeardByTheirLabels_data()
         {"firstDirectionBox", "首个峰值方向", "推（先到正向峰值）", "First peak",
          "Push (positive peak first)"},
         {"unitEdit", "幅值单位", "", "Amplitude unit", ""},
+        {"shapeBox", "波形", "三角", "Shape", "Triangle"},
+        {"sampleIntervalEdit", "采样间隔 (s)", "", "Sample interval (s)", ""},
+        {"maxStepEdit", "最大步长", "", "Largest step", ""},
     };
     for (const auto &field : fields) {
         QTest::addRow("%s, Chinese", field.field)

@@ -68,6 +68,9 @@ void PlanMemoryTest::choicesComeBackInANewDialog()
         control<QComboBox>(dialog, "firstDirectionBox")->setCurrentIndex(1);
         control<QCheckBox>(dialog, "endAtZeroCheck")->setChecked(true);
         control<QLineEdit>(dialog, "unitEdit")->setText(QStringLiteral("mm"));
+        control<QComboBox>(dialog, "shapeBox")->setCurrentIndex(1);
+        control<QLineEdit>(dialog, "sampleIntervalEdit")->setText(QStringLiteral("0.0025"));
+        control<QLineEdit>(dialog, "maxStepEdit")->setText(QStringLiteral("0.5"));
         dialog.setGeometry(place);
         dialog.close();
     }
@@ -81,6 +84,9 @@ void PlanMemoryTest::choicesComeBackInANewDialog()
     QCOMPARE(control<QComboBox>(dialog, "decimalsBox")->currentText(), QStringLiteral("3"));
     QCOMPARE(control<QComboBox>(dialog, "timeDecimalsBox")->currentText(), QStringLiteral("5"));
     QCOMPARE(control<QLineEdit>(dialog, "unitEdit")->text(), QStringLiteral("mm"));
+    QCOMPARE(control<QComboBox>(dialog, "shapeBox")->currentIndex(), 1);
+    QCOMPARE(control<QLineEdit>(dialog, "sampleIntervalEdit")->text(), QStringLiteral("0.0025"));
+    QCOMPARE(control<QLineEdit>(dialog, "maxStepEdit")->text(), QStringLiteral("0.5"));
     QCOMPARE(dialog.plan().firstDirection, protocol::FirstDirection::Pull);
     QVERIFY(dialog.plan().endAtZero);
     QCOMPARE(dialog.plan().decimals, std::optional(3));
@@ -118,6 +124,20 @@ void PlanMemoryTest::damagedValuesReadAsDefaults_data()
         << "checked" << QVariant(false);
     QTest::newRow("unit refused") << QByteArray("unit=a unit much too long for one") << "unitEdit"
                                   << "text" << QVariant(QString());
+    QTest::newRow("unknown shape") << QByteArray("shape=square") << "shapeBox"
+                                   << "currentIndex" << QVariant(0);
+    QTest::newRow("sample interval of 0") << QByteArray("sampleInterval=0") << "sampleIntervalEdit"
+                                          << "text" << QVariant(QString());
+    QTest::newRow("sample interval of ten decimals")
+        << QByteArray("sampleInterval=0.0000000001") << "sampleIntervalEdit"
+        << "text" << QVariant(QString());
+    QTest::newRow("sample interval as a list")
+        << QByteArray("sampleInterval=0.5, 1") << "sampleIntervalEdit"
+        << "text" << QVariant(QString());
+    QTest::newRow("negative largest step") << QByteArray("maxStep=-2") << "maxStepEdit"
+                                           << "text" << QVariant(QString());
+    QTest::newRow("largest step not a number") << QByteArray("maxStep=2mm") << "maxStepEdit"
+                                               << "text" << QVariant(QString());
     QTest::newRow("negative size")
         << QByteArray("geometry=@Rect(10 10 -5 -5)") << QString() << QString() << QVariant();
     QTest::newRow("off every screen") << QByteArray("geometry=@Rect(90000 90000 600 400)")
