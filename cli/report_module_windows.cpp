@@ -16,6 +16,13 @@ std::string systemReason(protocol::Language language)
                                 language);
 }
 
+// GetProcAddress gives every function one type; a function type without parameters is the one a
+// cast to the function's own passes through.
+template <typename Function> Function *moduleFunction(HMODULE handle, const char *name)
+{
+    return reinterpret_cast<Function *>(reinterpret_cast<void (*)()>(GetProcAddress(handle, name)));
+}
+
 } // namespace
 
 bool reportsBuiltIn()
@@ -41,10 +48,9 @@ std::optional<ReportModule> loadReportModule(std::string &module, std::string &w
             return std::nullopt;
         }
     }
-    const ReportModule functions{reinterpret_cast<report::FigureFileFunction *>(
-                                     GetProcAddress(handle, report::kFigureFileSymbol)),
-                                 reinterpret_cast<report::RunSheetFileFunction *>(
-                                     GetProcAddress(handle, report::kRunSheetFileSymbol))};
+    const ReportModule functions{
+        moduleFunction<report::FigureFileFunction>(handle, report::kFigureFileSymbol),
+        moduleFunction<report::RunSheetFileFunction>(handle, report::kRunSheetFileSymbol)};
     if (functions.figureFile == nullptr || functions.runSheetFile == nullptr) {
         why = systemReason(language);
         return std::nullopt;
