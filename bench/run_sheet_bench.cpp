@@ -1,7 +1,7 @@
 #include "protocol/plan_summary.h"
 #include "report/run_sheet.h"
-#include "report/run_sheet_chart.h"
 #include "report/run_sheet_content.h"
+#include "report/run_sheet_figure.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -29,7 +29,8 @@ void runSheetOf200Stages(benchmark::State &state)
         const protocol::PlanSummary summary = protocol::summarizePlan(plan, mode);
         const report::RunSheetContent content = report::runSheetContent(
             plan, mode, summary, {}, "2027-01-04", protocol::Language::Chinese);
-        const QByteArray pdf = report::runSheetPdf(content, report::chartFigure(plan), {});
+        const QByteArray pdf = report::runSheetPdf(
+            content, report::runSheetFigure(plan, mode, protocol::Language::Chinese), {});
         bytes = static_cast<std::size_t>(pdf.size());
         benchmark::DoNotOptimize(pdf.constData());
     }

@@ -27,6 +27,19 @@ std::string tooManyRowsReason(protocol::Language language)
            cliTexts(language).sentenceEnd;
 }
 
+ExitStatus reportLadderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err,
+                               protocol::Language language)
+{
+    const CliTexts &texts = cliTexts(language);
+    switch (refusal) {
+    case protocol::ProtocolRefusal::TooManyRows:
+        break;
+    case protocol::ProtocolRefusal::NotFinite:
+        return reportNoProtocol(err, texts.tooLarge, texts.ladderAdvice, language);
+    }
+    return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
+}
+
 ExitStatus reportPlanRefusal(const protocol::SignalSummary &summary, std::ostream &err,
                              protocol::Language language)
 {

@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "protocol/language.h"
+#include "protocol/loading_protocol.h"
 #include "protocol/signal_summary.h"
 
 #include <ostream>
@@ -18,6 +19,10 @@ ExitStatus reportUsageError(std::ostream &err, const std::string &problem,
 // Inputs that give no protocol: why, and what to change.
 ExitStatus reportNoProtocol(std::ostream &err, const std::string &reason, const std::string &advice,
                             protocol::Language language);
+
+// The single ladder's inputs that give no protocol.
+ExitStatus reportLadderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err,
+                               protocol::Language language);
 
 // A plan, or the command made of it, that its summary refuses: why, and what to change.
 ExitStatus reportPlanRefusal(const protocol::SignalSummary &summary, std::ostream &err,

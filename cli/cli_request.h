@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/figure_request.h"
 #include "protocol/loading_plan.h"
 #include "protocol/loading_protocol.h"
 #include "protocol/plan_source.h"
@@ -26,4 +27,6 @@ struct CliRequest {
     protocol::PlanSource source;
     protocol::SignalOptions signal; // how a plan's command is cut and checked
     bool summary = false;           // the summary instead of the rows
+    // A report figure, written first; asked for without --output, it is all that is written.
+    std::optional<FigureRequest> figure;
 };

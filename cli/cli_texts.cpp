@@ -58,8 +58,8 @@ constexpr CliTexts kChinese{
     .unitRefused = "{1}不可用：{2}",
     .emptyFileName = "为空，请给出文件名",
     .runSheetNotPdf = "选项 --run-sheet 的文件“{1}”须以 .pdf 结尾：加载记录表写成 PDF",
-    .runSheetUnavailable = "这个 tessarin-cli 构建时没有 Qt GUI，不能写加载记录表（--run-sheet）："
-                           "请使用 Debian 软件包或 Windows 安装包中的 tessarin-cli",
+    .reportsNotBuilt = "这个 tessarin-cli 构建时没有 Qt GUI，不能画报告图或写加载记录表（{1}）："
+                       "请使用 Debian 软件包或 Windows 安装包中的 tessarin-cli",
     .timeChoices = "{1}，V、T 为大于0的数",
     .listSeparator = "、",
 
@@ -108,6 +108,13 @@ constexpr CliTexts kChinese{
     .outputHelp = "写入的文件，opensees 格式为两个文件名的前缀；省略时写到标准输出",
     .runSheetHelp = "另写加载记录表：A4 竖版 PDF，含各级幅值、循环次数、累计循环数、行号、"
                     "时间及勾选和备注栏；不给出 --output 时只写加载记录表",
+
+    .figureHelp = "报告图的文件：PNG、SVG 或 PDF，按扩展名；不给出 --output 时只写报告图",
+    .figureSizeHelp = "报告图的宽x高，以毫米计",
+    .dpiHelp = "PNG 的分辨率（每英寸点数）；SVG 与 PDF 在这一网格上画曲线",
+    .figureXHelp = "报告图的横轴：累计循环数（cycle）或时间列（time）",
+    .figureOptionWithoutFigure = "选项 {1} 只用于报告图（--figure FILE）",
+    .reportModuleMissing = "{1}: 无法载入报告模块 {2}：{3}\n",
 };
 
 constexpr CliTexts kEnglish{
@@ -174,9 +181,9 @@ constexpr CliTexts kEnglish{
     .unitRefused = "{1} cannot be used: {2}",
     .emptyFileName = "is empty; give a file name",
     .runSheetNotPdf = "the file “{1}” of --run-sheet must end in .pdf: the run sheet is a PDF",
-    .runSheetUnavailable = "this tessarin-cli was built without Qt GUI and cannot write run sheets "
-                           "(--run-sheet): use the tessarin-cli of the Debian package or the "
-                           "Windows installer",
+    .reportsNotBuilt = "this tessarin-cli was built without Qt GUI and cannot draw report figures "
+                       "or run sheets ({1}): use the tessarin-cli of the Debian package or the "
+                       "Windows installer",
     .timeChoices = "{1}, V and T numbers above 0",
     .listSeparator = ", ",
 
@@ -235,6 +242,14 @@ constexpr CliTexts kEnglish{
     .runSheetHelp = "also write the run sheet: an A4 portrait PDF of the levels, cycles, "
                     "cumulative cycles, rows and times, with a tick box and notes; without "
                     "--output only the run sheet is written",
+    .figureHelp = "Report figure file: PNG, SVG or PDF by its extension; without --output only "
+                  "the figure is written",
+    .figureSizeHelp = "The figure's width x height in millimetres",
+    .dpiHelp = "The PNG's resolution in dots per inch; SVG and PDF draw the curve on its grid",
+    .figureXHelp = "The figure's horizontal axis: the cycles completed (cycle) or the time column "
+                   "(time)",
+    .figureOptionWithoutFigure = "the option {1} is only for a report figure (--figure FILE)",
+    .reportModuleMissing = "{1}: cannot load the report module {2}: {3}\n",
 };
 
 } // namespace

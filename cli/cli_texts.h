@@ -54,10 +54,10 @@ struct CliTexts {
     const char *decimalChoices;        // {1} the most decimals
     const char *unitRefused;           // {1} the value quoted, {2} why
     const char *emptyFileName;
-    const char *runSheetNotPdf;      // {1} the file as given
-    const char *runSheetUnavailable; // in a tessarin-cli built without Qt GUI
-    const char *timeChoices;         // {1} the time words
-    const char *listSeparator;       // between the items of a list of words
+    const char *runSheetNotPdf;  // {1} the file as given
+    const char *reportsNotBuilt; // {1} the option, in a tessarin-cli built without Qt GUI
+    const char *timeChoices;     // {1} the time words
+    const char *listSeparator;   // between the items of a list of words
 
     // How a message names the origins: {1} the noun, {2} the option and its values.
     const char *originFrame;
@@ -101,6 +101,14 @@ struct CliTexts {
     const char *noHeaderHelp;
     const char *outputHelp;
     const char *runSheetHelp;
+
+    // The report figure.
+    const char *figureHelp;
+    const char *figureSizeHelp;
+    const char *dpiHelp;
+    const char *figureXHelp;
+    const char *figureOptionWithoutFigure; // {1} the option
+    const char *reportModuleMissing; // {1} the program, {2} the module, {3} the system's reason
 };
 
 const CliTexts &cliTexts(protocol::Language language);

@@ -2,9 +2,11 @@
 
 #include "cli/cli_messages.h"
 #include "cli/cli_texts.h"
+#include "cli/figure_request.h"
 #include "cli/help_text.h"
 #include "cli/option_rules.h"
 #include "cli/option_words.h"
+#include "cli/report_module.h"
 #include "cli/requested_rows.h"
 #include "cli/signal_arguments.h"
 #include "cli/time_option.h"
@@ -14,6 +16,7 @@
 #include "protocol/number_reading.h"
 #include "protocol/plan_presets.h"
 #include "protocol/stage_values.h"
+#include "report/figure_options.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -104,6 +107,44 @@ CLI::Validator fileNameCheck(const CliTexts &texts)
 {
     return {[&texts](const std::string &text) {
                 return text.empty() ? std::string(texts.emptyFileName) : std::string();
+            },
+            ""};
+}
+
+CLI::Validator figureFileCheck(const CliTexts &texts, protocol::Language language)
+{
+    return {[&texts, language](const std::string &text) {
+                if (text.empty()) {
+                    return std::string(texts.emptyFileName);
+                }
+                return report::figureFormatOf(text)
+                           ? std::string()
+                           : protocol::message(protocol::Message::FigureExtensionUnknown, language,
+                                               {quoted(text)});
+            },
+            ""};
+}
+
+CLI::Validator figureSizeCheck(protocol::Language language)
+{
+    return {[language](const std::string &text) {
+                return report::figureSizeFromText(text)
+                           ? std::string()
+                           : protocol::message(protocol::Message::FigureSizeNotRead, language,
+                                               {quoted(text)});
+            },
+            ""};
+}
+
+// A whole number short enough to read; its range is checked with the figure's size.
+CLI::Validator dpiCheck(protocol::Language language)
+{
+    return {[language](const std::string &text) {
+                const bool digits = !text.empty() && text.size() <= 6 &&
+                                    text.find_first_not_of("0123456789") == std::string::npos;
+                return digits ? std::string()
+                              : protocol::message(protocol::Message::DpiNotWhole, language,
+                                                  {quoted(text)});
             },
             ""};
 }
@@ -256,17 +297,12 @@ void addOptions(CLI::App &app, ValueOptions &options, TypedArguments &arguments,
         ->trigger_on_parse();
     options.add("output", "FILE", texts.outputHelp)->check(fileNameCheck(texts));
     options.add("run-sheet", "FILE.pdf", texts.runSheetHelp)->check(fileNameCheck(texts));
-}
-
-bool endsInPdf(const std::string &path)
-{
-    constexpr std::string_view kPdf = ".pdf";
-    if (path.size() < kPdf.size()) {
-        return false;
-    }
-    const std::string_view end = std::string_view(path).substr(path.size() - kPdf.size());
-    return std::equal(end.begin(), end.end(), kPdf.begin(),
-                      [](char a, char b) { return (a | 0x20) == b; });
+    options.add("figure", "FILE", texts.figureHelp)->check(figureFileCheck(texts, language));
+    options.add("figure-size", "WxH", texts.figureSizeHelp, "160x80")
+        ->check(figureSizeCheck(language));
+    options.add("dpi", "N", texts.dpiHelp, "300")->check(dpiCheck(language));
+    options.add("figure-x", "cycle|time", texts.figureXHelp, "cycle")
+        ->check(choiceCheck(texts, kFigureAxisChoices));
 }
 
 // An option that cuts or checks the plan's command, or shows its summary: a run sheet lists the
@@ -310,7 +346,12 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     }
     CliRequest request;
     request.runSheetPath = arguments.text("run-sheet");
-    if (arguments.has("run-sheet") && !endsInPdf(request.runSheetPath)) {
+    if (arguments.has("run-sheet") && !reportsBuiltIn()) {
+        return reportUsageError(err, filled(cliTexts(language).reportsNotBuilt, {"--run-sheet"}),
+                                language);
+    }
+    if (arguments.has("run-sheet") &&
+        report::figureFormatOf(request.runSheetPath) != report::FigureFormat::Pdf) {
         return reportUsageError(
             err, filled(cliTexts(language).runSheetNotPdf, {request.runSheetPath}), language);
     }
@@ -340,6 +381,11 @@ std::variant<CliRequest, ExitStatus> requestFor(const TypedArguments &arguments,
     if (const auto *status = std::get_if<ExitStatus>(&rows)) {
         return *status;
     }
+    auto figure = figureRequest(arguments, language);
+    if (const auto *problem = std::get_if<std::string>(&figure)) {
+        return reportUsageError(err, *problem, language);
+    }
+    request.figure = std::move(std::get<std::optional<FigureRequest>>(figure));
     request.rows = std::move(std::get<RequestedRows>(rows));
     request.outputPath = arguments.text("output");
     request.source = sourceOf(arguments, std::get<ChosenOrigin>(origin));

@@ -142,11 +142,13 @@ std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &argum
     if (openSees && arguments.header) {
         return filled(texts.openSeesNoHeader, {*arguments.header ? "--header" : "--no-header"});
     }
-    // The unit is written in the header and nowhere else.
+    // The unit is written in the header and nowhere else ...
     const bool headerWritten =
         !openSees && arguments.header.value_or(protocol::defaultTableOptions(*format).header);
-    // A run sheet names the unit whatever the table does.
-    if (arguments.has("unit") && !headerWritten && !arguments.has("run-sheet")) {
+    // ... or in a report figure's amplitude title, and a run sheet names it whatever the table
+    // does.
+    if (arguments.has("unit") && !headerWritten && !arguments.has("figure") &&
+        !arguments.has("run-sheet")) {
         return filled(texts.unitWithoutHeader,
                       {openSees                       ? "--format opensees"
                        : arguments.header.has_value() ? "--no-header"

@@ -5,6 +5,7 @@
 #include "protocol/loading_protocol.h"
 #include "protocol/signal_options.h"
 #include "protocol/table_writer.h"
+#include "report/figure_options.h"
 
 #include <array>
 #include <optional>
@@ -37,3 +38,6 @@ enum class Origin { LinearLadder, GeometricLadder, Preset, PlanFile };
 
 constexpr std::array<Choice<Origin>, 2> kLadderChoices{
     {{"linear", Origin::LinearLadder}, {"geometric", Origin::GeometricLadder}}};
+
+constexpr std::array<Choice<report::FigureAxis>, 2> kFigureAxisChoices{
+    {{"cycle", report::FigureAxis::Cycle}, {"time", report::FigureAxis::Time}}};

@@ -6,7 +6,7 @@
 #include "cli/error_terminal.h"
 #include "cli/message_language.h"
 #include "cli/progress_line.h"
-#include "cli/run_sheet_output.h"
+#include "cli/report_output.h"
 #include "cli/standard_output.h"
 #include "cli/table_stream.h"
 #include "protocol/atomic_file.h"
@@ -30,18 +30,6 @@ namespace {
 
 using protocol::Language;
 
-ExitStatus ladderRefusal(protocol::ProtocolRefusal refusal, std::ostream &err, Language language)
-{
-    const CliTexts &texts = cliTexts(language);
-    switch (refusal) {
-    case protocol::ProtocolRefusal::TooManyRows:
-        break;
-    case protocol::ProtocolRefusal::NotFinite:
-        return reportNoProtocol(err, texts.tooLarge, texts.ladderAdvice, language);
-    }
-    return reportNoProtocol(err, tooManyRowsReason(language), texts.ladderAdvice, language);
-}
-
 // The rows, and how many there are, known before any is made.
 struct RowsToWrite {
     std::unique_ptr<protocol::RowSource> source;
@@ -56,7 +44,7 @@ rowsOf(CliRequest &request, std::ostream &err, Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
-            return ladderRefusal(*refusal, err, language);
+            return reportLadderRefusal(*refusal, err, language);
         }
         // One row for each time.
         return RowsToWrite{std::make_unique<protocol::LadderRows>(*inputs, protocol::kMaxPlanRows),
@@ -147,14 +135,25 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     auto &request = std::get<CliRequest>(read);
     const bool onATerminal = standardErrorIsTerminal();
     // Written to standard output, the rows need no cleaning up: the signal ends the run as usual.
-    if (!request.outputPath.empty() || !request.runSheetPath.empty()) {
+    if (!request.outputPath.empty() || !request.runSheetPath.empty() || request.figure) {
         protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
+    }
+    if (request.figure) {
+        const ExitStatus figure = writeFigure(request, err, language);
+        if (figure != ExitStatus::Written) {
+            return figure;
+        }
     }
     if (!request.runSheetPath.empty()) {
         const ExitStatus sheet = writeRunSheet(request, err, language);
-        if (sheet != ExitStatus::Written || request.outputPath.empty()) {
+        if (sheet != ExitStatus::Written) {
             return sheet;
         }
+    }
+    // Without --output a figure or a run sheet is all there is, unless the summary is asked for.
+    const bool drawn = request.figure || !request.runSheetPath.empty();
+    if (drawn && request.outputPath.empty() && request.table && !request.summary) {
+        return ExitStatus::Written;
     }
     const auto made = rowsOf(request, err, language);
     if (const auto *status = std::get_if<ExitStatus>(&made)) {

@@ -267,6 +267,24 @@ constexpr std::array<MessageWording, kMessageCount> kCatalogue{{
     {InputOutputError, "读写磁盘时出错", "an error reading or writing the disk"},
 
     {Interrupted, "已中断，原有文件保持不变", "interrupted; an existing file is left as it was"},
+
+    {CycleAxis, "累计循环数", "Cycle"},
+    {AmplitudeAxis, "幅值", "Amplitude"},
+    {SecondsAxis, "时间 (s)", "Time (s)"},
+    {PointAxis, "点序号", "Point"},
+    {FigureTitle, "加载制度", "Loading protocol"},
+    {FigureExtensionUnknown, "{1}须以 .png、.svg 或 .pdf 结尾",
+     "{1} must end in .png, .svg or .pdf"},
+    {FigureSizeNotRead, "{1}须写成“宽x高”，以毫米计，如 160x80",
+     "{1} must be written WxH in millimetres, as 160x80"},
+    {DpiNotWhole, "{1}不是整数", "{1} is not a whole number"},
+    {FigureSizeOutOfRange, "图宽须为 {1} 到 {2} mm，图高须为 {3} 到 {4} mm",
+     "the figure must be {1} to {2} mm wide and {3} to {4} mm high"},
+    {FigureDpiOutOfRange, "分辨率须为 {1} 到 {2} dpi 之间的整数",
+     "the resolution must be a whole number from {1} to {2} dpi"},
+    {FigureTooManyPixels, "PNG 图将有 {1} 百万像素，超过 {2} 百万像素的上限",
+     "the PNG would have {1} megapixels, over the limit of {2}"},
+    {FigureNotDrawn, "内存不足，无法画出报告图", "there is not enough memory to draw the figure"},
 }};
 
 // An entry out of place would give one message another's words.

@@ -202,6 +202,20 @@ enum class Message {
     // A run stopped by the user or the system while it wrote a file.
     Interrupted,
 
+    // The report figure: its axis titles and its document title, and its size and resolution.
+    CycleAxis,
+    AmplitudeAxis,
+    SecondsAxis,
+    PointAxis,
+    FigureTitle,
+    FigureExtensionUnknown, // {1} the file name quoted
+    FigureSizeNotRead,      // {1} the value quoted
+    DpiNotWhole,            // {1} the value quoted
+    FigureSizeOutOfRange,   // {1}, {2} the narrowest and widest, {3}, {4} the lowest and highest
+    FigureDpiOutOfRange,    // {1}, {2} the lowest and highest resolution
+    FigureTooManyPixels,    // {1} the megapixels it would have, {2} the most
+    FigureNotDrawn,
+
     Count // not a message: how many there are
 };
 

@@ -1,5 +1,7 @@
 #include "report/run_sheet.h"
 
+#include "report/song_faces.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFont>
@@ -26,14 +28,10 @@ constexpr double kTickBoxMm = 3.5;
 constexpr int kBodyHalfPoints = 16;
 constexpr int kSmallestBodyHalfPoints = 10;
 
-// The faces that hold Chinese, Song first: SimSun on Windows, the Song face the set-up scripts
-// install on Debian, then other CJK faces.
 QFont sheetFont(double points)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("AR PL SungtiL GB"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies(songFaces());
     font.setPointSizeF(points);
     return font;
 }

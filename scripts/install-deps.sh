@@ -13,7 +13,7 @@ packages=(
   dpkg-dev groff-base              # the package's library dependencies, checking the manual page
   libgtest-dev                     # core tests
   librsvg2-bin                     # rsvg-convert, drawing the SVG export to compare with the chart
-  poppler-utils                    # pdftotext, pdfinfo, pdftoppm: reading the run sheet back
+  poppler-utils                    # pdftotext, pdfinfo, pdftoppm, pdffonts: reading PDFs back
   libbenchmark-dev                 # benchmarks (scripts/bench.sh)
   locales                          # the comma-decimal locale the tests build
   fonts-arphic-gbsn00lp            # a Song-style face for the Chinese captions and run sheets

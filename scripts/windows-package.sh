@@ -5,7 +5,8 @@
 #      (TESSARIN_QT_CACHE, by default ~/.cache/tessarin/qt6-mingw), with the installed Qt's host
 #      tools;
 #   2. cross-builds tessarin.exe and tessarin-cli.exe with that Qt (preset windows-package),
-#      with the DLLs and plugins they need beside them;
+#      with the DLLs and plugins they need beside them, the report module tessarin-report.dll
+#      that tessarin-cli loads for figures and run sheets among them;
 #   3. makes a ZIP and an NSIS installer with CPack (build-windows-package/packages);
 #   4. starts the window from the unpacked ZIP under Wine and Xvfb, clicks Generate and checks a
 #      screenshot for the columns and the red curve (scripts/windows-window-check.sh);
@@ -94,6 +95,11 @@ rm -rf "$build/unpacked"
 mkdir -p "$build/unpacked"
 (cd "$build/unpacked" && cmake -E tar xf "../packages/$(basename "$zip")")
 program="$(echo "$build"/unpacked/tessarin-*-win64/bin/tessarin.exe)"
+# The command line draws figures and run sheets through the report module beside it.
+[ -f "$(dirname "$program")/tessarin-report.dll" ] || {
+  echo "windows-package: the ZIP has no tessarin-report.dll beside the programs" >&2
+  exit 1
+}
 export WINEPREFIX="$PWD/$build/wine-prefix"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   scripts/windows-window-check.sh "$program" "$build/window-check"

@@ -44,6 +44,29 @@
     </message>
 </context>
 <context>
+    <name>FigureExport</name>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 矢量图 (*.svg)</source>
+        <translation>SVG vector image (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出报告图</source>
+        <translation>Export report figure</translation>
+    </message>
+    <message>
+        <source>加载制度图.png</source>
+        <translation>protocol-figure.png</translation>
+    </message>
+</context>
+<context>
     <name>FileSaving</name>
     <message>
         <source>保存失败</source>
@@ -191,6 +214,10 @@
     <message>
         <source>状态栏</source>
         <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>导出报告图(&amp;R)…</source>
+        <translation>Export &amp;report figure…</translation>
     </message>
 </context>
 <context>
@@ -468,6 +495,10 @@
     <message>
         <source>导出 OpenSees(&amp;P)…</source>
         <translation>Export O&amp;penSees…</translation>
+    </message>
+    <message>
+        <source>导出报告图(&amp;R)…</source>
+        <translation>Export &amp;report figure…</translation>
     </message>
     <message>
         <source>加载记录表(&amp;J)…</source>

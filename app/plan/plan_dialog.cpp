@@ -1,5 +1,6 @@
 #include "app/plan/plan_dialog.h"
 
+#include "app/export/figure_export.h"
 #include "app/export/file_saving.h"
 #include "app/export/opensees_export.h"
 #include "app/export/run_sheet_export.h"
@@ -28,8 +29,9 @@
 #include "protocol/plan_summary.h"
 #include "protocol/signal_rows.h"
 #include "protocol/utf8_path.h"
-#include "report/run_sheet_chart.h"
+#include "report/figure_data.h"
 #include "report/run_sheet_date.h"
+#include "report/run_sheet_figure.h"
 #include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
@@ -186,6 +188,8 @@ PlanDialog::PlanDialog(QWidget *parent)
     m_openSeesButton =
         addButton(commands, "exportOpenSeesButton", QT_TR_NOOP("导出 OpenSees(&P)…"));
     connect(m_openSeesButton, &QPushButton::clicked, this, &PlanDialog::exportOpenSees);
+    m_figureButton = addButton(commands, "exportFigureButton", QT_TR_NOOP("导出报告图(&R)…"));
+    connect(m_figureButton, &QPushButton::clicked, this, &PlanDialog::exportFigure);
     m_runSheetButton = addButton(commands, "runSheetButton", QT_TR_NOOP("加载记录表(&J)…"));
     connect(m_runSheetButton, &QPushButton::clicked, this, &PlanDialog::writeRunSheet);
     m_printButton = addButton(commands, "printRunSheetButton", QT_TR_NOOP("打印(&W)…"));
@@ -475,6 +479,7 @@ void PlanDialog::showSummary(const Command &current, bool previewOfCorners)
     m_summary->setSummary(text);
     offer(*m_exportButton, current.refusal);
     offer(*m_openSeesButton, current.refusal);
+    offer(*m_figureButton, current.refusal);
     offer(*m_runSheetButton, current.sheetRefusal);
     offer(*m_printButton, current.sheetRefusal);
     offer(*m_generateButton, generateRefusal(current.plan));
@@ -521,6 +526,16 @@ void PlanDialog::exportOpenSees()
     }
 }
 
+void PlanDialog::exportFigure()
+{
+    // Refused as the command's exports are, as the command line refuses it, though it draws the
+    // plan's corner points whatever the command cuts between them.
+    if (const auto exported = commandToExport()) {
+        saveReportFigure(
+            this, report::figureOfPlan(exported->plan, exported->mode, report::FigureAxis::Cycle));
+    }
+}
+
 std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
 {
     const Command current = command();
@@ -531,7 +546,7 @@ std::optional<PlanDialog::RunSheet> PlanDialog::runSheet()
     return RunSheet{
         report::runSheetContent(current.plan, current.mode, current.planSummary, m_source,
                                 report::runSheetDate(report::sourceDateEpoch()), languageInUse()),
-        report::chartFigure(current.plan)};
+        report::runSheetFigure(current.plan, current.mode, languageInUse())};
 }
 
 void PlanDialog::writeRunSheet()

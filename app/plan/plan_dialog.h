@@ -50,6 +50,7 @@ public:
     void exportTable();
     void exportOpenSees();
     // The run sheet of the plan as a PDF, or in the print preview.
+    void exportFigure();
     void writeRunSheet();
     void printRunSheet();
 
@@ -134,6 +135,7 @@ private:
     SummaryLabel *m_summary = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_openSeesButton = nullptr;
+    QPushButton *m_figureButton = nullptr;
     QPushButton *m_runSheetButton = nullptr;
     QPushButton *m_printButton = nullptr;
     // The plan file last opened or saved, and the preset last added, for the run sheet's header.

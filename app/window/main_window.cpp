@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 
 #include "app/export/chart_export.h"
+#include "app/export/figure_export.h"
 #include "app/export/table_export.h"
 #include "app/plan/plan_dialog.h"
 #include "app/settings/language_in_use.h"
@@ -17,6 +18,7 @@
 #include "chart/drawing_surface.h"
 #include "chart/protocol_chart.h"
 #include "protocol/series_rows.h"
+#include "report/figure_data.h"
 #include "widgets/column_box/column_box.h"
 #include "widgets/twips/twips.h"
 
@@ -88,6 +90,8 @@ void MainWindow::createActions()
     connect(m_copyChartAction, &QAction::triggered, this, &MainWindow::copyChart);
     m_saveChartAction = createAction("saveChartAction");
     connect(m_saveChartAction, &QAction::triggered, this, &MainWindow::saveChart);
+    m_saveFigureAction = createAction("saveFigureAction");
+    connect(m_saveFigureAction, &QAction::triggered, this, &MainWindow::saveFigure);
     m_exitAction = createAction("exitAction", QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, m_exit, &QPushButton::click);
 
@@ -124,6 +128,7 @@ void MainWindow::createMenus()
     m_fileMenu->addAction(m_exportTableAction);
     m_fileMenu->addAction(m_copyChartAction);
     m_fileMenu->addAction(m_saveChartAction);
+    m_fileMenu->addAction(m_saveFigureAction);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_exitAction);
 
@@ -212,8 +217,8 @@ void MainWindow::showDocument()
     m_amplitudeColumn->scrollToEnd();
     m_chart->clear();
     drawProtocolChart(*m_chart, current);
-    for (QAction *action :
-         {m_copyTableAction, m_exportTableAction, m_copyChartAction, m_saveChartAction}) {
+    for (QAction *action : {m_copyTableAction, m_exportTableAction, m_copyChartAction,
+                            m_saveChartAction, m_saveFigureAction}) {
         action->setEnabled(!current.empty());
     }
 }
@@ -253,6 +258,14 @@ void MainWindow::copyChart()
 void MainWindow::saveChart()
 {
     saveChartImage(this, *m_chart, m_document->protocol());
+}
+
+void MainWindow::saveFigure()
+{
+    // The rows the chart draws, counted by point.
+    const protocol::GeneratedProtocol &generated = m_document->protocol();
+    protocol::SeriesRows rows(generated.times(), generated.amplitudes());
+    saveReportFigure(this, report::figureOfRows(rows, report::FigureAxis::Cycle));
 }
 
 void MainWindow::showAbout()

@@ -73,6 +73,7 @@ private:
     void exportTable();
     void copyChart();
     void saveChart();
+    void saveFigure();
     void showAbout();
     void showPlanDialog();
 
@@ -106,6 +107,7 @@ private:
     QAction *m_exportTableAction = nullptr;
     QAction *m_copyChartAction = nullptr;
     QAction *m_saveChartAction = nullptr;
+    QAction *m_saveFigureAction = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_planAction = nullptr;
     QAction *m_instructionsAction = nullptr;

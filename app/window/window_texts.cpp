@@ -61,6 +61,7 @@ void MainWindow::setTexts()
     m_exportTableAction->setText(tr("导出表格(&E)…"));
     m_copyChartAction->setText(tr("复制图表(&P)"));
     m_saveChartAction->setText(tr("保存图表(&S)…"));
+    m_saveFigureAction->setText(tr("导出报告图(&R)…"));
     m_exitAction->setText(tr("退出(&X)"));
     m_plansMenu->setTitle(tr("协议(&P)"));
     m_planAction->setText(tr("多级加载制度(&M)…"));

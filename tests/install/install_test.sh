@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop and a shell find there:
 # both programs, a valid desktop entry, the icon at every size, the manual pages, the licence and
-# the notices, and an installed tessarin-cli that runs without Qt and writes the default protocol.
+# the notices, and an installed tessarin-cli that links no Qt, writes the default protocol and
+# draws its figure and its run sheet through the module it loads.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -55,6 +56,7 @@ for file in LICENSE THIRD-PARTY-NOTICES.txt; do
 done
 
 cli="$prefix/bin/tessarin-cli"
+! readelf -d "$cli" | grep -q 'NEEDED.*libQt' || fail "the installed tessarin-cli links Qt"
 # A table run makes no Qt application: a platform that does not exist would end one at once.
 QT_QPA_PLATFORM=none-such "$cli" --cycles 1 >/dev/null 2>"$prefix/table-errors.txt" ||
   fail "a table run needs Qt: $(cat "$prefix/table-errors.txt")"
@@ -72,4 +74,8 @@ out=$("$cli" --format tsv | tr -d '\r')
 "$cli" --output "$prefix/defaults.csv"
 [ "$(head -c 16 "$prefix/defaults.csv" | od -An -tx1 | tr -d ' \n')" = "efbbbfe697b6e997b42ce5b985e580bc" ] ||
   fail "the default file does not start with the byte order mark and header 时间,幅值"
+# The report figure, through the module installed in the library folder, as the run sheet above.
+"$cli" --figure "$prefix/figure.png" || fail "the installed tessarin-cli does not draw the figure"
+[ "$(identify -format '%m %wx%h' "$prefix/figure.png")" = "PNG 1890x945" ] ||
+  fail "the installed tessarin-cli's figure is not a 160 x 80 mm PNG at 300 dpi"
 echo "install test: passed ($prefix)"

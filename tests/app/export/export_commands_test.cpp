@@ -97,6 +97,8 @@ private slots:
     void copyChartPutsTheShownImageOnTheClipboard();
     void saveChartAsPngIsTheSurfaceImage();
     void saveChartAsSvgDrawsTheSameChart();
+    void saveFigureIsTheCommandLinesFigure_data();
+    void saveFigureIsTheCommandLinesFigure();
     void failedSaveWarnsAndLeavesFileAndWindowAlone_data();
     void failedSaveWarnsAndLeavesFileAndWindowAlone();
 
@@ -180,12 +182,14 @@ void ExportCommandsTest::menuBarOffersTheCommands()
         }
         captions.append(menu->text() + QLatin1Char(':') + items.join(QLatin1Char('|')));
     }
-    QCOMPARE(captions,
-             QStringList(
-                 {QStringLiteral(
-                      "文件(&F):复制表格(&C)|导出表格(&E)…|复制图表(&P)|保存图表(&S)…|-|退出(&X)"),
-                  QStringLiteral("协议(&P):多级加载制度(&M)…"),
-                  QStringLiteral("帮助(&H):说明(&H)|语言 Language(&L)|关于 Tessarin(&A)")}));
+    QCOMPARE(
+        captions,
+        QStringList(
+            {QStringLiteral(
+                 "文件(&F):复制表格(&C)|导出表格(&E)…|复制图表(&P)|保存图表(&S)…|导出报告图(&R)…|-|"
+                 "退出(&X)"),
+             QStringLiteral("协议(&P):多级加载制度(&M)…"),
+             QStringLiteral("帮助(&H):说明(&H)|语言 Language(&L)|关于 Tessarin(&A)")}));
     QCOMPARE(control<QAction>("copyTableAction")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(control<QAction>("exportTableAction")->shortcut(), QKeySequence(QKeySequence::Save));
@@ -237,8 +241,8 @@ void ExportCommandsTest::exportsAreEnabledOnlyWhileThereAreRows()
             QCOMPARE(m_boxes->boxes().last().text, QStringLiteral("请输入正确的相关数据！"));
         }
     }
-    for (const char *name :
-         {"copyTableAction", "exportTableAction", "copyChartAction", "saveChartAction"}) {
+    for (const char *name : {"copyTableAction", "exportTableAction", "copyChartAction",
+                             "saveChartAction", "saveFigureAction"}) {
         QVERIFY2(control<QAction>(name)->isEnabled() == enabled, name);
     }
 }
@@ -442,6 +446,46 @@ void ExportCommandsTest::saveChartAsPngIsTheSurfaceImage()
     QCOMPARE(saved.size(), chart().size());
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              chart().convertToFormat(QImage::Format_RGB32));
+}
+
+void ExportCommandsTest::saveFigureIsTheCommandLinesFigure_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("png") << "PNG 图片 (*.png)"
+                         << "png";
+    QTest::newRow("svg") << "SVG 矢量图 (*.svg)"
+                         << "svg";
+}
+
+// The window's figure is drawn from the rows its chart draws, the command line's from the same
+// inputs: the same figure, byte for byte.
+void ExportCommandsTest::saveFigureIsTheCommandLinesFigure()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+
+    generate("2", "10", "100", "是");
+    const QString path = m_folder->filePath(QStringLiteral("figure.") + suffix);
+    m_dialogs->answer(path, filter);
+    control<QAction>("saveFigureAction")->trigger();
+    QVERIFY(m_boxes->boxes().isEmpty());
+
+    const QString written = m_folder->filePath(QStringLiteral("from-the-command-line.") + suffix);
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Messages in the window's Chinese; the faces named as the window's locale names them.
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("zh_CN.UTF-8"));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(TESSARIN_CLI), {"--cycles", "2", "--step", "10", "--final", "100",
+                                             "--zero", "是", "--figure", written});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    const QByteArray saved = fileBytes(path);
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(saved, fileBytes(written));
 }
 
 void ExportCommandsTest::saveChartAsSvgDrawsTheSameChart()

@@ -5,8 +5,10 @@
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/pdf_reading.h"
 
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@ class RunSheetDialogTest : public QObject
 private slots:
     void init();
     void theRunSheetIsWrittenAsAPdfNamingThePlanFile();
+    void theFigureIsTheCommandLinesForThePlanFile();
     void printShowsTheSheetInThePreview();
 
 private:
@@ -54,8 +57,44 @@ void RunSheetDialogTest::theRunSheetIsWrittenAsAPdfNamingThePlanFile()
     const QString sheet = folder.filePath(QStringLiteral("wall sheet.pdf"));
     const QString text = pdfText(sheet);
     QVERIFY2(text.contains(QStringLiteral("加载制度文件：wall.csv")), qPrintable(text));
+    // The report figure, with its axes' titles, not the bare chart.
+    QVERIFY(text.contains(QStringLiteral("累计循环数")));
+    QVERIFY(text.contains(QStringLiteral("幅值")));
     QVERIFY(text.contains(QStringLiteral("第 1 页 共 1 页")));
     QCOMPARE(pdfPageCount(sheet), 1);
+}
+
+// The dialog's figure is drawn from its plan in its time mode, the command line's from the plan
+// file the dialog saved: the same figure, byte for byte.
+void RunSheetDialogTest::theFigureIsTheCommandLinesForThePlanFile()
+{
+    QTemporaryDir folder;
+    MessageBoxCatcher boxes;
+    FileDialogAnswerer files;
+    const QString plan = folder.filePath(QStringLiteral("wall.csv"));
+    files.answer(plan, QStringLiteral("加载制度文件 (*.csv)"));
+    click("savePlanButton");
+    const QString saved = folder.filePath(QStringLiteral("figure.svg"));
+    files.answer(saved, QStringLiteral("SVG 矢量图 (*.svg)"));
+    click("exportFigureButton");
+    QCOMPARE(files.dialogsShown(), 2);
+    QVERIFY(boxes.boxes().isEmpty());
+
+    const QString written = folder.filePath(QStringLiteral("from-the-command-line.svg"));
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("zh_CN.UTF-8"));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(TESSARIN_CLI), {"--plan", plan, "--figure", written});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QFile fromDialog(saved);
+    QFile fromCli(written);
+    QVERIFY(fromDialog.open(QIODevice::ReadOnly) && fromCli.open(QIODevice::ReadOnly));
+    const QByteArray svg = fromDialog.readAll();
+    QVERIFY(svg.contains("<svg"));
+    QCOMPARE(svg, fromCli.readAll());
 }
 
 void RunSheetDialogTest::printShowsTheSheetInThePreview()
