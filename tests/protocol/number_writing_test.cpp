@@ -180,8 +180,11 @@ std::vector<std::int64_t> unitCounts()
 {
     std::vector<std::int64_t> counts{0, std::numeric_limits<std::int64_t>::max(),
                                      std::numeric_limits<std::int64_t>::min()};
-    std::int64_t power = 1;
-    for (int digits = 0; digits <= 18; ++digits, power *= 10) {
+    for (int digits = 0; digits <= 18; ++digits) {
+        std::int64_t power = 1;
+        for (int at = 0; at < digits; ++at) {
+            power *= 10;
+        }
         for (const std::int64_t count : {power - 1, power, power + 1, 2 * power - 1}) {
             counts.push_back(count);
             counts.push_back(-count);
