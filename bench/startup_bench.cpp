@@ -64,4 +64,12 @@ void bareWindowToFirstPaint(benchmark::State &state)
 }
 BENCHMARK(bareWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
+// The same floor with its label in the window's face and words, which the window cannot do
+// without: finding the face, and loading and drawing its Chinese glyphs.
+void songLabelToFirstPaint(benchmark::State &state)
+{
+    runToFirstPaint(state, SONG_LABEL_PROBE, "");
+}
+BENCHMARK(songLabelToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
 } // namespace
