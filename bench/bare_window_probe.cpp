@@ -1,7 +1,6 @@
 // The floor for start-up: a bare Qt window showing one label, ended at its first paint. Built as
-// song_label_probe, the label is one of the window's Chinese captions in the window's face, set
-// as the application's font the way the program sets it: a floor that pays, as the window must,
-// for finding that face and its Chinese glyphs.
+// song_label_probe, the label is one of the window's Chinese captions in the face of the window's
+// controls: a floor that pays, as the window must, for finding that face and its Chinese glyphs.
 #include "first_paint.h"
 
 #include <QApplication>
@@ -17,7 +16,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
 #ifdef SONG_LABEL
-    QApplication::setFont(windowFont(protocol::Language::Chinese));
+    QApplication::setFont(windowControlsFont(protocol::Language::Chinese));
     const QString caption = QStringLiteral("循环次数");
 #else
     const QString caption = QStringLiteral("Tessarin");
