@@ -65,20 +65,20 @@ void DrawingSurface::drawLine(float x1, float y1, float x2, float y2)
 void DrawingSurface::drawSegmentsThrough(const std::vector<QPointF> &userPoints,
                                          const QColor &colour)
 {
-    QImage &image = drawing();
+    QImage &target = drawing();
     std::vector<QPointF> positions(userPoints.size());
     std::transform(userPoints.begin(), userPoints.end(), positions.begin(), [this](QPointF point) {
         return devicePosition(float(point.x()), float(point.y()));
     });
-    LineRaster(image, colour).drawSegmentsThrough(positions);
+    LineRaster(target, colour).drawSegmentsThrough(positions);
     update();
 }
 
 void DrawingSurface::setPixel(float x, float y, const QColor &colour)
 {
     // The pixel a segment's end there sets, so the start shows on the curve's first pixel.
-    QImage &image = drawing();
-    LineRaster(image, colour).drawPoint(devicePosition(x, y));
+    QImage &target = drawing();
+    LineRaster(target, colour).drawPoint(devicePosition(x, y));
     update();
 }
 
