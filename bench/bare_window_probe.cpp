@@ -1,4 +1,6 @@
-// The floor for start-up: a bare Qt window showing one label, ended at its first paint.
+// The floor for start-up: a bare Qt window showing one label, ended at its first paint. Built as
+// song_label_probe, the label is one of the window's Chinese captions in the face of the window's
+// controls: a floor that pays, as the window must, for finding that face and its Chinese glyphs.
 #include "first_paint.h"
 
 #include <QApplication>
@@ -6,12 +8,22 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#ifdef SONG_LABEL
+#include "app/window/window_font.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef SONG_LABEL
+    QApplication::setFont(windowControlsFont(protocol::Language::Chinese));
+    const QString caption = QStringLiteral("循环次数");
+#else
+    const QString caption = QStringLiteral("Tessarin");
+#endif
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Tessarin"), &window));
+    layout->addWidget(new QLabel(caption, &window));
     EndAtFirstPaint endAtFirstPaint;
     window.installEventFilter(&endAtFirstPaint);
     window.show();

@@ -25,14 +25,26 @@ void DrawingSurface::clear()
     const qreal ratio = devicePixelRatioF();
     const QSize interior = contentsRect().size();
     if (m_image.size() != interior * ratio || m_image.devicePixelRatio() != ratio) {
-        m_image = QImage(interior * ratio, QImage::Format_RGB32);
-        m_image.setDevicePixelRatio(ratio);
+        // Made again, at the new size, when something is next drawn.
+        m_image = QImage();
+    } else {
+        m_image.fill(palette().color(backgroundRole()));
     }
-    m_image.fill(palette().color(backgroundRole()));
     m_scale = UserScale(0, 0, float(interior.width()), float(interior.height()), interior);
     m_currentX = 0;
     m_currentY = 0;
     update();
+}
+
+QImage &DrawingSurface::drawing() const
+{
+    if (m_image.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        m_image = QImage(contentsRect().size() * ratio, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+        m_image.fill(palette().color(backgroundRole()));
+    }
+    return m_image;
 }
 
 void DrawingSurface::setScale(float left, float top, float right, float bottom)
@@ -53,18 +65,20 @@ void DrawingSurface::drawLine(float x1, float y1, float x2, float y2)
 void DrawingSurface::drawSegmentsThrough(const std::vector<QPointF> &userPoints,
                                          const QColor &colour)
 {
+    QImage &target = drawing();
     std::vector<QPointF> positions(userPoints.size());
     std::transform(userPoints.begin(), userPoints.end(), positions.begin(), [this](QPointF point) {
         return devicePosition(float(point.x()), float(point.y()));
     });
-    LineRaster(m_image, colour).drawSegmentsThrough(positions);
+    LineRaster(target, colour).drawSegmentsThrough(positions);
     update();
 }
 
 void DrawingSurface::setPixel(float x, float y, const QColor &colour)
 {
     // The pixel a segment's end there sets, so the start shows on the curve's first pixel.
-    LineRaster(m_image, colour).drawPoint(devicePosition(x, y));
+    QImage &target = drawing();
+    LineRaster(target, colour).drawPoint(devicePosition(x, y));
     update();
 }
 
@@ -91,7 +105,7 @@ void DrawingSurface::drawText(const QString &text, float degrees)
 const QImage &DrawingSurface::image() const
 {
     finishPainting();
-    return m_image;
+    return drawing();
 }
 
 QPointF DrawingSurface::devicePosition(float x, float y) const
@@ -102,7 +116,7 @@ QPointF DrawingSurface::devicePosition(float x, float y) const
 QPainter &DrawingSurface::painter()
 {
     if (!m_painter) {
-        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter = std::make_unique<QPainter>(&drawing());
         m_painter->setFont(font());
         m_painter->setPen(QPen(palette().color(foregroundRole()), 0)); // cosmetic: one pixel wide
         update();
@@ -118,14 +132,19 @@ void DrawingSurface::finishPainting() const
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    const QImage &drawing = image();
+    finishPainting();
     const QRect interior = contentsRect();
     const QRect dirty = event->rect() & interior;
-    const qreal ratio = drawing.devicePixelRatio();
-    const QRectF source(QPointF(dirty.topLeft() - interior.topLeft()) * ratio,
-                        QSizeF(dirty.size()) * ratio);
     QPainter widgetPainter(this);
-    widgetPainter.drawImage(dirty, drawing, source);
+    if (m_image.isNull()) {
+        // Nothing drawn yet: the background the image would be filled with.
+        widgetPainter.fillRect(dirty, palette().color(backgroundRole()));
+    } else {
+        const qreal ratio = m_image.devicePixelRatio();
+        const QRectF source(QPointF(dirty.topLeft() - interior.topLeft()) * ratio,
+                            QSizeF(dirty.size()) * ratio);
+        widgetPainter.drawImage(dirty, m_image, source);
+    }
     // Over the drawing, which is kept as it is.
     drawFocusFrame(widgetPainter, *this, interior);
 }

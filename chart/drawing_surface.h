@@ -45,8 +45,11 @@ private:
     // before the image is read. The segments and pixels are written straight into the image.
     QPainter &painter();
     void finishPainting() const;
+    // The image drawn into, made blank at the surface's size and pixel ratio when first needed:
+    // a surface nothing is drawn on holds none.
+    QImage &drawing() const;
 
-    QImage m_image;
+    mutable QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter;
     UserScale m_scale;
     float m_currentX = 0;

@@ -39,7 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(makeWindowIcon());
-    setFont(windowFont(languageInUse()));
+    setFont(windowControlsFont(languageInUse()));
 
     // The controls keep their own area of the client's size; the menu bar sits above it.
     m_controlArea = new QWidget(this);
@@ -155,7 +155,7 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         // The face first, so that the texts are laid out in it; the menu bar's height may change
         // with it while the controls keep their places.
-        setFont(windowFont(languageInUse()));
+        setFont(windowControlsFont(languageInUse()));
         setTexts();
         fitAroundControls();
     }

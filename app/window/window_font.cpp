@@ -20,3 +20,12 @@ QFont windowFont(protocol::Language language)
     font.setWeight(QFont::Normal);
     return font;
 }
+
+QFont windowControlsFont(protocol::Language language)
+{
+    QFont font = windowFont(language);
+    if (language == protocol::Language::Chinese) {
+        font.setStyleStrategy(QFont::NoFontMerging);
+    }
+    return font;
+}

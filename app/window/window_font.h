@@ -10,3 +10,10 @@
 // on Windows, the desktop's sans-serif elsewhere), whose "l" no one reads as a "1"; what Chinese
 // an English screen still shows comes from the platform's fallback for that face.
 QFont windowFont(protocol::Language language);
+
+// The face of the window's own controls: windowFont, but in Chinese not merged with other faces,
+// since the Song faces have every character the controls show (their GB2312 captions, the
+// numbers) and Qt would otherwise ask the platform, for each script, which faces to fall back on.
+// A character typed into a field that the face lacks shows as a box; menus, message boxes and
+// dialogs, which may show any file's name, keep windowFont.
+QFont windowControlsFont(protocol::Language language);

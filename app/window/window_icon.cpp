@@ -1,5 +1,6 @@
 #include "app/window/window_icon.h"
 
+#include "app/window/deferred_icon.h"
 #include "chart/svg_writer.h"
 
 #include <QPainter>
@@ -50,11 +51,15 @@ QPixmap iconPixmap(int size)
 
 QIcon makeWindowIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        icon.addPixmap(iconPixmap(size));
-    }
-    return icon;
+    // Painted when the platform or the about box first asks for it, which some platforms do
+    // only once the window is on screen and some never.
+    return deferredIcon([] {
+        QIcon icon;
+        for (const int size : {16, 32, 48, 64}) {
+            icon.addPixmap(iconPixmap(size));
+        }
+        return icon;
+    });
 }
 
 void paintWindowIcon(QPainter &painter, qreal side)

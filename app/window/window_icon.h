@@ -5,7 +5,8 @@
 
 class QPainter;
 
-// A small cyclic zig-zag over axes, drawn here so the program ships no image files.
+// A small cyclic zig-zag over axes, drawn here so the program ships no image files; drawn when
+// it is first asked for, not when it is made.
 QIcon makeWindowIcon();
 
 // Paints the icon into the square from (0, 0) to (side, side) of any painter: a pixmap's or an

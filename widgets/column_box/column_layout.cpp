@@ -51,7 +51,12 @@ void ColumnLayout::update(const QFont &font, const QPaintDevice *device, int wid
         m_rowHeight += std::ceil(line.leading());
     }
     m_naturalHeight = line.naturalTextRect().height();
+    m_advancesMeasured = false;
+    countRows();
+}
 
+void ColumnLayout::measureAdvances()
+{
     const QFontMetricsF metrics(m_font, m_device);
     m_widestAdvance = 0;
     for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
@@ -60,12 +65,20 @@ void ColumnLayout::update(const QFont &font, const QPaintDevice *device, int wid
     }
     // Kerning or rounding might widen a line a little beyond the sum of its advances.
     m_slack = metrics.averageCharWidth();
-    countRows();
+    m_advancesMeasured = true;
 }
 
 void ColumnLayout::countRows()
 {
     m_firstRows.clear();
+    // An empty column is one row; the advances, which load every printable glyph of the font,
+    // are measured when a text first needs them, not for a column that starts empty.
+    if (m_text->endPosition() == 0) {
+        return;
+    }
+    if (!m_advancesMeasured) {
+        measureAdvances();
+    }
     const std::optional<qsizetype> longest = m_text->longestAsciiLine();
     if (longest && qreal(*longest) * m_widestAdvance <= m_lineWidth - m_slack) {
         return;

@@ -43,6 +43,7 @@ public:
     std::unique_ptr<QTextLayout> layOut(qsizetype line) const;
 
 private:
+    void measureAdvances();
     qsizetype countRowsOf(qsizetype line) const;
 
     const ColumnText *m_text;
@@ -56,6 +57,7 @@ private:
     std::array<qreal, 128> m_advances{};
     qreal m_widestAdvance = 0;
     qreal m_slack = 0;
+    bool m_advancesMeasured = false;
     // The first row of each line and, last, the row count; empty while no line wraps.
     std::vector<qsizetype> m_firstRows;
 };
