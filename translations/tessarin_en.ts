@@ -845,6 +845,10 @@ Sampled, over the window&apos;s limit of %1 rows: the preview draws the corner p
         <source>加载制度.csv</source>
         <translation>protocol.csv</translation>
     </message>
+    <message>
+        <source>幅值列，每行一个数，供控制器按固定频率播放 (*.txt)</source>
+        <translation>Amplitudes alone, one a line, for a controller that plays them at a fixed rate (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>

@@ -18,10 +18,10 @@ protocol::TableOptions tsvWithHeader()
 }
 
 // Built when asked for, so that the filters are in the language of the moment.
-QList<FileType<protocol::TableOptions>> tableFileTypes()
+QList<FileType<protocol::TableOptions>> tableFileTypes(TableTypes types)
 {
     using protocol::TableFormat;
-    return {
+    QList<FileType<protocol::TableOptions>> offered{
         {QStringLiteral("csv"), QCoreApplication::translate("TableExport", "CSV，Excel (*.csv)"),
          QStringLiteral("csv"), protocol::defaultTableOptions(TableFormat::Csv)},
         {QStringLiteral("csv-comma-decimal"),
@@ -34,6 +34,13 @@ QList<FileType<protocol::TableOptions>> tableFileTypes()
          QCoreApplication::translate("TableExport", "TSV，带表头 (*.tsv *.txt)"),
          QStringLiteral("tsv"), tsvWithHeader()},
     };
+    if (types == TableTypes::WithValues) {
+        offered.append({QStringLiteral("values"),
+                        QCoreApplication::translate(
+                            "TableExport", "幅值列，每行一个数，供控制器按固定频率播放 (*.txt)"),
+                        QStringLiteral("txt"), protocol::defaultTableOptions(TableFormat::Values)});
+    }
+    return offered;
 }
 
 // The window's rows: one for each time.
@@ -70,11 +77,11 @@ bool saveTableFile(QWidget *parent, const QString &path, const protocol::TableOp
 }
 
 void exportTableRows(QWidget *parent, protocol::RowSource &rows, std::int64_t totalRows,
-                     const protocol::TableCaptions &captions)
+                     const protocol::TableCaptions &captions, TableTypes types)
 {
     if (auto target = askWhereToSave(
             parent, QStringLiteral("table"), QCoreApplication::translate("TableExport", "导出表格"),
-            QCoreApplication::translate("TableExport", "加载制度.csv"), tableFileTypes())) {
+            QCoreApplication::translate("TableExport", "加载制度.csv"), tableFileTypes(types))) {
         target->choice.captions = captions;
         saveTableRows(parent, target->path, target->choice, rows, totalRows);
     }

@@ -513,7 +513,7 @@ void PlanDialog::exportTable()
             protocol::tableCaptions(exported->mode, exported->plan.unit);
         const auto rows = protocol::signalRows(std::move(exported->plan), exported->mode,
                                                exported->options, exported->summary);
-        exportTableRows(this, *rows, exported->summary.rows, captions);
+        exportTableRows(this, *rows, exported->summary.rows, captions, TableTypes::WithValues);
     }
 }
 

@@ -109,6 +109,12 @@ void SignalExportTest::exportsWriteWhatTheCommandLineWrites_data()
         << QStringList{"--time", "period:7", "--sample-interval", "0.3", "--format", "tsv"}
         << "exportTableButton"
         << "TSV，制表符分隔的纯数字 (*.tsv *.txt)";
+    QTest::newRow("sine sampled at 0.25 s, the amplitudes alone")
+        << Fields{1, "2", 1, "0.25", ""}
+        << QStringList{"--time", "rate:2",   "--shape", "sine", "--sample-interval",
+                       "0.25",   "--format", "values"}
+        << "exportTableButton"
+        << "幅值列，每行一个数，供控制器按固定频率播放 (*.txt)";
     QTest::newRow("sine stepped by 3 in a rate, OpenSees")
         << Fields{1, "2", 1, "", "3"} << QStringList{"--time",     "rate:2", "--shape",  "sine",
                                                      "--max-step", "3",      "--format", "opensees"}
@@ -137,7 +143,10 @@ void SignalExportTest::exportsWriteWhatTheCommandLineWrites()
 
     const bool table = !filter.isEmpty();
     // A table's type follows the name's ending as well as the filter.
-    const QString ending = !table ? QString() : filter.startsWith("CSV") ? ".csv" : ".tsv";
+    const QString ending = !table                     ? QString()
+                           : filter.startsWith("CSV") ? ".csv"
+                           : filter.startsWith("TSV") ? ".tsv"
+                                                      : ".txt";
     const QString dialogFile = folder.filePath("dialog" + ending);
     const QString cliFile = folder.filePath("cli" + ending);
     files.answer(dialogFile, table ? filter : "OpenSees 时间序列文件 (*.time.txt *.path.txt)");
