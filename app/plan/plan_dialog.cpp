@@ -8,6 +8,7 @@
 #include "app/export/table_export.h"
 #include "app/plan/beside_window.h"
 #include "app/plan/choice_box.h"
+#include "app/plan/field_caption.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/plan_series.h"
 #include "app/plan/plan_texts.h"
@@ -32,7 +33,6 @@
 #include "report/figure_data.h"
 #include "report/run_sheet_date.h"
 #include "report/run_sheet_figure.h"
-#include "widgets/accessible_name/accessible_name.h"
 #include "widgets/twips/twips.h"
 
 #include <QAction>
@@ -42,9 +42,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -375,13 +375,7 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const char
 
 void PlanDialog::addRow(QFormLayout &form, int row, const char *label, QWidget *field)
 {
-    auto *caption = new QLabel(this);
-    caption->setBuddy(field);
-    m_texts.add([caption, field, label] {
-        caption->setText(tr(label));
-        nameAfterLabel(*caption, *field);
-    });
-    form.insertRow(row, caption, field);
+    form.insertRow(row, fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 protocol::LoadingPlan PlanDialog::plan() const

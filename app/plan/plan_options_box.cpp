@@ -1,11 +1,11 @@
 #include "app/plan/plan_options_box.h"
 
 #include "app/plan/choice_box.h"
+#include "app/plan/field_caption.h"
 #include "app/plan/placeholder_line_edit.h"
 #include "app/plan/plan_texts.h"
 #include "app/settings/language_in_use.h"
 #include "protocol/stage_values.h"
-#include "widgets/accessible_name/accessible_name.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,13 +88,7 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
 
 void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
 {
-    auto *caption = new QLabel(this);
-    caption->setBuddy(field);
-    m_texts.add([caption, field, label] {
-        caption->setText(tr(label));
-        nameAfterLabel(*caption, *field);
-    });
-    form.addRow(caption, field);
+    form.addRow(fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 void PlanOptionsBox::applyTo(protocol::LoadingPlan &plan) const

@@ -1,9 +1,9 @@
 #include "app/plan/signal_options_box.h"
 
 #include "app/plan/choice_box.h"
+#include "app/plan/field_caption.h"
 #include "app/plan/placeholder_line_edit.h"
 #include "app/plan/signal_fields.h"
-#include "widgets/accessible_name/accessible_name.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -48,13 +48,7 @@ SignalOptionsBox::SignalOptionsBox(QWidget *parent)
 
 void SignalOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
 {
-    auto *caption = new QLabel(this);
-    caption->setBuddy(field);
-    m_texts.add([caption, field, label] {
-        caption->setText(tr(label));
-        nameAfterLabel(*caption, *field);
-    });
-    form.addRow(caption, field);
+    form.addRow(fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 QStringList SignalOptionsBox::shapeNames()
