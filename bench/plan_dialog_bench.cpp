@@ -80,8 +80,19 @@ void drawThePreview(benchmark::State &state)
 }
 BENCHMARK(drawThePreview)->Unit(benchmark::kMillisecond);
 
-// One cell edited in the dialog, as the table's editor commits it: summary and preview follow,
-// then the dialog paints once.
+// One cell edited in the dialog each iteration, as the table's editor commits it: summary and
+// preview follow, then the dialog paints once.
+void editTheFirstAmplitude(benchmark::State &state, PlanDialog &dialog, StageTableModel &model)
+{
+    const QModelIndex cell = model.index(0, StageTableModel::AmplitudeColumn);
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        model.setData(cell, other ? QStringLiteral("0.25") : QStringLiteral("0.5"));
+        dialog.repaint();
+    }
+}
+
 void editACell(benchmark::State &state)
 {
     forgetTheDialogsChoices();
@@ -92,13 +103,7 @@ void editACell(benchmark::State &state)
     auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
     model->setStages(largestWindowStages());
     dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
-    const QModelIndex cell = model->index(0, StageTableModel::AmplitudeColumn);
-    bool other = false;
-    for (auto _ : state) {
-        other = !other;
-        model->setData(cell, other ? QStringLiteral("0.25") : QStringLiteral("0.5"));
-        dialog.repaint();
-    }
+    editTheFirstAmplitude(state, dialog, *model);
     const auto *summary = dialog.findChild<QLabel *>("planSummary");
     if (!summary->text().contains(QStringLiteral("共 32767 行")) ||
         summary->text().contains(QStringLiteral("上限"))) {
@@ -125,13 +130,7 @@ void editACellSampled(benchmark::State &state)
     dialog.findChild<QLineEdit *>("timeValueEdit")->setText(QStringLiteral("10"));
     dialog.findChild<QComboBox *>("shapeBox")->setCurrentIndex(1);
     dialog.findChild<QLineEdit *>("sampleIntervalEdit")->setText(QStringLiteral("0.5"));
-    const QModelIndex cell = model->index(0, StageTableModel::AmplitudeColumn);
-    bool other = false;
-    for (auto _ : state) {
-        other = !other;
-        model->setData(cell, other ? QStringLiteral("0.25") : QStringLiteral("0.5"));
-        dialog.repaint();
-    }
+    editTheFirstAmplitude(state, dialog, *model);
     const auto *summary = dialog.findChild<QLabel *>("planSummary");
     if (!summary->text().contains(QStringLiteral("导出：246")) ||
         summary->text().contains(QStringLiteral("预览只画角点"))) {
