@@ -5,6 +5,8 @@
 #include "protocol/plan_rows.h"
 #include "protocol/sample_interval.h"
 #include "protocol/signal_shape.h"
+#include "protocol/table_cells.h"
+#include "protocol/time_mode.h"
 
 #include <cmath>
 #include <utility>
@@ -70,25 +72,29 @@ std::int64_t SignalRows::valueAt() const
         shapedValue(m_options.shape, m_cuts.quarterWaves(), m_move.from, m_move.to, u));
 }
 
-void SignalRows::writeTime(TableRow &row)
+std::optional<std::int64_t> SignalRows::timeUnits() const
 {
     if (m_options.sampleInterval) {
-        writeUnits(m_row * m_intervalUnits, m_timeDecimals, row.time);
-    } else if (m_mode.base == TimeMode::Base::PointIndex) {
-        writeUnits(m_row, 0, row.time);
-    } else {
-        double time = m_moveEnd;
-        if (m_at < m_count) {
-            const double s = static_cast<double>(m_at) / static_cast<double>(m_count);
-            time = m_moveStart + (m_moveEnd - m_moveStart) * shapedTime(m_options.shape,
-                                                                        m_cuts.quarterWaves(),
-                                                                        m_move.from, m_move.to, s);
-        }
-        protocol::writeTime(m_mode, m_timeDecimals, time, row.time);
+        return m_row * m_intervalUnits;
     }
+    if (m_mode.base == TimeMode::Base::PointIndex) {
+        return m_row;
+    }
+    return std::nullopt;
 }
 
-bool SignalRows::next(TableRow &row)
+double SignalRows::secondsNow() const
+{
+    if (m_at >= m_count) {
+        return m_moveEnd;
+    }
+    const double s = static_cast<double>(m_at) / static_cast<double>(m_count);
+    return m_moveStart + (m_moveEnd - m_moveStart) * shapedTime(m_options.shape,
+                                                                m_cuts.quarterWaves(), m_move.from,
+                                                                m_move.to, s);
+}
+
+bool SignalRows::advance(std::int64_t &value)
 {
     if (m_rowsLeft == 0) {
         return false;
@@ -96,8 +102,7 @@ bool SignalRows::next(TableRow &row)
     if (!m_started) {
         m_started = true;
         --m_rowsLeft;
-        writeTime(row);
-        writeUnits(0, m_decimals, row.amplitude);
+        value = 0;
         return true;
     }
     if (!nextMove()) {
@@ -107,9 +112,42 @@ bool SignalRows::next(TableRow &row)
     --m_rowsLeft;
     ++m_at;
     ++m_row;
-    writeUnits(valueAt(), m_decimals, row.amplitude);
-    writeTime(row);
+    value = valueAt();
     return true;
+}
+
+bool SignalRows::next(TableRow &row)
+{
+    std::int64_t value = 0;
+    if (!advance(value)) {
+        return false;
+    }
+    writeUnits(value, m_decimals, row.amplitude);
+    const int timeDecimals = writtenTimeDecimals(m_mode, m_timeDecimals);
+    if (const auto units = timeUnits()) {
+        writeUnits(*units, timeDecimals, row.time);
+    } else {
+        writeDecimals(secondsNow(), timeDecimals, row.time);
+    }
+    return true;
+}
+
+std::int64_t SignalRows::appendRows(TableCells &cells)
+{
+    const int timeDecimals = writtenTimeDecimals(m_mode, m_timeDecimals);
+    std::int64_t rows = 0;
+    std::int64_t value = 0;
+    while (!cells.full() && advance(value)) {
+        if (const auto units = timeUnits()) {
+            cells.units(*units, timeDecimals);
+        } else {
+            cells.decimals(secondsNow(), timeDecimals);
+        }
+        cells.units(value, m_decimals);
+        cells.endRow();
+        ++rows;
+    }
+    return rows;
 }
 
 std::unique_ptr<RowSource> signalRows(LoadingPlan &&plan, const TimeMode &mode,

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace protocol {
@@ -28,12 +29,18 @@ public:
                const SignalSummary &summary);
 
     bool next(TableRow &row) override;
+    std::int64_t appendRows(TableCells &cells) override;
 
 private:
+    // Moves on to the next row and gives its value; false after the last.
+    bool advance(std::int64_t &value);
     // Takes the next move that has rows; false after the last.
     bool nextMove();
-    void writeTime(TableRow &row);
     std::int64_t valueAt() const;
+    // The row's time as a count of its last place, sampled or counted; none for a move's own
+    // seconds, which secondsNow gives.
+    std::optional<std::int64_t> timeUnits() const;
+    double secondsNow() const;
 
     TimeMode m_mode;
     SignalOptions m_options;

@@ -1,5 +1,8 @@
+#include "one_at_a_time.h"
+#include "protocol/exact_decimal.h"
 #include "protocol/signal_rows.h"
 #include "protocol/signal_summary.h"
+#include "protocol/table_writer.h"
 
 #include <cmath>
 #include <cstdint>
@@ -292,5 +295,47 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(param.param).name) +
                (std::get<1>(param.param) == SignalShape::Sine ? "Sine" : "Triangle");
     });
+
+// Written straight into the table's cells, the command is byte for byte what its rows give one at
+// a time, sampled or stepped, in every format.
+TEST(SignalRowsTable, CellsWriteWhatTheRowsGive)
+{
+    const auto decimal = [](const char *text) {
+        return *protocol::exactDecimalOf(text);
+    };
+    LoadingPlan plan({{2.5, 2}, {7.25, 1}}, ZeroOption::WithoutZero);
+    plan.stages[1].holdSeconds = 0.4;
+    protocol::SignalOptions sineSampled;
+    sineSampled.shape = SignalShape::Sine;
+    sineSampled.sampleInterval = decimal("0.05");
+    protocol::SignalOptions stepped;
+    stepped.maxStep = decimal("0.7");
+    protocol::SignalOptions sineStepped = stepped;
+    sineStepped.shape = SignalShape::Sine;
+    const std::vector<std::pair<protocol::SignalOptions, TimeMode>> commands = {
+        {sineSampled, TimeMode::constantRate(3)},
+        {stepped, TimeMode::pointIndex()},
+        {sineStepped, TimeMode::constantPeriod(1.3)},
+    };
+    LoadingPlan counted = plan;
+    counted.stages[1].holdSeconds.reset();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto &[options, mode] = commands[i];
+        const LoadingPlan &used = mode.base == TimeMode::Base::PointIndex ? counted : plan;
+        const protocol::SignalSummary summary = protocol::summarizeSignal(used, mode, options);
+        ASSERT_FALSE(summary.refused()) << i;
+        for (const auto format :
+             {protocol::TableFormat::Csv, protocol::TableFormat::CsvCommaDecimal,
+              protocol::TableFormat::Values}) {
+            const protocol::TableOptions table = protocol::defaultTableOptions(format);
+            const auto written = protocol::signalRows(LoadingPlan(used), mode, options, summary);
+            const auto given = protocol::signalRows(LoadingPlan(used), mode, options, summary);
+            OneAtATime oneAtATime(*given);
+            EXPECT_EQ(protocol::writeTable(*written, table),
+                      protocol::writeTable(oneAtATime, table))
+                << i;
+        }
+    }
+}
 
 } // namespace
