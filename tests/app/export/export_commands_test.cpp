@@ -3,6 +3,7 @@
 #include "app/window/main_window.h"
 #include "app/window/protocol_list.h"
 #include "chart/drawing_surface.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_catcher.h"
@@ -57,12 +58,6 @@ QPoint onlyPixel(const QImage &image, const QColor &colour)
         }
     }
     return found.size() == 1 ? found.first() : QPoint(-1, -1);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

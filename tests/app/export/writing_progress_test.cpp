@@ -1,6 +1,7 @@
 #include "app/export/table_export.h"
 #include "app/window/protocol_list.h"
 #include "protocol/table_writer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/window_fixture.h"
 
@@ -75,12 +76,6 @@ private:
     bool m_held = false;
     bool m_released = false;
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -1,26 +1,18 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
-#include "protocol/plan_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/plan_on_the_command_line.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 class OpenSeesExportTest : public QObject
 {
@@ -97,18 +89,12 @@ void OpenSeesExportTest::theDialogWritesWhatTheCommandLineWrites()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 
     // The same plan through the command line, into the same files.
-    const QString planFile = folder.filePath(QStringLiteral("plan.csv"));
-    QFile plan(planFile);
-    QVERIFY(plan.open(QIODevice::WriteOnly));
-    plan.write(QByteArray::fromStdString(protocol::planFileText(dialog.plan())));
-    plan.close();
-    QProcess cli;
-    cli.start(QStringLiteral(TESSARIN_CLI),
-              {"--plan", planFile, "--time", time, "--zero", zero, "--format", "opensees",
-               "--output", folder.filePath(name)});
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), shownCommand + QLatin1Char('\n'));
+    const CommandLineRun cli = runOnPlan(QStringLiteral(TESSARIN_CLI),
+                                         folder.filePath(QStringLiteral("plan.csv")), dialog.plan(),
+                                         {"--time", time, "--zero", zero, "--format", "opensees",
+                                          "--output", folder.filePath(name)});
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(cli.out), shownCommand + QLatin1Char('\n'));
     QCOMPARE(fileBytes(timeFile), times);
     QCOMPARE(fileBytes(pathFile), amplitudes);
 }

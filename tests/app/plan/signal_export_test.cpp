@@ -2,16 +2,16 @@
 #include "app/plan/stage_table_model.h"
 #include "app/plan/summary_label.h"
 #include "protocol/message_catalogue.h"
-#include "protocol/plan_file.h"
 #include "protocol/sample_interval.h"
 #include "protocol/signal_messages.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/forget_plan_choices.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/plan_on_the_command_line.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -30,12 +30,6 @@ struct Fields {
 Q_DECLARE_METATYPE(Fields)
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Amplitudes whose quarter cycles take whole half seconds at 2 units a second, so that sampling
 // at 0.5 s lengthens nothing; in seconds, a hold at the second stage's peaks.
@@ -155,16 +149,10 @@ void SignalExportTest::exportsWriteWhatTheCommandLineWrites()
     exporter->click();
     QCOMPARE(boxes.boxes().size(), table ? 0 : 1);
 
-    const QString planFile = folder.filePath(QStringLiteral("plan.csv"));
-    QFile plan(planFile);
-    QVERIFY(plan.open(QIODevice::WriteOnly));
-    plan.write(QByteArray::fromStdString(protocol::planFileText(dialog.plan())));
-    plan.close();
-    QProcess cli;
-    cli.start(QStringLiteral(TESSARIN_CLI),
-              QStringList{"--plan", planFile, "--output", cliFile} + options);
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
+    const CommandLineRun cli =
+        runOnPlan(QStringLiteral(TESSARIN_CLI), folder.filePath(QStringLiteral("plan.csv")),
+                  dialog.plan(), QStringList{"--output", cliFile} + options);
+    QCOMPARE(cli.exitCode, 0);
 
     const QStringList suffixes =
         table ? QStringList{QString()} : QStringList{".time.txt", ".path.txt"};

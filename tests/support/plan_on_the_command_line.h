@@ -1,0 +1,36 @@
+#pragma once
+
+#include "protocol/loading_plan.h"
+#include "protocol/plan_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// What tessarin-cli did with a plan: its exit status (-1 when it did not finish) and its standard
+// output.
+struct CommandLineRun {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+// Saves the plan as `planFile` and runs the command line `program` on it with the arguments:
+// what a dialog's export is compared with.
+inline CommandLineRun runOnPlan(const QString &program, const QString &planFile,
+                                const protocol::LoadingPlan &plan, const QStringList &arguments)
+{
+    QFile file(planFile);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    file.write(QByteArray::fromStdString(protocol::planFileText(plan)));
+    file.close();
+    QProcess cli;
+    cli.start(program, QStringList{"--plan", planFile} + arguments);
+    if (!cli.waitForFinished() || cli.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {cli.exitCode(), cli.readAllStandardOutput()};
+}
