@@ -91,4 +91,11 @@ void songLabelToFirstPaint(benchmark::State &state)
 }
 BENCHMARK(songLabelToFirstPaint)->Apply(configure);
 
+// And that window at the program window's size, whose pixels it also paints and holds.
+void windowSizedToFirstPaint(benchmark::State &state)
+{
+    runToFirstPaint(state, WINDOW_SIZED_PROBE, "");
+}
+BENCHMARK(windowSizedToFirstPaint)->Apply(configure);
+
 } // namespace
