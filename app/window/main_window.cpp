@@ -48,7 +48,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_controlArea->setFixedSize(client);
     setCentralWidget(m_controlArea);
 
-    createControls();
+    {
+        const ApplicationFontLent lent(font());
+        createControls();
+    }
     createActions();
     createMenus();
     setTexts();

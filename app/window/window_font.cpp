@@ -1,5 +1,6 @@
 #include "app/window/window_font.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ QFont windowFont(protocol::Language language)
     }
     font.setPointSize(12);
     font.setWeight(QFont::Normal);
+    // Said, not taken from the application's font, which is the controls' while they are made.
+    font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
 
@@ -28,4 +31,15 @@ QFont windowControlsFont(protocol::Language language)
         font.setStyleStrategy(QFont::NoFontMerging);
     }
     return font;
+}
+
+ApplicationFontLent::ApplicationFontLent(const QFont &font)
+    : m_own(QApplication::font())
+{
+    QApplication::setFont(font);
+}
+
+ApplicationFontLent::~ApplicationFontLent()
+{
+    QApplication::setFont(m_own);
 }

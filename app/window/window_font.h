@@ -17,3 +17,20 @@ QFont windowFont(protocol::Language language);
 // A character typed into a field that the face lacks shows as a box; menus, message boxes and
 // dialogs, which may show any file's name, keep windowFont.
 QFont windowControlsFont(protocol::Language language);
+
+// Makes a font the application's for as long as it lives, then gives the application its own
+// back. Qt's line edits lay out their first text in the application's font before they take
+// their parent's; lent the window's own face while the window's controls are made, they spare
+// the start-up a second search of the platform's faces and a second engine for the face, for
+// the merging font that only menus and dialogs show.
+class ApplicationFontLent
+{
+public:
+    explicit ApplicationFontLent(const QFont &font);
+    ~ApplicationFontLent();
+    ApplicationFontLent(const ApplicationFontLent &) = delete;
+    ApplicationFontLent &operator=(const ApplicationFontLent &) = delete;
+
+private:
+    QFont m_own;
+};

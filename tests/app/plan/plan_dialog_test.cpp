@@ -1,6 +1,7 @@
 #include "app/plan/number_inputs_dialog.h"
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
+#include "app/window/application_setup.h"
 #include "app/window/main_window.h"
 #include "app/window/protocol_list.h"
 #include "chart/drawing_surface.h"
@@ -31,6 +32,7 @@ class PlanDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -77,6 +79,12 @@ private:
     WindowFixture m_fixture;
     PlanDialog *m_dialog = nullptr;
 };
+
+// The window's chart and the dialog's preview are compared in the faces the program sets up.
+void PlanDialogTest::initTestCase()
+{
+    setUpApplication();
+}
 
 void PlanDialogTest::init()
 {

@@ -322,6 +322,9 @@ void LanguageTest::facesFollowTheLanguage()
     const auto *planDialog = m_fixture.window()->findChild<PlanDialog *>();
     QVERIFY(planDialog != nullptr);
     const QStringList songFaces = windowFont(Language::Chinese).families();
+    // Menus and dialogs keep the merging face; the window lent the application its own only while
+    // it made its controls.
+    QCOMPARE(QApplication::font(), windowFont(Language::Chinese));
 
     const struct {
         const char *choice;
