@@ -7,20 +7,21 @@
 #include "protocol/message_pattern.h"
 #include "protocol/signal_summary.h"
 
-#include <functional>
 #include <variant>
 
 namespace {
 
 using protocol::Language;
 
-// Fills the bytes, or the reason they could not be made.
-using Drawing = std::function<bool(const ReportModule &, std::string &, std::string &)>;
+// One of the module's functions: fills the bytes, or the reason they could not be made.
+template <typename Job>
+using Drawing = bool(const Job &job, std::string &bytes, std::string &failure);
 
-// The file the module draws, written to `path`: opened first, so that a folder that is missing
-// or read-only costs no drawing.
-ExitStatus writeDrawn(const std::string &path, const Drawing &draw, std::ostream &err,
-                      Language language)
+// The file the module's `draw` makes of the job, written to `path`: opened first, so that a folder
+// that is missing or read-only costs no drawing.
+template <typename Job>
+ExitStatus writeDrawn(const std::string &path, Drawing<Job> *ReportModule::*draw, const Job &job,
+                      std::ostream &err, Language language)
 {
     const CliTexts &texts = cliTexts(language);
     std::string module;
@@ -33,7 +34,7 @@ ExitStatus writeDrawn(const std::string &path, const Drawing &draw, std::ostream
     std::string bytes;
     protocol::AtomicFile file(path);
     const bool opened = file.open();
-    if (opened && !draw(*loaded, bytes, why)) {
+    if (opened && !((*loaded).*draw)(job, bytes, why)) {
         err << protocol::filled(texts.notWrittenToFile, {kProgram, path, why});
         return ExitStatus::NotWritten;
     }
@@ -71,12 +72,7 @@ ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language la
     job.size = figure.size;
     job.axis = figure.axis;
     job.language = language;
-    return writeDrawn(
-        figure.path,
-        [&job](const ReportModule &module, std::string &bytes, std::string &why) {
-            return module.figureFile(job, bytes, why);
-        },
-        err, language);
+    return writeDrawn(figure.path, &ReportModule::figureFile, job, err, language);
 }
 
 ExitStatus writeRunSheet(const CliRequest &request, std::ostream &err, Language language)
@@ -93,10 +89,5 @@ ExitStatus writeRunSheet(const CliRequest &request, std::ostream &err, Language 
     job.timeMode = request.timeMode;
     job.source = &request.source;
     job.language = language;
-    return writeDrawn(
-        request.runSheetPath,
-        [&job](const ReportModule &module, std::string &bytes, std::string &why) {
-            return module.runSheetFile(job, bytes, why);
-        },
-        err, language);
+    return writeDrawn(request.runSheetPath, &ReportModule::runSheetFile, job, err, language);
 }
