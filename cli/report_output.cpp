@@ -5,7 +5,6 @@
 #include "cli/report_module.h"
 #include "protocol/atomic_file.h"
 #include "protocol/message_pattern.h"
-#include "protocol/signal_summary.h"
 
 #include <variant>
 
@@ -54,18 +53,7 @@ ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language la
     job.ladder = std::get_if<protocol::ProtocolInputs>(&request.rows);
     job.plan = std::get_if<protocol::LoadingPlan>(&request.rows);
     if (job.ladder != nullptr) {
-        if (const auto refusal = protocol::protocolRefusal(*job.ladder, protocol::kMaxPlanRows)) {
-            return reportLadderRefusal(*refusal, err, language);
-        }
         job.unit = figure.unit;
-    } else {
-        // Refused as the table's rows would be, though the figure draws the plan's corner points
-        // whatever the command options cut between them.
-        const protocol::SignalSummary summary =
-            protocol::summarizeSignal(*job.plan, request.timeMode, request.signal);
-        if (summary.refused()) {
-            return reportPlanRefusal(summary, err, language);
-        }
     }
     job.timeMode = request.timeMode;
     job.format = figure.format;
@@ -75,17 +63,12 @@ ExitStatus writeFigure(const CliRequest &request, std::ostream &err, Language la
     return writeDrawn(figure.path, &ReportModule::figureFile, job, err, language);
 }
 
-ExitStatus writeRunSheet(const CliRequest &request, std::ostream &err, Language language)
+ExitStatus writeRunSheet(const CliRequest &request, const protocol::SignalSummary &summary,
+                         std::ostream &err, Language language)
 {
-    const auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-    // Refused as the table would be; the sheet takes no signal options.
-    const protocol::SignalSummary signal = protocol::summarizeSignal(plan, request.timeMode, {});
-    if (signal.refused()) {
-        return reportPlanRefusal(signal, err, language);
-    }
     report::RunSheetJob job;
-    job.plan = &plan;
-    job.summary = &signal.plan;
+    job.plan = &std::get<protocol::LoadingPlan>(request.rows);
+    job.summary = &summary.plan;
     job.timeMode = request.timeMode;
     job.source = &request.source;
     job.language = language;

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -36,32 +37,38 @@ struct RowsToWrite {
     std::int64_t count;
 };
 
-// The rows of the request, its summary when that is asked for instead, or the status once their
-// refusal is reported. A plan's stages, which may number a million, are moved into its rows
-// rather than copied.
-std::variant<RowsToWrite, protocol::SignalSummary, ExitStatus>
-rowsOf(CliRequest &request, std::ostream &err, Language language)
+// The summary of the plan's command, none for the ladder, or the status once the rows' refusal is
+// reported: checked once, before anything is drawn or written, as the figure and the run sheet
+// are refused as the table's rows would be.
+std::variant<std::optional<protocol::SignalSummary>, ExitStatus>
+checkedSummary(const CliRequest &request, std::ostream &err, Language language)
 {
     if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
         if (const auto refusal = protocol::protocolRefusal(*inputs, protocol::kMaxPlanRows)) {
             return reportLadderRefusal(*refusal, err, language);
         }
-        // One row for each time.
-        return RowsToWrite{std::make_unique<protocol::LadderRows>(*inputs, protocol::kMaxPlanRows),
-                           static_cast<std::int64_t>(protocol::countsFor(*inputs).timeRows)};
+        return std::nullopt;
     }
-    auto &plan = std::get<protocol::LoadingPlan>(request.rows);
-    const protocol::SignalSummary summary =
-        protocol::summarizeSignal(plan, request.timeMode, request.signal);
+    protocol::SignalSummary summary = protocol::summarizeSignal(
+        std::get<protocol::LoadingPlan>(request.rows), request.timeMode, request.signal);
     if (summary.refused()) {
         return reportPlanRefusal(summary, err, language);
     }
-    if (request.summary) {
-        return summary;
+    return summary;
+}
+
+// The rows of the request, whose plan, if any, has `summary`. A plan's stages, which may number
+// a million, are moved into its rows rather than copied.
+RowsToWrite rowsOf(CliRequest &request, const std::optional<protocol::SignalSummary> &summary)
+{
+    if (const auto *inputs = std::get_if<protocol::ProtocolInputs>(&request.rows)) {
+        // One row for each time.
+        return {std::make_unique<protocol::LadderRows>(*inputs, protocol::kMaxPlanRows),
+                static_cast<std::int64_t>(protocol::countsFor(*inputs).timeRows)};
     }
-    return RowsToWrite{
-        protocol::signalRows(std::move(plan), request.timeMode, request.signal, summary),
-        summary.rows};
+    return {protocol::signalRows(std::move(std::get<protocol::LoadingPlan>(request.rows)),
+                                 request.timeMode, request.signal, *summary),
+            summary->rows};
 }
 
 ExitStatus writeSummary(const protocol::SignalSummary &summary, const std::string &unit,
@@ -138,6 +145,11 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
     if (!request.outputPath.empty() || !request.runSheetPath.empty() || request.figure) {
         protocol::platform::endCleanlyWhenInterrupted(interruptedNotice(language, onATerminal));
     }
+    const auto checked = checkedSummary(request, err, language);
+    if (const auto *status = std::get_if<ExitStatus>(&checked)) {
+        return *status;
+    }
+    const auto &summary = std::get<std::optional<protocol::SignalSummary>>(checked);
     if (request.figure) {
         const ExitStatus figure = writeFigure(request, err, language);
         if (figure != ExitStatus::Written) {
@@ -145,25 +157,22 @@ ExitStatus runCommand(int argc, const char *const argv[], std::ostream &out, std
         }
     }
     if (!request.runSheetPath.empty()) {
-        const ExitStatus sheet = writeRunSheet(request, err, language);
+        const ExitStatus sheet = writeRunSheet(request, *summary, err, language);
         if (sheet != ExitStatus::Written) {
             return sheet;
         }
     }
     // Without --output a figure or a run sheet is all there is, unless the summary is asked for.
     const bool drawn = request.figure || !request.runSheetPath.empty();
-    if (drawn && request.outputPath.empty() && request.table && !request.summary) {
+    if (drawn && request.outputPath.empty() && !request.summary) {
         return ExitStatus::Written;
     }
-    const auto made = rowsOf(request, err, language);
-    if (const auto *status = std::get_if<ExitStatus>(&made)) {
-        return *status;
-    }
-    if (const auto *summary = std::get_if<protocol::SignalSummary>(&made)) {
+    // A summary is always of a plan: the single ladder is kept for a table alone.
+    if (request.summary) {
         return writeSummary(*summary, std::get<protocol::LoadingPlan>(request.rows).unit, out,
                             language);
     }
-    const RowsToWrite &toWrite = std::get<RowsToWrite>(made);
+    const RowsToWrite toWrite = rowsOf(request, summary);
     ProgressLine rows(*toWrite.source, toWrite.count, err, onATerminal, language);
     if (!request.table) {
         return writeOpenSeesFiles(rows, request.outputPath, out, err, language);
