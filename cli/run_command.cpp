@@ -13,7 +13,6 @@
 #include "protocol/ladder_rows.h"
 #include "protocol/message_pattern.h"
 #include "protocol/opensees_files.h"
-#include "protocol/plan_messages.h"
 #include "protocol/platform/interruption.h"
 #include "protocol/protocol_counts.h"
 #include "protocol/signal_messages.h"

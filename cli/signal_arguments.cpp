@@ -3,7 +3,6 @@
 #include "cli/cli_texts.h"
 #include "cli/option_words.h"
 #include "protocol/message_pattern.h"
-#include "protocol/number_reading.h"
 #include "protocol/sample_interval.h"
 #include "protocol/signal_messages.h"
 
