@@ -19,7 +19,6 @@
 #include "report/figure_options.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <array>
 #include <set>
 #include <string_view>
@@ -201,7 +200,7 @@ public:
         value = byDefault;
         help += byDefault.empty() ? "" : filled(m_texts.defaultValue, {byDefault});
         m_keys.push_back(key);
-        return m_app.add_option("--" + key, value, help)->type_name(typeName);
+        return m_app.add_option(optionName(key), value, help)->type_name(typeName);
     }
 
     // Each value a preset takes, by its key, once however many presets take it; a key that
@@ -216,7 +215,7 @@ public:
                     continue;
                 }
                 const std::string help = presetValueHelp(key, m_language);
-                if (CLI::Option *existing = m_app.get_option_no_throw("--" + key)) {
+                if (CLI::Option *existing = m_app.get_option_no_throw(optionName(key))) {
                     existing->description(existing->get_description() + m_texts.presetsTakeToo +
                                           help);
                 } else {
@@ -230,7 +229,7 @@ public:
     void noteGiven() const
     {
         for (const std::string &key : m_keys) {
-            if (m_app.count("--" + key) > 0) {
+            if (m_app.count(optionName(key)) > 0) {
                 m_arguments.given.insert(key);
             }
         }
@@ -311,11 +310,8 @@ std::optional<std::string> besideRunSheet(const TypedArguments &arguments)
 {
     constexpr std::array<std::string_view, 5> kSignalKeys{"sample-interval", "sample-rate", "shape",
                                                           "max-step", "max-speed"};
-    const auto given =
-        std::find_if(kSignalKeys.begin(), kSignalKeys.end(),
-                     [&arguments](std::string_view key) { return arguments.has(key); });
-    if (given != kSignalKeys.end()) {
-        return "--" + std::string(*given);
+    if (const auto given = arguments.firstGiven(kSignalKeys)) {
+        return optionName(*given);
     }
     return arguments.summary ? std::optional<std::string>("--summary") : std::nullopt;
 }

@@ -5,19 +5,15 @@
 #include "cli/report_module.h"
 #include "protocol/message_pattern.h"
 
-#include <algorithm>
 #include <charconv>
-#include <iterator>
 
 std::variant<std::optional<FigureRequest>, std::string>
 figureRequest(const TypedArguments &arguments, protocol::Language language)
 {
     const CliTexts &texts = cliTexts(language);
     if (!arguments.has("figure")) {
-        const auto given = std::find_if(std::begin(kFigureKeys), std::end(kFigureKeys),
-                                        [&](std::string_view key) { return arguments.has(key); });
-        if (given != std::end(kFigureKeys)) {
-            return protocol::filled(texts.figureOptionWithoutFigure, {"--" + std::string(*given)});
+        if (const auto given = arguments.firstGiven(kFigureKeys)) {
+            return protocol::filled(texts.figureOptionWithoutFigure, {optionName(*given)});
         }
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/time_option.h"
+#include "cli/typed_arguments.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/message_pattern.h"
 #include "protocol/plan_presets.h"
@@ -337,7 +338,7 @@ std::string presetList(Language language)
             filled(texts.untilNote, {protocol::messageText(preset.continuationNote, language)}) +
             "\n";
         for (const protocol::PresetValue &value : preset.values) {
-            list += indent + paddedTo("--" + std::string(value.key) + " X", kValueColumn);
+            list += indent + paddedTo(optionName(value.key) + " X", kValueColumn);
             list += std::string(protocol::messageText(value.title, language)) + "\n";
         }
     }

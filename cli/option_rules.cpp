@@ -87,11 +87,6 @@ ChosenOrigin originOf(const TypedArguments &arguments)
             nullptr};
 }
 
-std::string optionName(std::string_view key)
-{
-    return "--" + std::string(key);
-}
-
 } // namespace
 
 std::variant<ChosenOrigin, std::string> chooseOrigin(const TypedArguments &arguments,

@@ -29,11 +29,6 @@ std::optional<protocol::ExactDecimal> exactValue(const TypedArguments &arguments
         protocol::exactDecimalOfDouble(arguments.number(key)).value_or(protocol::ExactDecimal{}));
 }
 
-std::string optionName(std::string_view key)
-{
-    return "--" + std::string(key);
-}
-
 // The problem worded with the options that make it.
 std::string optionProblem(protocol::SignalOptionProblem problem, std::string_view sampling,
                           const CliTexts &texts, protocol::Language language)

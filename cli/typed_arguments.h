@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,4 +23,9 @@ struct TypedArguments {
     double number(std::string_view key) const;
     // "--key value", as a message repeats it.
     std::string asTyped(std::string_view key) const;
+    // The first of the keys that was given, if any was.
+    std::optional<std::string_view> firstGiven(std::span<const std::string_view> keys) const;
 };
+
+// "--key", the option as it is typed and named in messages.
+std::string optionName(std::string_view key);
