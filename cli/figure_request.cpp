@@ -23,9 +23,7 @@ figureRequest(const TypedArguments &arguments, protocol::Language language)
     FigureRequest figure;
     figure.path = arguments.text("figure");
     figure.format = *report::figureFormatOf(figure.path);
-    if (arguments.has("figure-size")) {
-        figure.size = *report::figureSizeFromText(arguments.text("figure-size"));
-    }
+    figure.size = *report::figureSizeFromText(arguments.text("figure-size"));
     const std::string &dpi = arguments.text("dpi");
     std::from_chars(dpi.data(), dpi.data() + dpi.size(), figure.size.dpi);
     figure.axis = *choiceValue(kFigureAxisChoices, arguments.text("figure-x"));
