@@ -211,8 +211,12 @@ void checkCommand(const protocol::LoadingPlan &plan, const protocol::TimeMode &m
         protocol::summarizeSignal(plan, mode, options, protocol::kMaxProtocolRows);
     require(summary.refused() || !windowSummary.plan.refusal ||
             windowSummary.plan.refusal == protocol::PlanRefusal::TooManyRows);
-    protocol::LoadingPlan copy = plan;
-    const auto rows = protocol::signalRows(std::move(copy), mode, options, summary);
+    // The command's rows, each time from a copy of the plan, which they take.
+    const auto commandRows = [&plan, &mode, &options, &summary] {
+        protocol::LoadingPlan copy = plan;
+        return protocol::signalRows(std::move(copy), mode, options, summary);
+    };
+    const auto rows = commandRows();
     protocol::TableRow row;
     if (summary.refused() || summary.rows > kExpandedRows) {
         require(!summary.refused() || !rows->next(row));
@@ -225,14 +229,8 @@ void checkCommand(const protocol::LoadingPlan &plan, const protocol::TimeMode &m
                                   static_cast<std::size_t>(summary.plan.decimals),
                                   row) == summary.rows);
     require(row.time == (inSeconds ? *summary.duration : std::to_string(summary.rows - 1)));
-    copy = plan;
-    const auto again = protocol::signalRows(std::move(copy), mode, options, summary);
-    require(writesEveryPoint(plan, mode, *again));
-    copy = plan;
-    const auto written = protocol::signalRows(std::move(copy), mode, options, summary);
-    copy = plan;
-    const auto same = protocol::signalRows(std::move(copy), mode, options, summary);
-    require(tableIsTheRows(*written, *same, format));
+    require(writesEveryPoint(plan, mode, *commandRows()));
+    require(tableIsTheRows(*commandRows(), *commandRows(), format));
 }
 
 } // namespace
@@ -245,8 +243,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const unsigned control = data[0];
     std::string_view rest(reinterpret_cast<const char *>(data) + 1, size - 1);
     const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
-    const std::string_view line = rest.substr(0, lineEnd);
-    const double timeValue = protocol::parseLeadingNumber(line.substr(0, line.find(' ')));
+    const std::vector<std::string_view> words = wordsOf(rest.substr(0, lineEnd));
+    const double timeValue = words.empty() ? 0 : protocol::parseLeadingNumber(words[0]);
     rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
 
     protocol::LoadingPlan plan;
@@ -254,9 +252,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     plan.firstDirection =
         (control & 32) != 0 ? protocol::FirstDirection::Pull : protocol::FirstDirection::Push;
     plan.endAtZero = (control & 64) != 0;
-    if ((control & 128) != 0 && line.find(' ') != std::string_view::npos) {
+    if ((control & 128) != 0 && words.size() > 1) {
         // Any number, kept within what an int holds, so that the summary judges its range.
-        const double decimals = protocol::parseLeadingNumber(line.substr(line.find(' ') + 1));
+        const double decimals = protocol::parseLeadingNumber(words[1]);
         plan.decimals = std::fabs(decimals) < 100 ? static_cast<int>(decimals) : 100;
     }
     if ((control & 1) != 0) {
@@ -273,6 +271,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const protocol::TimeMode mode = timeModeOf(control, timeValue);
     const auto format = static_cast<protocol::TableFormat>(size % 4);
     checkExpansion(plan, mode, format);
-    checkCommand(plan, mode, signalOptionsOf(wordsOf(line)), format);
+    checkCommand(plan, mode, signalOptionsOf(words), format);
     return 0;
 }
