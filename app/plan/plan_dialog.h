@@ -93,7 +93,9 @@ private:
     Command command() const;
     // The summary and the preview follow the plan, the time mode and the signal options.
     void refresh();
-    void showSummary(const Command &current, bool previewOfCorners);
+    // `generateProblem` is why 生成 cannot take the plan, if it cannot.
+    void showSummary(const Command &current, bool previewOfCorners,
+                     const std::optional<QString> &generateProblem);
     // The command, if an export takes it; else it warns why not.
     std::optional<Command> commandToExport();
     struct RunSheet {
