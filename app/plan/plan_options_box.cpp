@@ -121,22 +121,22 @@ QStringList PlanOptionsBox::decimalsNames()
 
 QString PlanOptionsBox::decimalsName() const
 {
-    return decimalsNames().at(m_decimals->currentIndex());
+    return chosenName(*m_decimals, decimalsNames());
 }
 
 void PlanOptionsBox::setDecimalsName(const QString &name)
 {
-    m_decimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+    choose(*m_decimals, decimalsNames(), name);
 }
 
 QString PlanOptionsBox::timeDecimalsName() const
 {
-    return decimalsNames().at(m_timeDecimals->currentIndex());
+    return chosenName(*m_timeDecimals, decimalsNames());
 }
 
 void PlanOptionsBox::setTimeDecimalsName(const QString &name)
 {
-    m_timeDecimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+    choose(*m_timeDecimals, decimalsNames(), name);
 }
 
 QStringList PlanOptionsBox::firstDirectionNames()
@@ -146,12 +146,12 @@ QStringList PlanOptionsBox::firstDirectionNames()
 
 QString PlanOptionsBox::firstDirectionName() const
 {
-    return firstDirectionNames().at(m_firstDirection->currentIndex());
+    return chosenName(*m_firstDirection, firstDirectionNames());
 }
 
 void PlanOptionsBox::setFirstDirectionName(const QString &name)
 {
-    m_firstDirection->setCurrentIndex(static_cast<int>(firstDirectionNames().indexOf(name)));
+    choose(*m_firstDirection, firstDirectionNames(), name);
 }
 
 bool PlanOptionsBox::endsAtZero() const

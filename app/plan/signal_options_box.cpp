@@ -58,12 +58,12 @@ QStringList SignalOptionsBox::shapeNames()
 
 QString SignalOptionsBox::shapeName() const
 {
-    return shapeNames().at(m_shape->currentIndex());
+    return chosenName(*m_shape, shapeNames());
 }
 
 void SignalOptionsBox::setShapeName(const QString &name)
 {
-    m_shape->setCurrentIndex(static_cast<int>(shapeNames().indexOf(name)));
+    choose(*m_shape, shapeNames(), name);
 }
 
 QString SignalOptionsBox::sampleIntervalText() const
