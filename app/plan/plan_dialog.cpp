@@ -44,7 +44,6 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -347,9 +346,10 @@ QWidget *PlanDialog::createOptions()
     // One form with the plan's options, so that every field lines up.
     m_options = new PlanOptionsBox(area);
     QFormLayout &form = m_options->form();
-    addRow(form, 0, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
-    addRow(form, 1, QT_TR_NOOP("时间列(&I)"), m_timeBase);
-    addRow(form, 2, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
+    const char *context = staticMetaObject.className();
+    addCaptionedRow(form, m_texts, context, QT_TR_NOOP("中间值是否包含0(&Z)"), *m_zeroOption, 0);
+    addCaptionedRow(form, m_texts, context, QT_TR_NOOP("时间列(&I)"), *m_timeBase, 1);
+    addCaptionedRow(form, m_texts, context, QT_TR_NOOP("速率或周期(&V)"), *m_timeValue, 2);
 
     m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -383,11 +383,6 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const char
     button->setAutoDefault(false);
     row->addWidget(button);
     return button;
-}
-
-void PlanDialog::addRow(QFormLayout &form, int row, const char *label, QWidget *field)
-{
-    form.insertRow(row, fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 protocol::LoadingPlan PlanDialog::plan() const

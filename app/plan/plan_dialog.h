@@ -19,7 +19,6 @@ class DrawingSurface;
 class PlanOptionsBox;
 class QBoxLayout;
 class QComboBox;
-class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -70,8 +69,6 @@ private:
     QWidget *createOptions();
     // The caption is a source text, translated now and on every change of language.
     QPushButton *addButton(QBoxLayout *row, const char *name, const char *caption);
-    // Puts the field in the form at the row, under a caption that is a source text.
-    void addRow(QFormLayout &form, int row, const char *label, QWidget *field);
     void restoreChoices();
     void rememberChoices() const;
     // The remembered place, if it is on a screen.

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -73,22 +72,18 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
     m_form = new QFormLayout(this);
     m_form->setContentsMargins(0, 0, 0, 0);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    addRow(*m_form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
-    addRow(*m_form, QT_TR_NOOP("时间小数位数(&H)"), m_timeDecimals);
-    addRow(*m_form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
+    const char *context = staticMetaObject.className();
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("幅值小数位数(&M)"), *m_decimals);
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("时间小数位数(&H)"), *m_timeDecimals);
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("首个峰值方向(&F)"), *m_firstDirection);
     m_form->addRow(m_endAtZero);
-    addRow(*m_form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("幅值单位(&K)"), *m_unit);
 
     connect(m_decimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_timeDecimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_firstDirection, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_endAtZero, &QCheckBox::toggled, this, &PlanOptionsBox::changed);
     connect(m_unit, &QLineEdit::textChanged, this, &PlanOptionsBox::takeUnit);
-}
-
-void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
-{
-    form.addRow(fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 void PlanOptionsBox::applyTo(protocol::LoadingPlan &plan) const

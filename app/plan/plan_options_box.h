@@ -57,7 +57,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void addRow(QFormLayout &form, const char *label, QWidget *field);
     void takeUnit();
 
     QComboBox *m_decimals = nullptr;

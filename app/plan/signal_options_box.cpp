@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QFormLayout>
-#include <QLabel>
 #include <utility>
 
 SignalOptionsBox::SignalOptionsBox(QWidget *parent)
@@ -37,18 +36,14 @@ SignalOptionsBox::SignalOptionsBox(QWidget *parent)
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    addRow(*form, QT_TR_NOOP("波形(&Y)"), m_shape);
-    addRow(*form, QT_TR_NOOP("采样间隔 (s)(&Q)"), m_sampleInterval);
-    addRow(*form, QT_TR_NOOP("最大步长(&X)"), m_maxStep);
+    const char *context = staticMetaObject.className();
+    addCaptionedRow(*form, m_texts, context, QT_TR_NOOP("波形(&Y)"), *m_shape);
+    addCaptionedRow(*form, m_texts, context, QT_TR_NOOP("采样间隔 (s)(&Q)"), *m_sampleInterval);
+    addCaptionedRow(*form, m_texts, context, QT_TR_NOOP("最大步长(&X)"), *m_maxStep);
 
     connect(m_shape, &QComboBox::currentIndexChanged, this, &SignalOptionsBox::changed);
     connect(m_sampleInterval, &QLineEdit::textChanged, this, &SignalOptionsBox::changed);
     connect(m_maxStep, &QLineEdit::textChanged, this, &SignalOptionsBox::changed);
-}
-
-void SignalOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
-{
-    form.addRow(fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 QStringList SignalOptionsBox::shapeNames()

@@ -9,7 +9,6 @@
 #include <variant>
 
 class QComboBox;
-class QFormLayout;
 class QLineEdit;
 
 // How the exports make a controller's command of the plan: its shape between peaks, the seconds
@@ -41,8 +40,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void addRow(QFormLayout &form, const char *label, QWidget *field);
-
     QComboBox *m_shape = nullptr;
     QLineEdit *m_sampleInterval = nullptr;
     QLineEdit *m_maxStep = nullptr;
