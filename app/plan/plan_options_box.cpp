@@ -65,8 +65,7 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
         m_firstDirection->setItemText(1, tr("拉（先到负向峰值）"));
         m_endAtZero->setText(tr("最后回到 0(&B)"));
         m_endAtZero->setToolTip(tr("峰值之间不回到 0 时，在最后加一行 0"));
-        m_unit->setPlaceholderText(tr("如 mm、rad、kN，可不填"));
-        m_unit->updateGeometry();
+        m_unit->setPlaceholder(tr("如 mm、rad、kN，可不填"));
     });
 
     m_form = new QFormLayout(this);

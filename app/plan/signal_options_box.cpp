@@ -25,12 +25,10 @@ SignalOptionsBox::SignalOptionsBox(QWidget *parent)
         m_shape->setItemText(1, tr("正弦"));
         m_shape->setToolTip(tr("导出的指令在峰值之间的形状：三角为直线段，正弦为平滑的波，"
                                "需以秒计的时间"));
-        m_sampleInterval->setPlaceholderText(tr("不填则只写角点"));
+        m_sampleInterval->setPlaceholder(tr("不填则只写角点"));
         m_sampleInterval->setToolTip(tr("导出时每隔此秒数写一行；“生成”到窗口仍只写角点"));
-        m_sampleInterval->updateGeometry();
-        m_maxStep->setPlaceholderText(tr("不填则不分步"));
+        m_maxStep->setPlaceholder(tr("不填则不分步"));
         m_maxStep->setToolTip(tr("导出时把每段分成不大于此幅值的等步；“生成”到窗口仍只写角点"));
-        m_maxStep->updateGeometry();
     });
 
     auto *form = new QFormLayout(this);

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <variant>
 
+class PlaceholderLineEdit;
 class QComboBox;
-class QLineEdit;
 
 // How the exports make a controller's command of the plan: its shape between peaks, the seconds
 // between samples and the largest step, both left empty for the plan's own corner points. The
@@ -41,7 +41,7 @@ protected:
 
 private:
     QComboBox *m_shape = nullptr;
-    QLineEdit *m_sampleInterval = nullptr;
-    QLineEdit *m_maxStep = nullptr;
+    PlaceholderLineEdit *m_sampleInterval = nullptr;
+    PlaceholderLineEdit *m_maxStep = nullptr;
     Retranslation m_texts;
 };
