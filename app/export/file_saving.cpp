@@ -3,6 +3,7 @@
 #include "app/export/wait_cursor.h"
 #include "app/settings/language_in_use.h"
 #include "protocol/atomic_file.h"
+#include "protocol/table_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, const QByteArray &cont
 }
 
 bool saveFileOrWarn(QWidget *parent, const QString &path, std::int64_t totalRows,
-                    const NextPiece &nextPiece, const ProgressTiming &timing)
+                    protocol::TableWriter &writer, const ProgressTiming &timing)
 {
     protocol::AtomicFile file(path.toStdString());
     bool written = file.open();
@@ -49,14 +50,13 @@ bool saveFileOrWarn(QWidget *parent, const QString &path, std::int64_t totalRows
         // Contents this large may take a while.
         const WaitCursor waiting;
         const auto writePieces = [&](RowProgress &progress) {
-            std::int64_t rows = 0;
             while (written && !progress.cancelled()) {
-                const std::string_view piece = nextPiece(rows);
+                const std::string_view piece = writer.nextPiece();
                 if (piece.empty()) {
                     break;
                 }
                 written = file.write(piece);
-                progress.setRowsWritten(rows);
+                progress.setRowsWritten(writer.rowsWritten());
             }
         };
         // Cancelled, the file's temporary goes with it and the target stays as it was.

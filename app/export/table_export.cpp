@@ -91,10 +91,5 @@ bool saveTableRows(QWidget *parent, const QString &path, const protocol::TableOp
                    protocol::RowSource &rows, std::int64_t totalRows, const ProgressTiming &timing)
 {
     protocol::TableWriter writer(rows, options);
-    const auto nextPiece = [&writer](std::int64_t &rowsInPieces) {
-        const std::string_view piece = writer.nextPiece();
-        rowsInPieces = writer.rowsWritten();
-        return piece;
-    };
-    return saveFileOrWarn(parent, path, totalRows, nextPiece, timing);
+    return saveFileOrWarn(parent, path, totalRows, writer, timing);
 }

@@ -4,9 +4,11 @@
 #include "widgets/accessible_name/accessible_name.h"
 
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QLabel>
 
-QLabel *fieldCaption(Retranslation &texts, const char *context, const char *label, QWidget &field)
+void addCaptionedRow(QFormLayout &form, Retranslation &texts, const char *context,
+                     const char *label, QWidget &field, std::optional<int> row)
 {
     auto *caption = new QLabel;
     caption->setBuddy(&field);
@@ -14,5 +16,9 @@ QLabel *fieldCaption(Retranslation &texts, const char *context, const char *labe
         caption->setText(QCoreApplication::translate(context, label));
         nameAfterLabel(*caption, field);
     });
-    return caption;
+    if (row) {
+        form.insertRow(*row, caption, &field);
+    } else {
+        form.addRow(caption, &field);
+    }
 }

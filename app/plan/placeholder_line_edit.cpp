@@ -12,6 +12,12 @@ constexpr int kTextMargin = 2;
 
 } // namespace
 
+void PlaceholderLineEdit::setPlaceholder(const QString &text)
+{
+    setPlaceholderText(text);
+    updateGeometry();
+}
+
 QSize PlaceholderLineEdit::sizeHint() const
 {
     const QSize hint = QLineEdit::sizeHint();

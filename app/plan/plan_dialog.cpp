@@ -42,7 +42,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QLabel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -80,14 +79,27 @@ protocol::PlanSummary pointSummary(const protocol::LoadingPlan &plan)
                                    protocol::kMaxProtocolRows);
 }
 
+// The plan as the preview draws it and its point summary, which 生成's refusal and the preview of
+// corner points both take.
+struct DrawnPlan {
+    protocol::LoadingPlan plan;
+    protocol::PlanSummary summary;
+};
+
+DrawnPlan drawnPlan(const protocol::LoadingPlan &current)
+{
+    DrawnPlan drawn{previewPlan(current), {}};
+    drawn.summary = pointSummary(drawn.plan);
+    return drawn;
+}
+
 // Why 生成 cannot take the plan, if it cannot: the plan as the preview draws it is refused, its
 // own decimals among the reasons, or the window's 0.00 columns cannot show it.
-std::optional<QString> generateRefusal(const protocol::LoadingPlan &current)
+std::optional<QString> generateRefusal(const protocol::LoadingPlan &current, const DrawnPlan &drawn)
 {
-    const protocol::LoadingPlan drawn = previewPlan(current);
-    if (auto problem = commandRefusalText(QCoreApplication::translate("PlanDialog", "生成"),
-                                          pointSummary(drawn), drawn.stages.size(),
-                                          protocol::kMaxProtocolRows)) {
+    if (auto problem =
+            commandRefusalText(QCoreApplication::translate("PlanDialog", "生成"), drawn.summary,
+                               drawn.plan.stages.size(), protocol::kMaxProtocolRows)) {
         return problem;
     }
     if (const auto clash = windowColumnsClash(current)) {
@@ -117,7 +129,8 @@ struct Preview {
 };
 
 Preview previewOf(const protocol::LoadingPlan &plan, const protocol::TimeMode &mode,
-                  const protocol::SignalOptions &options, bool cutRowsRefused)
+                  const protocol::SignalOptions &options, bool cutRowsRefused,
+                  const DrawnPlan &drawn)
 {
     Preview preview;
     if (!cutRowsRefused && options.cutsMoves()) {
@@ -127,8 +140,7 @@ Preview previewOf(const protocol::LoadingPlan &plan, const protocol::TimeMode &m
         preview.cornersOfTooMany = summary.refusal == protocol::SignalRefusal::TooManyRows;
     }
     if (preview.series.empty()) {
-        const protocol::LoadingPlan drawn = previewPlan(plan);
-        preview.series = planSeries(drawn, pointSummary(drawn));
+        preview.series = planSeries(drawn.plan, drawn.summary);
     }
     return preview;
 }
@@ -220,7 +232,6 @@ PlanDialog::PlanDialog(QWidget *parent)
     connect(m_options, &PlanOptionsBox::changed, this, &PlanDialog::rememberChoices);
     connect(m_signal, &SignalOptionsBox::changed, this, &PlanDialog::rememberChoices);
     updateTimeValue();
-    refresh();
 }
 
 QWidget *PlanDialog::createStageTable()
@@ -335,9 +346,10 @@ QWidget *PlanDialog::createOptions()
     // One form with the plan's options, so that every field lines up.
     m_options = new PlanOptionsBox(area);
     QFormLayout &form = m_options->form();
-    addRow(form, 0, QT_TR_NOOP("中间值是否包含0(&Z)"), m_zeroOption);
-    addRow(form, 1, QT_TR_NOOP("时间列(&I)"), m_timeBase);
-    addRow(form, 2, QT_TR_NOOP("速率或周期(&V)"), m_timeValue);
+    const char *context = staticMetaObject.className();
+    addCaptionedRow(form, m_texts, context, QT_TR_NOOP("中间值是否包含0(&Z)"), *m_zeroOption, 0);
+    addCaptionedRow(form, m_texts, context, QT_TR_NOOP("时间列(&I)"), *m_timeBase, 1);
+    addCaptionedRow(form, m_texts, context, QT_TR_NOOP("速率或周期(&V)"), *m_timeValue, 2);
 
     m_summary = new SummaryLabel(kSummaryLines, area);
     m_summary->setObjectName(QStringLiteral("planSummary"));
@@ -371,11 +383,6 @@ QPushButton *PlanDialog::addButton(QBoxLayout *row, const char *name, const char
     button->setAutoDefault(false);
     row->addWidget(button);
     return button;
-}
-
-void PlanDialog::addRow(QFormLayout &form, int row, const char *label, QWidget *field)
-{
-    form.insertRow(row, fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 protocol::LoadingPlan PlanDialog::plan() const
@@ -445,18 +452,20 @@ PlanDialog::Command PlanDialog::command() const
 void PlanDialog::refresh()
 {
     const Command current = command();
+    const DrawnPlan drawn = drawnPlan(current.plan);
     m_preview->clear();
     bool previewOfCorners = false;
     if (!current.plan.stages.empty()) {
         const Preview preview = previewOf(current.plan, current.mode, current.options,
-                                          current.signalProblem.has_value());
+                                          current.signalProblem.has_value(), drawn);
         previewOfCorners = preview.cornersOfTooMany;
         drawProtocolChart(*m_preview, preview.series);
     }
-    showSummary(current, previewOfCorners);
+    showSummary(current, previewOfCorners, generateRefusal(current.plan, drawn));
 }
 
-void PlanDialog::showSummary(const Command &current, bool previewOfCorners)
+void PlanDialog::showSummary(const Command &current, bool previewOfCorners,
+                             const std::optional<QString> &generateProblem)
 {
     // Options that do not go together leave the plan unsummarized: its figures as they are.
     QString text = planSummaryText(
@@ -476,13 +485,13 @@ void PlanDialog::showSummary(const Command &current, bool previewOfCorners)
     offer(*m_figureButton, current.refusal);
     offer(*m_runSheetButton, current.sheetRefusal);
     offer(*m_printButton, current.sheetRefusal);
-    offer(*m_generateButton, generateRefusal(current.plan));
+    offer(*m_generateButton, generateProblem);
 }
 
 void PlanDialog::generate()
 {
     const protocol::LoadingPlan current = plan();
-    if (const auto problem = generateRefusal(current)) {
+    if (const auto problem = generateRefusal(current, drawnPlan(current))) {
         QMessageBox::warning(this, checkTitle(), *problem);
         return;
     }

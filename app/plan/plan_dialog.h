@@ -19,7 +19,6 @@ class DrawingSurface;
 class PlanOptionsBox;
 class QBoxLayout;
 class QComboBox;
-class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -70,8 +69,6 @@ private:
     QWidget *createOptions();
     // The caption is a source text, translated now and on every change of language.
     QPushButton *addButton(QBoxLayout *row, const char *name, const char *caption);
-    // Puts the field in the form at the row, under a caption that is a source text.
-    void addRow(QFormLayout &form, int row, const char *label, QWidget *field);
     void restoreChoices();
     void rememberChoices() const;
     // The remembered place, if it is on a screen.
@@ -93,7 +90,9 @@ private:
     Command command() const;
     // The summary and the preview follow the plan, the time mode and the signal options.
     void refresh();
-    void showSummary(const Command &current, bool previewOfCorners);
+    // `generateProblem` is why 生成 cannot take the plan, if it cannot.
+    void showSummary(const Command &current, bool previewOfCorners,
+                     const std::optional<QString> &generateProblem);
     // The command, if an export takes it; else it warns why not.
     std::optional<Command> commandToExport();
     struct RunSheet {

@@ -1,4 +1,5 @@
 // What the plan dialog remembers between runs and how it follows a change of language.
+#include "app/plan/choice_box.h"
 #include "app/plan/plan_dialog.h"
 #include "app/plan/plan_options_box.h"
 #include "app/plan/signal_fields.h"
@@ -19,13 +20,6 @@ namespace {
 const QStringList kZeroOptionNames{QStringLiteral("withZero"), QStringLiteral("withoutZero")};
 const QStringList kTimeModeNames{QStringLiteral("pointIndex"), QStringLiteral("rate"),
                                  QStringLiteral("period")};
-
-void choose(QComboBox &box, const QStringList &names, const std::optional<QString> &name)
-{
-    if (name) {
-        box.setCurrentIndex(static_cast<int>(names.indexOf(*name)));
-    }
-}
 
 bool onAScreen(const QRect &place)
 {
@@ -82,8 +76,8 @@ void PlanDialog::restoreChoices()
 void PlanDialog::rememberChoices() const
 {
     stored_choices::PlanDialogChoices choices{
-        kZeroOptionNames.at(m_zeroOption->currentIndex()),
-        kTimeModeNames.at(m_timeBase->currentIndex()),
+        chosenName(*m_zeroOption, kZeroOptionNames),
+        chosenName(*m_timeBase, kTimeModeNames),
         m_timeValue->text(),
         m_options->decimalsName(),
         m_options->timeDecimalsName(),

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -66,29 +65,24 @@ PlanOptionsBox::PlanOptionsBox(QWidget *parent)
         m_firstDirection->setItemText(1, tr("拉（先到负向峰值）"));
         m_endAtZero->setText(tr("最后回到 0(&B)"));
         m_endAtZero->setToolTip(tr("峰值之间不回到 0 时，在最后加一行 0"));
-        m_unit->setPlaceholderText(tr("如 mm、rad、kN，可不填"));
-        m_unit->updateGeometry();
+        m_unit->setPlaceholder(tr("如 mm、rad、kN，可不填"));
     });
 
     m_form = new QFormLayout(this);
     m_form->setContentsMargins(0, 0, 0, 0);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    addRow(*m_form, QT_TR_NOOP("幅值小数位数(&M)"), m_decimals);
-    addRow(*m_form, QT_TR_NOOP("时间小数位数(&H)"), m_timeDecimals);
-    addRow(*m_form, QT_TR_NOOP("首个峰值方向(&F)"), m_firstDirection);
+    const char *context = staticMetaObject.className();
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("幅值小数位数(&M)"), *m_decimals);
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("时间小数位数(&H)"), *m_timeDecimals);
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("首个峰值方向(&F)"), *m_firstDirection);
     m_form->addRow(m_endAtZero);
-    addRow(*m_form, QT_TR_NOOP("幅值单位(&K)"), m_unit);
+    addCaptionedRow(*m_form, m_texts, context, QT_TR_NOOP("幅值单位(&K)"), *m_unit);
 
     connect(m_decimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_timeDecimals, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_firstDirection, &QComboBox::currentIndexChanged, this, &PlanOptionsBox::changed);
     connect(m_endAtZero, &QCheckBox::toggled, this, &PlanOptionsBox::changed);
     connect(m_unit, &QLineEdit::textChanged, this, &PlanOptionsBox::takeUnit);
-}
-
-void PlanOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
-{
-    form.addRow(fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 void PlanOptionsBox::applyTo(protocol::LoadingPlan &plan) const
@@ -121,22 +115,22 @@ QStringList PlanOptionsBox::decimalsNames()
 
 QString PlanOptionsBox::decimalsName() const
 {
-    return decimalsNames().at(m_decimals->currentIndex());
+    return chosenName(*m_decimals, decimalsNames());
 }
 
 void PlanOptionsBox::setDecimalsName(const QString &name)
 {
-    m_decimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+    choose(*m_decimals, decimalsNames(), name);
 }
 
 QString PlanOptionsBox::timeDecimalsName() const
 {
-    return decimalsNames().at(m_timeDecimals->currentIndex());
+    return chosenName(*m_timeDecimals, decimalsNames());
 }
 
 void PlanOptionsBox::setTimeDecimalsName(const QString &name)
 {
-    m_timeDecimals->setCurrentIndex(static_cast<int>(decimalsNames().indexOf(name)));
+    choose(*m_timeDecimals, decimalsNames(), name);
 }
 
 QStringList PlanOptionsBox::firstDirectionNames()
@@ -146,12 +140,12 @@ QStringList PlanOptionsBox::firstDirectionNames()
 
 QString PlanOptionsBox::firstDirectionName() const
 {
-    return firstDirectionNames().at(m_firstDirection->currentIndex());
+    return chosenName(*m_firstDirection, firstDirectionNames());
 }
 
 void PlanOptionsBox::setFirstDirectionName(const QString &name)
 {
-    m_firstDirection->setCurrentIndex(static_cast<int>(firstDirectionNames().indexOf(name)));
+    choose(*m_firstDirection, firstDirectionNames(), name);
 }
 
 bool PlanOptionsBox::endsAtZero() const

@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <string>
 
+class PlaceholderLineEdit;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
-class QLineEdit;
 
 // The options of a plan past its stages and zero option: the decimals its amplitudes and its times
 // in seconds are written with (auto or 0 to kMaxDecimals), the direction of each cycle's first
@@ -57,14 +57,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void addRow(QFormLayout &form, const char *label, QWidget *field);
     void takeUnit();
 
     QComboBox *m_decimals = nullptr;
     QComboBox *m_timeDecimals = nullptr;
     QComboBox *m_firstDirection = nullptr;
     QCheckBox *m_endAtZero = nullptr;
-    QLineEdit *m_unit = nullptr;
+    PlaceholderLineEdit *m_unit = nullptr;
     QFormLayout *m_form = nullptr;
     QString m_acceptedUnit;
     Retranslation m_texts;

@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QFormLayout>
-#include <QLabel>
 #include <utility>
 
 SignalOptionsBox::SignalOptionsBox(QWidget *parent)
@@ -26,29 +25,23 @@ SignalOptionsBox::SignalOptionsBox(QWidget *parent)
         m_shape->setItemText(1, tr("正弦"));
         m_shape->setToolTip(tr("导出的指令在峰值之间的形状：三角为直线段，正弦为平滑的波，"
                                "需以秒计的时间"));
-        m_sampleInterval->setPlaceholderText(tr("不填则只写角点"));
+        m_sampleInterval->setPlaceholder(tr("不填则只写角点"));
         m_sampleInterval->setToolTip(tr("导出时每隔此秒数写一行；“生成”到窗口仍只写角点"));
-        m_sampleInterval->updateGeometry();
-        m_maxStep->setPlaceholderText(tr("不填则不分步"));
+        m_maxStep->setPlaceholder(tr("不填则不分步"));
         m_maxStep->setToolTip(tr("导出时把每段分成不大于此幅值的等步；“生成”到窗口仍只写角点"));
-        m_maxStep->updateGeometry();
     });
 
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    addRow(*form, QT_TR_NOOP("波形(&Y)"), m_shape);
-    addRow(*form, QT_TR_NOOP("采样间隔 (s)(&Q)"), m_sampleInterval);
-    addRow(*form, QT_TR_NOOP("最大步长(&X)"), m_maxStep);
+    const char *context = staticMetaObject.className();
+    addCaptionedRow(*form, m_texts, context, QT_TR_NOOP("波形(&Y)"), *m_shape);
+    addCaptionedRow(*form, m_texts, context, QT_TR_NOOP("采样间隔 (s)(&Q)"), *m_sampleInterval);
+    addCaptionedRow(*form, m_texts, context, QT_TR_NOOP("最大步长(&X)"), *m_maxStep);
 
     connect(m_shape, &QComboBox::currentIndexChanged, this, &SignalOptionsBox::changed);
     connect(m_sampleInterval, &QLineEdit::textChanged, this, &SignalOptionsBox::changed);
     connect(m_maxStep, &QLineEdit::textChanged, this, &SignalOptionsBox::changed);
-}
-
-void SignalOptionsBox::addRow(QFormLayout &form, const char *label, QWidget *field)
-{
-    form.addRow(fieldCaption(m_texts, staticMetaObject.className(), label, *field), field);
 }
 
 QStringList SignalOptionsBox::shapeNames()
@@ -58,12 +51,12 @@ QStringList SignalOptionsBox::shapeNames()
 
 QString SignalOptionsBox::shapeName() const
 {
-    return shapeNames().at(m_shape->currentIndex());
+    return chosenName(*m_shape, shapeNames());
 }
 
 void SignalOptionsBox::setShapeName(const QString &name)
 {
-    m_shape->setCurrentIndex(static_cast<int>(shapeNames().indexOf(name)));
+    choose(*m_shape, shapeNames(), name);
 }
 
 QString SignalOptionsBox::sampleIntervalText() const

@@ -8,9 +8,8 @@
 #include <QWidget>
 #include <variant>
 
+class PlaceholderLineEdit;
 class QComboBox;
-class QFormLayout;
-class QLineEdit;
 
 // How the exports make a controller's command of the plan: its shape between peaks, the seconds
 // between samples and the largest step, both left empty for the plan's own corner points. The
@@ -41,10 +40,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void addRow(QFormLayout &form, const char *label, QWidget *field);
-
     QComboBox *m_shape = nullptr;
-    QLineEdit *m_sampleInterval = nullptr;
-    QLineEdit *m_maxStep = nullptr;
+    PlaceholderLineEdit *m_sampleInterval = nullptr;
+    PlaceholderLineEdit *m_maxStep = nullptr;
     Retranslation m_texts;
 };
