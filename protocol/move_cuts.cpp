@@ -42,11 +42,13 @@ MoveCuts::MoveCuts(const LoadingPlan &plan, const TimeMode &mode, const SignalOp
     , m_decimals(decimals)
     , m_quarterWaves(plan.zeroOption == ZeroOption::WithZero)
     , m_unitsPerAmplitude(std::pow(10.0, decimals))
+    , m_clock(mode, decimals)
 {}
 
 bool MoveCuts::enterStage(const Stage &stage, int pointsPerCycle)
 {
     m_points = pointsPerCycle;
+    m_clock.enterStage(stage, pointsPerCycle);
     if (m_mode.base == TimeMode::Base::PointIndex) {
         return true;
     }
@@ -103,14 +105,7 @@ double MoveCuts::seconds(std::int64_t from, std::int64_t to, bool hold, std::int
     if (const auto &interval = m_options.sampleInterval) {
         return static_cast<double>(rows) * nearestDouble(*interval);
     }
-    if (hold) {
-        return nearestDouble(m_hold);
-    }
-    if (m_mode.base == TimeMode::Base::ConstantRate) {
-        return static_cast<double>(distance(from, to)) /
-               (m_unitsPerAmplitude * nearestDouble(m_rate));
-    }
-    return nearestDouble(m_period) / m_points;
+    return hold ? m_clock.holdSeconds() : m_clock.segmentSeconds(distance(from, to));
 }
 
 double MoveCuts::peakSpeed(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const
