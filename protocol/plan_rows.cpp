@@ -24,9 +24,7 @@ PlanRows::PlanRows(LoadingPlan plan, const TimeMode &mode)
 {}
 
 PlanRows::PlanRows(LoadingPlan &&plan, const TimeMode &mode, const PlanSummary &summary)
-    : m_mode(mode)
-    , m_decimals(summary.decimals)
-    , m_timeDecimals(summary.timeDecimals)
+    : m_decimals(summary.decimals)
     , m_writtenTimeDecimals(writtenTimeDecimals(mode, summary.timeDecimals))
     , m_path(accepted(std::move(plan), summary), mode, summary.decimals)
     , m_rowsLeft(summary.refusal ? 0 : summary.rows)
@@ -63,7 +61,7 @@ bool PlanRows::next(TableRow &row)
     if (amplitude == nullptr) {
         return false;
     }
-    writeTime(m_mode, m_timeDecimals, time, row.time);
+    writeDecimals(time, m_writtenTimeDecimals, row.time);
     row.amplitude = *amplitude;
     return true;
 }
