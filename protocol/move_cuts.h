@@ -46,7 +46,7 @@ private:
         ExactDecimal numerator;
         ExactDecimal denominator;
     };
-    Fraction exactSeconds(std::int64_t travel, bool hold) const;
+    Fraction exactSeconds(std::int64_t path, bool hold) const;
     ExactDecimal travelOf(std::int64_t from, std::int64_t to) const;
 
     TimeMode m_mode;

@@ -40,8 +40,7 @@ public:
             if (!m_cuts.enterStage(stage, shape.points)) {
                 return false;
             }
-            const PeakUnits peaks{unitsAsWritten(stage.amplitude, decimals),
-                                  unitsAsWritten(stage.negative(), decimals)};
+            const PeakUnits peaks = peakUnits(stage, decimals);
             const auto point = [&](int k) {
                 return peaks.of(shape.signs[static_cast<std::size_t>(k)]);
             };
