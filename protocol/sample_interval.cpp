@@ -3,7 +3,6 @@
 #include "protocol/loading_plan.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/number_reading.h"
-#include "protocol/number_writing.h"
 
 #include <algorithm>
 #include <limits>

@@ -9,7 +9,6 @@
 #include "protocol/time_decimals.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <numbers>
 
