@@ -41,8 +41,7 @@ std::variant<ExactDecimal, std::string> readSampleInterval(std::string_view text
                        language);
     }
     // A number with more digits than are held exactly is refused by its nearest double.
-    const ExactDecimal typed =
-        exactDecimalOf(text).value_or(exactDecimalOfDouble(*number).value_or(ExactDecimal{}));
+    const ExactDecimal typed = exactDecimalOfTyped(text, *number);
     if (typed.mantissa == 0) {
         return message(rate ? Message::SampleRateNotPositive : Message::IntervalNotPositive,
                        language);
