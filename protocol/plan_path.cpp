@@ -5,6 +5,14 @@
 
 namespace protocol {
 
+LoadingPlan accepted(LoadingPlan plan, bool refused)
+{
+    if (refused) {
+        plan.stages.clear();
+    }
+    return plan;
+}
+
 PlanPath::PlanPath(LoadingPlan plan, const TimeMode &mode, int decimals)
     : m_plan(std::move(plan))
     , m_decimals(decimals)

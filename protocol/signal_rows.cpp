@@ -12,25 +12,13 @@
 #include <utility>
 
 namespace protocol {
-namespace {
-
-LoadingPlan accepted(LoadingPlan &&plan, const SignalSummary &summary)
-{
-    if (summary.refused()) {
-        plan.stages.clear();
-    }
-    return std::move(plan);
-}
-
-} // namespace
-
 SignalRows::SignalRows(LoadingPlan &&plan, const TimeMode &mode, const SignalOptions &options,
                        const SignalSummary &summary)
     : m_mode(mode)
     , m_options(options)
     , m_writtenTimeDecimals(writtenTimeDecimals(mode, summary.timeDecimals))
     , m_decimals(summary.plan.decimals)
-    , m_path(accepted(std::move(plan), summary), mode, summary.plan.decimals)
+    , m_path(accepted(std::move(plan), summary.refused()), mode, summary.plan.decimals)
     , m_cuts(m_path.plan(), mode, options, summary.plan.decimals)
     , m_rowsLeft(summary.refused() ? 0 : summary.rows)
 {
