@@ -25,8 +25,7 @@ std::optional<protocol::ExactDecimal> exactValue(const TypedArguments &arguments
         return std::nullopt;
     }
     const std::string &text = arguments.text(key);
-    return protocol::exactDecimalOf(text).value_or(
-        protocol::exactDecimalOfDouble(arguments.number(key)).value_or(protocol::ExactDecimal{}));
+    return protocol::exactDecimalOfTyped(text, arguments.number(key));
 }
 
 // The problem worded with the options that make it.

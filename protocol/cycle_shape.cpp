@@ -1,5 +1,7 @@
 #include "protocol/cycle_shape.h"
 
+#include "protocol/number_writing.h"
+
 #include <algorithm>
 
 namespace protocol {
@@ -38,15 +40,15 @@ CycleShape cycleShape(const Stage &stage, ZeroOption zeroOption, FirstDirection 
 namespace protocol {
 namespace {
 
-std::int64_t distance(std::int64_t from, std::int64_t to)
-{
-    return to > from ? to - from : from - to;
-}
-
 // Paths beyond this are no time anyone can wait, and their sums still fit 64 bits.
 constexpr double kLongestPath = 4e18;
 
 } // namespace
+
+PeakUnits peakUnits(const Stage &stage, int decimals)
+{
+    return {unitsAsWritten(stage.amplitude, decimals), unitsAsWritten(stage.negative(), decimals)};
+}
 
 StageTotals stageTotals(const CycleShape &shape, const PeakUnits &peaks, std::int64_t cycles,
                         std::int64_t from)
@@ -54,15 +56,15 @@ StageTotals stageTotals(const CycleShape &shape, const PeakUnits &peaks, std::in
     const auto point = [&](int index) {
         return peaks.of(shape.signs[static_cast<std::size_t>(index)]);
     };
-    const std::int64_t entry = distance(from, point(0));
+    const std::int64_t entry = travel(from, point(0));
     std::int64_t within = 0;
     std::int64_t shortest = entry;
     for (int index = 1; index < shape.points; ++index) {
-        const std::int64_t segment = distance(point(index - 1), point(index));
+        const std::int64_t segment = travel(point(index - 1), point(index));
         within += segment;
         shortest = std::min(shortest, segment);
     }
-    const std::int64_t wrap = distance(point(shape.points - 1), point(0));
+    const std::int64_t wrap = travel(point(shape.points - 1), point(0));
     StageTotals totals;
     totals.shortestSegment = cycles > 1 ? std::min(shortest, wrap) : shortest;
     totals.segments = cycles * shape.points;

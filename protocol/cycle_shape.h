@@ -40,6 +40,15 @@ struct PeakUnits {
     std::int64_t of(int sign) const { return sign > 0 ? positive : sign < 0 ? -negative : 0; }
 };
 
+// The stage's peaks with `decimals` amplitude decimals, as written.
+PeakUnits peakUnits(const Stage &stage, int decimals);
+
+// How far a move between two points travels, in their units.
+inline std::int64_t travel(std::int64_t from, std::int64_t to)
+{
+    return to > from ? to - from : from - to;
+}
+
 // What a whole stage adds: its segments, the amplitude they travel (in units of the last decimal),
 // the shortest travel of one of them, its holds, and the point it ends on. `from` is the point
 // before the stage. No path for a stage whose travel does not fit 62 bits.

@@ -137,6 +137,14 @@ std::optional<ExactDecimal> exactDecimalOfDouble(double value)
     return exactDecimalOf(writeShortest(value));
 }
 
+ExactDecimal exactDecimalOfTyped(std::string_view text, double number)
+{
+    if (const auto typed = exactDecimalOf(text)) {
+        return *typed;
+    }
+    return exactDecimalOfDouble(number).value_or(ExactDecimal{});
+}
+
 double nearestDouble(ExactDecimal value)
 {
     return parseWholeNumber(std::to_string(value.mantissa) + "e" + std::to_string(value.exponent))

@@ -49,6 +49,10 @@ ExactDecimal withoutTrailingZeros(ExactDecimal value);
 // negative or non-finite value, or one whose digits exactDecimalOf does not hold.
 std::optional<ExactDecimal> exactDecimalOfDouble(double value);
 
+// The number typed as `text`, which reads as `number`: exactDecimalOf's, or the decimal of the
+// double when the text has more digits than are held exactly; 0 when neither holds it.
+ExactDecimal exactDecimalOfTyped(std::string_view text, double number);
+
 // The double nearest the value.
 double nearestDouble(ExactDecimal value);
 

@@ -1,5 +1,6 @@
 #include "protocol/move_cuts.h"
 
+#include "protocol/cycle_shape.h"
 #include "protocol/signal_shape.h"
 
 #include <cmath>
@@ -9,11 +10,6 @@ namespace protocol {
 namespace {
 
 constexpr std::int64_t kMostRows = std::int64_t{1} << 62;
-
-std::int64_t distance(std::int64_t from, std::int64_t to)
-{
-    return to > from ? to - from : from - to;
-}
 
 std::optional<std::int64_t> countOf(std::optional<std::uint64_t> count)
 {
@@ -42,11 +38,13 @@ MoveCuts::MoveCuts(const LoadingPlan &plan, const TimeMode &mode, const SignalOp
     , m_decimals(decimals)
     , m_quarterWaves(plan.zeroOption == ZeroOption::WithZero)
     , m_unitsPerAmplitude(std::pow(10.0, decimals))
+    , m_clock(mode, decimals)
 {}
 
 bool MoveCuts::enterStage(const Stage &stage, int pointsPerCycle)
 {
     m_points = pointsPerCycle;
+    m_clock.enterStage(stage, pointsPerCycle);
     if (m_mode.base == TimeMode::Base::PointIndex) {
         return true;
     }
@@ -64,16 +62,16 @@ bool MoveCuts::enterStage(const Stage &stage, int pointsPerCycle)
 
 ExactDecimal MoveCuts::travelOf(std::int64_t from, std::int64_t to) const
 {
-    return {static_cast<std::uint64_t>(distance(from, to)), -m_decimals};
+    return {static_cast<std::uint64_t>(travel(from, to)), -m_decimals};
 }
 
-MoveCuts::Fraction MoveCuts::exactSeconds(std::int64_t travel, bool hold) const
+MoveCuts::Fraction MoveCuts::exactSeconds(std::int64_t path, bool hold) const
 {
     if (hold) {
         return {m_hold, {1, 0}};
     }
     if (m_mode.base == TimeMode::Base::ConstantRate) {
-        return {{static_cast<std::uint64_t>(travel), -m_decimals}, m_rate};
+        return {{static_cast<std::uint64_t>(path), -m_decimals}, m_rate};
     }
     return {m_period, {static_cast<std::uint64_t>(m_points), 0}};
 }
@@ -82,7 +80,7 @@ std::optional<std::int64_t> MoveCuts::rows(std::int64_t from, std::int64_t to, b
 {
     if (const auto &interval = m_options.sampleInterval) {
         // ceil(t / (m x 10^e)) = ceil(ceil(t x 10^-e) / m) for the whole mantissa m.
-        const Fraction time = exactSeconds(distance(from, to), hold);
+        const Fraction time = exactSeconds(travel(from, to), hold);
         const std::optional<Quotient> scaled =
             quotientOf(shifted(time.numerator, -interval->exponent), time.denominator);
         if (!scaled) {
@@ -103,14 +101,7 @@ double MoveCuts::seconds(std::int64_t from, std::int64_t to, bool hold, std::int
     if (const auto &interval = m_options.sampleInterval) {
         return static_cast<double>(rows) * nearestDouble(*interval);
     }
-    if (hold) {
-        return nearestDouble(m_hold);
-    }
-    if (m_mode.base == TimeMode::Base::ConstantRate) {
-        return static_cast<double>(distance(from, to)) /
-               (m_unitsPerAmplitude * nearestDouble(m_rate));
-    }
-    return nearestDouble(m_period) / m_points;
+    return hold ? m_clock.holdSeconds() : m_clock.segmentSeconds(travel(from, to));
 }
 
 double MoveCuts::peakSpeed(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const
@@ -124,7 +115,7 @@ double MoveCuts::peakSpeed(std::int64_t from, std::int64_t to, bool hold, std::i
                                                     : nearestDouble(m_rate);
     }
     return protocol::peakSpeed(m_options.shape,
-                               static_cast<double>(distance(from, to)) / m_unitsPerAmplitude,
+                               static_cast<double>(travel(from, to)) / m_unitsPerAmplitude,
                                seconds(from, to, hold, rows));
 }
 
@@ -135,7 +126,7 @@ double MoveCuts::peakAcceleration(std::int64_t from, std::int64_t to, bool hold,
         return 0;
     }
     return protocol::peakAcceleration(m_options.shape, m_quarterWaves, from, to,
-                                      static_cast<double>(distance(from, to)) / m_unitsPerAmplitude,
+                                      static_cast<double>(travel(from, to)) / m_unitsPerAmplitude,
                                       seconds(from, to, hold, rows));
 }
 
@@ -149,17 +140,17 @@ bool MoveCuts::tooFast(std::int64_t from, std::int64_t to, bool hold, std::int64
         // π/2 times a rational is never a decimal: no tie for the doubles to decide wrongly.
         return peakSpeed(from, to, hold, rows) > nearestDouble(*limit);
     }
-    const ExactDecimal travel = travelOf(from, to);
+    const ExactDecimal travelled = travelOf(from, to);
     if (const auto &interval = m_options.sampleInterval) {
         const auto time = multiplied(*interval, static_cast<std::uint64_t>(rows));
-        return time ? above(travel, *time, *limit)
+        return time ? above(travelled, *time, *limit)
                     : peakSpeed(from, to, hold, rows) > nearestDouble(*limit);
     }
     if (m_mode.base == TimeMode::Base::ConstantRate) {
         return above(m_rate, {1, 0}, *limit);
     }
-    // travel / (period / points) = travel x points / period.
-    const auto perCycle = multiplied(travel, static_cast<std::uint64_t>(m_points));
+    // travelled / (period / points) = travelled x points / period.
+    const auto perCycle = multiplied(travelled, static_cast<std::uint64_t>(m_points));
     return perCycle ? above(*perCycle, m_period, *limit)
                     : peakSpeed(from, to, hold, rows) > nearestDouble(*limit);
 }

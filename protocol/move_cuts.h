@@ -2,6 +2,7 @@
 
 #include "protocol/exact_decimal.h"
 #include "protocol/loading_plan.h"
+#include "protocol/plan_clock.h"
 #include "protocol/signal_options.h"
 #include "protocol/time_mode.h"
 
@@ -27,7 +28,8 @@ public:
     // or 1 when it is not cut. None for a count beyond 62 bits.
     std::optional<std::int64_t> rows(std::int64_t from, std::int64_t to, bool hold) const;
 
-    // The seconds a move of `rows` rows takes as the command runs it: whole samples when sampled.
+    // The seconds a move of `rows` rows takes as the command runs it: whole samples when sampled,
+    // else the plan's own time of the move.
     double seconds(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const;
     // Its peak speed (amplitude units per second) and acceleration; 0 for a hold.
     double peakSpeed(std::int64_t from, std::int64_t to, bool hold, std::int64_t rows) const;
@@ -44,7 +46,7 @@ private:
         ExactDecimal numerator;
         ExactDecimal denominator;
     };
-    Fraction exactSeconds(std::int64_t travel, bool hold) const;
+    Fraction exactSeconds(std::int64_t path, bool hold) const;
     ExactDecimal travelOf(std::int64_t from, std::int64_t to) const;
 
     TimeMode m_mode;
@@ -52,7 +54,9 @@ private:
     int m_decimals;
     bool m_quarterWaves;
     double m_unitsPerAmplitude;
+    PlanClock m_clock;
 
+    // The stage's values as exact decimals, for the rows and the speed limit.
     ExactDecimal m_rate;
     ExactDecimal m_hold;
     ExactDecimal m_period;

@@ -173,8 +173,7 @@ char digitAt(const Decimal &decimal, int place)
 void writeFixed(double value, int decimals, std::string &text)
 {
     if (const auto units = quickUnits(value, decimals)) {
-        std::array<char, kUnitsRoom> buffer{};
-        text.assign(buffer.data(), writeUnits(*units, decimals, '.', buffer.data()));
+        writeUnits(*units, decimals, text);
         return;
     }
     const Decimal rounded = roundedTo(fifteenDigitForm(std::fabs(value)), decimals);
@@ -209,9 +208,7 @@ void writeWhole(double value, std::string &text)
     // same text comes without the decimal work. Every time index takes this way.
     constexpr double kFifteenDigitBound = 1e15;
     if (std::fabs(value) < kFifteenDigitBound && std::trunc(value) == value) {
-        std::array<char, kUnitsRoom> buffer{};
-        text.assign(buffer.data(),
-                    writeUnits(static_cast<std::int64_t>(value), 0, '.', buffer.data()));
+        writeUnits(static_cast<std::int64_t>(value), 0, text);
         return;
     }
     writeFixed(value, 0, text);

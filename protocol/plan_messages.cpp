@@ -9,18 +9,6 @@
 namespace protocol {
 namespace {
 
-std::string stageName(std::size_t index, Language language)
-{
-    return message(Message::Stage, language, {std::to_string(index + 1)});
-}
-
-// The refused stage named before its problem.
-std::string stageMessage(const PlanSummary &summary, std::string_view problem, Language language)
-{
-    return message(Message::StageProblem, language,
-                   {stageName(summary.refusedStage, language), problem});
-}
-
 // What an amplitude the decimals cannot write needs, and how to give it that.
 std::string unwrittenProblem(PlanRefusal refusal, const UnwrittenAmplitude &unwritten,
                              Language language)
@@ -76,6 +64,12 @@ std::string quotedCell(std::string_view cell)
 std::string notANumberMessage(PlanColumn column, std::string_view cell, Language language)
 {
     return message(Message::NotANumber, language, {columnName(column, language), quotedCell(cell)});
+}
+
+std::string stageProblemMessage(std::size_t stageIndex, std::string_view problem, Language language)
+{
+    return message(Message::StageProblem, language,
+                   {message(Message::Stage, language, {std::to_string(stageIndex + 1)}), problem});
 }
 
 std::string tooManyRowsMessage(std::int64_t rowLimit, Language language)
@@ -135,15 +129,19 @@ std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit
                        {writeWhole(summary.durationSeconds.value_or(0)),
                         std::to_string(summary.timeDecimals)});
     case PlanRefusal::StageBreaksARule:
-        return stageMessage(summary, stageFaultMessage(*summary.stageFault, language), language);
+        return stageProblemMessage(summary.refusedStage,
+                                   stageFaultMessage(*summary.stageFault, language), language);
     case PlanRefusal::HoldWithoutSeconds:
-        return stageMessage(summary, message(Message::HoldWithoutSeconds, language), language);
+        return stageProblemMessage(summary.refusedStage,
+                                   message(Message::HoldWithoutSeconds, language), language);
     case PlanRefusal::AmplitudeWrittenAsZero:
     case PlanRefusal::AmplitudeBeyondAutoDecimals:
-        return stageMessage(
-            summary, unwrittenProblem(*summary.refusal, *summary.unwritten, language), language);
+        return stageProblemMessage(summary.refusedStage,
+                                   unwrittenProblem(*summary.refusal, *summary.unwritten, language),
+                                   language);
     case PlanRefusal::TimesWrittenAlike:
-        return stageMessage(summary, timesAlikeProblem(summary, language), language);
+        return stageProblemMessage(summary.refusedStage, timesAlikeProblem(summary, language),
+                                   language);
     }
     return {};
 }

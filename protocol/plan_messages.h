@@ -5,6 +5,7 @@
 #include "protocol/plan_generators.h"
 #include "protocol/plan_summary.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ std::string generatorRefusalMessage(GeneratorRefusal refusal,
 // the limit it was summarized against.
 std::string planRefusalMessage(const PlanSummary &summary, std::int64_t rowLimit,
                                Language language = Language::Chinese);
+
+// A problem of the stage at `stageIndex` (0-based), named before it as the stage's (1-based).
+std::string stageProblemMessage(std::size_t stageIndex, std::string_view problem,
+                                Language language = Language::Chinese);
 
 // That a plan over rowLimit rows (counted, or more than any count) cannot be expanded.
 std::string tooManyRowsMessage(std::int64_t rowLimit, Language language = Language::Chinese);

@@ -1,19 +1,17 @@
 #include "protocol/plan_path.h"
 
-#include "protocol/number_writing.h"
-
 #include <algorithm>
 #include <utility>
 
 namespace protocol {
-namespace {
 
-std::int64_t distance(std::int64_t from, std::int64_t to)
+LoadingPlan accepted(LoadingPlan plan, bool refused)
 {
-    return to > from ? to - from : from - to;
+    if (refused) {
+        plan.stages.clear();
+    }
+    return plan;
 }
-
-} // namespace
 
 PlanPath::PlanPath(LoadingPlan plan, const TimeMode &mode, int decimals)
     : m_plan(std::move(plan))
@@ -36,7 +34,7 @@ bool PlanPath::next(PlanMove &move)
             return false;
         }
         move = {m_stage - 1, false, false, 0, m_last, 0};
-        m_clock.addSegment(distance(m_last, 0));
+        m_clock.addSegment(travel(m_last, 0));
         m_last = 0;
         return true;
     }
@@ -51,7 +49,7 @@ bool PlanPath::next(PlanMove &move)
         m_clock.addHold();
     } else {
         const std::int64_t at = m_units.of(sign);
-        m_clock.addSegment(distance(m_last, at));
+        m_clock.addSegment(travel(m_last, at));
         m_last = at;
     }
     move.to = m_last;
@@ -71,8 +69,7 @@ void PlanPath::enterStage()
     const Stage &stage = m_plan.stages[m_stage];
     m_shape = cycleShape(stage, m_plan.zeroOption, m_plan.firstDirection);
     m_holds = holds(stage);
-    m_units = {unitsAsWritten(stage.amplitude, m_decimals),
-               unitsAsWritten(stage.negative(), m_decimals)};
+    m_units = peakUnits(stage, m_decimals);
     m_clock.enterStage(stage, m_shape.points);
     m_entering = true;
 }

@@ -21,6 +21,10 @@ struct PlanMove {
     std::int64_t to = 0;
 };
 
+// The plan, or for a plan that its summary refuses, the plan without its stages: the rows of a
+// refused plan never look at them.
+LoadingPlan accepted(LoadingPlan plan, bool refused);
+
 // The moves of a plan after its start row, in the order its rows run them, each stage's cycles
 // as cycleShape gives them, and the return to zero of a plan that ends at zero, timed as the last
 // stage's segment. The plan must pass summarizePlan, with these decimals of the amplitudes.

@@ -6,29 +6,14 @@
 #include <utility>
 
 namespace protocol {
-namespace {
-
-// A plan that is refused keeps no stages: its rows never look at them.
-LoadingPlan accepted(LoadingPlan plan, const PlanSummary &summary)
-{
-    if (summary.refusal) {
-        plan.stages.clear();
-    }
-    return plan;
-}
-
-} // namespace
-
 PlanRows::PlanRows(LoadingPlan plan, const TimeMode &mode)
     : PlanRows(std::move(plan), mode, summarizePlan(plan, mode))
 {}
 
 PlanRows::PlanRows(LoadingPlan &&plan, const TimeMode &mode, const PlanSummary &summary)
-    : m_mode(mode)
-    , m_decimals(summary.decimals)
-    , m_timeDecimals(summary.timeDecimals)
+    : m_decimals(summary.decimals)
     , m_writtenTimeDecimals(writtenTimeDecimals(mode, summary.timeDecimals))
-    , m_path(accepted(std::move(plan), summary), mode, summary.decimals)
+    , m_path(accepted(std::move(plan), summary.refusal.has_value()), mode, summary.decimals)
     , m_rowsLeft(summary.refusal ? 0 : summary.rows)
 {
     writeDecimals(0, m_decimals, m_zero);
@@ -63,7 +48,7 @@ bool PlanRows::next(TableRow &row)
     if (amplitude == nullptr) {
         return false;
     }
-    writeTime(m_mode, m_timeDecimals, time, row.time);
+    writeDecimals(time, m_writtenTimeDecimals, row.time);
     row.amplitude = *amplitude;
     return true;
 }

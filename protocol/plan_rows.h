@@ -31,9 +31,7 @@ private:
     // call), or null when no rows are left.
     const std::string *nextRow(double &time);
 
-    TimeMode m_mode;
     int m_decimals = 0;
-    int m_timeDecimals = 0;
     int m_writtenTimeDecimals = 0; // as writeTime writes the times
     PlanPath m_path;
     std::int64_t m_rowsLeft = 0;

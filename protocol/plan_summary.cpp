@@ -47,26 +47,6 @@ PlanTimes planTimes(const LoadingPlan &plan, const TimeMode &mode, int decimals,
     return times;
 }
 
-// The time decimals of a plan whose last time is worked out, or why it has none.
-void chooseTimeDecimals(PlanSummary &summary, const LoadingPlan &plan, const PlanTimes &times)
-{
-    if (times.shortStage) {
-        summary.timeDecimals = plan.timeDecimals.value_or(kMaxDecimals);
-        if (!summary.refusal) {
-            summary.refusal = PlanRefusal::TimesWrittenAlike;
-            summary.refusedStage = *times.shortStage;
-            summary.shortStep = times.shortStep;
-        }
-        return;
-    }
-    // Without a short stage, even kMaxDecimals make every step at least one unit.
-    summary.timeDecimals =
-        plan.timeDecimals.value_or(fewestTimeDecimals(times.shortestStep).value_or(kMaxDecimals));
-    if (!(*times.last < kMostTimeUnits * lastTimeUnit(summary.timeDecimals))) {
-        summary.refusal = summary.refusal.value_or(PlanRefusal::TimeTooLongForDecimals);
-    }
-}
-
 } // namespace
 
 PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::int64_t rowLimit)
@@ -138,8 +118,29 @@ PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode, std::in
         summary.refusal = summary.refusal.value_or(PlanRefusal::TimeNotFinite);
         return summary;
     }
-    chooseTimeDecimals(summary, plan, times);
+    chooseTimeDecimals(summary, plan, times.shortStage, times.shortStep, times.shortestStep);
     return summary;
+}
+
+void chooseTimeDecimals(PlanSummary &summary, const LoadingPlan &plan,
+                        std::optional<std::size_t> shortStage, ShortStep shortStep,
+                        double shortestStep)
+{
+    if (shortStage) {
+        summary.timeDecimals = plan.timeDecimals.value_or(kMaxDecimals);
+        if (!summary.refusal) {
+            summary.refusal = PlanRefusal::TimesWrittenAlike;
+            summary.refusedStage = *shortStage;
+            summary.shortStep = shortStep;
+        }
+        return;
+    }
+    // Without a short stage, even kMaxDecimals make every step at least one unit.
+    summary.timeDecimals = plan.timeDecimals.value_or(
+        std::max(summary.timeDecimals, fewestTimeDecimals(shortestStep).value_or(kMaxDecimals)));
+    if (!(*summary.durationSeconds < kMostTimeUnits * lastTimeUnit(summary.timeDecimals))) {
+        summary.refusal = summary.refusal.value_or(PlanRefusal::TimeTooLongForDecimals);
+    }
 }
 
 } // namespace protocol

@@ -67,4 +67,13 @@ struct PlanSummary {
 PlanSummary summarizePlan(const LoadingPlan &plan, const TimeMode &mode,
                           std::int64_t rowLimit = kMaxPlanRows);
 
+// Sets the decimals of the summary's times in seconds, whose last time (durationSeconds) is
+// worked out, or why they are refused: those the plan chooses, else the fewest, no fewer than the
+// summary has, of which `shortestStep` is at least one unit; for the first stage with a step
+// shorter than one unit of the plan's decimals (kMaxDecimals unless chosen), the refusal of times
+// written alike, with the kind of step too short. A refusal already there stays.
+void chooseTimeDecimals(PlanSummary &summary, const LoadingPlan &plan,
+                        std::optional<std::size_t> shortStage, ShortStep shortStep,
+                        double shortestStep);
+
 } // namespace protocol

@@ -3,7 +3,6 @@
 #include "protocol/loading_plan.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/number_reading.h"
-#include "protocol/number_writing.h"
 
 #include <algorithm>
 #include <limits>
@@ -42,8 +41,7 @@ std::variant<ExactDecimal, std::string> readSampleInterval(std::string_view text
                        language);
     }
     // A number with more digits than are held exactly is refused by its nearest double.
-    const ExactDecimal typed =
-        exactDecimalOf(text).value_or(exactDecimalOfDouble(*number).value_or(ExactDecimal{}));
+    const ExactDecimal typed = exactDecimalOfTyped(text, *number);
     if (typed.mantissa == 0) {
         return message(rate ? Message::SampleRateNotPositive : Message::IntervalNotPositive,
                        language);

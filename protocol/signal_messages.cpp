@@ -52,10 +52,10 @@ std::string signalRefusalMessage(const SignalSummary &summary, std::int64_t rowL
         return message(Message::SignalTooManyRows, language,
                        {std::to_string(summary.rows), std::to_string(rowLimit)});
     }
-    return message(Message::StageProblem, language,
-                   {message(Message::Stage, language, {std::to_string(summary.tooFastStage + 1)}),
-                    message(Message::TooFast, language,
-                            {summaryFigure(summary.tooFastSpeed), summary.speedLimit})});
+    return stageProblemMessage(summary.tooFastStage,
+                               message(Message::TooFast, language,
+                                       {summaryFigure(summary.tooFastSpeed), summary.speedLimit}),
+                               language);
 }
 
 std::vector<std::pair<std::string, std::string>>

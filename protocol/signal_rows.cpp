@@ -12,25 +12,13 @@
 #include <utility>
 
 namespace protocol {
-namespace {
-
-LoadingPlan accepted(LoadingPlan &&plan, const SignalSummary &summary)
-{
-    if (summary.refused()) {
-        plan.stages.clear();
-    }
-    return std::move(plan);
-}
-
-} // namespace
-
 SignalRows::SignalRows(LoadingPlan &&plan, const TimeMode &mode, const SignalOptions &options,
                        const SignalSummary &summary)
     : m_mode(mode)
     , m_options(options)
-    , m_timeDecimals(summary.timeDecimals)
+    , m_writtenTimeDecimals(writtenTimeDecimals(mode, summary.timeDecimals))
     , m_decimals(summary.plan.decimals)
-    , m_path(accepted(std::move(plan), summary), mode, summary.plan.decimals)
+    , m_path(accepted(std::move(plan), summary.refused()), mode, summary.plan.decimals)
     , m_cuts(m_path.plan(), mode, options, summary.plan.decimals)
     , m_rowsLeft(summary.refused() ? 0 : summary.rows)
 {
@@ -123,25 +111,23 @@ bool SignalRows::next(TableRow &row)
         return false;
     }
     writeUnits(value, m_decimals, row.amplitude);
-    const int timeDecimals = writtenTimeDecimals(m_mode, m_timeDecimals);
     if (const auto units = timeUnits()) {
-        writeUnits(*units, timeDecimals, row.time);
+        writeUnits(*units, m_writtenTimeDecimals, row.time);
     } else {
-        writeDecimals(secondsNow(), timeDecimals, row.time);
+        writeDecimals(secondsNow(), m_writtenTimeDecimals, row.time);
     }
     return true;
 }
 
 std::int64_t SignalRows::appendRows(TableCells &cells)
 {
-    const int timeDecimals = writtenTimeDecimals(m_mode, m_timeDecimals);
     std::int64_t rows = 0;
     std::int64_t value = 0;
     while (!cells.full() && advance(value)) {
         if (const auto units = timeUnits()) {
-            cells.units(*units, timeDecimals);
+            cells.units(*units, m_writtenTimeDecimals);
         } else {
-            cells.decimals(secondsNow(), timeDecimals);
+            cells.decimals(secondsNow(), m_writtenTimeDecimals);
         }
         cells.units(value, m_decimals);
         cells.endRow();

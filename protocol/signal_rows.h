@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace protocol {
 
@@ -44,7 +43,7 @@ private:
 
     TimeMode m_mode;
     SignalOptions m_options;
-    int m_timeDecimals;
+    int m_writtenTimeDecimals; // as writeTime writes the times
     int m_decimals;
     std::int64_t m_intervalUnits = 0;
     PlanPath m_path;

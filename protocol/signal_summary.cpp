@@ -9,7 +9,6 @@
 #include "protocol/time_decimals.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -40,8 +39,7 @@ public:
             if (!m_cuts.enterStage(stage, shape.points)) {
                 return false;
             }
-            const PeakUnits peaks{unitsAsWritten(stage.amplitude, decimals),
-                                  unitsAsWritten(stage.negative(), decimals)};
+            const PeakUnits peaks = peakUnits(stage, decimals);
             const auto point = [&](int k) {
                 return peaks.of(shape.signs[static_cast<std::size_t>(k)]);
             };
@@ -113,28 +111,6 @@ private:
     double m_unit;
 };
 
-// The time decimals of steps in seconds, or the plan's refusal of times written alike.
-void chooseStepTimeDecimals(SignalSummary &summary, const LoadingPlan &plan, const TimeMode &mode,
-                            const MoveTally &tally)
-{
-    PlanSummary &own = summary.plan;
-    if (tally.shortStage) {
-        own.refusal = PlanRefusal::TimesWrittenAlike;
-        own.refusedStage = *tally.shortStage;
-        own.shortStep = mode.base == TimeMode::Base::ConstantRate ? ShortStep::RateSegment
-                                                                  : ShortStep::PeriodSegment;
-        own.timeDecimals = plan.timeDecimals.value_or(kMaxDecimals);
-        return;
-    }
-    if (!plan.timeDecimals) {
-        own.timeDecimals = std::max(own.timeDecimals,
-                                    fewestTimeDecimals(tally.shortestStep).value_or(kMaxDecimals));
-    }
-    if (!(*own.durationSeconds < kMostTimeUnits * lastTimeUnit(own.timeDecimals))) {
-        own.refusal = PlanRefusal::TimeTooLongForDecimals;
-    }
-}
-
 // The last sample's time as written, or none when it does not fit.
 std::optional<std::string> sampledDuration(ExactDecimal interval, std::int64_t samples)
 {
@@ -183,7 +159,11 @@ SignalSummary summarizeSignal(const LoadingPlan &plan, const TimeMode &mode,
     }
     const bool inSeconds = mode.base != TimeMode::Base::PointIndex;
     if (inSeconds && options.maxStep) {
-        chooseStepTimeDecimals(summary, plan, mode, tally);
+        // The steps' times are judged as the plan's own are, on top of its decimals.
+        chooseTimeDecimals(summary.plan, plan, tally.shortStage,
+                           mode.base == TimeMode::Base::ConstantRate ? ShortStep::RateSegment
+                                                                     : ShortStep::PeriodSegment,
+                           tally.shortestStep);
         if (summary.plan.refusal) {
             return summary;
         }

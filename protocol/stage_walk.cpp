@@ -1,7 +1,5 @@
 #include "protocol/stage_walk.h"
 
-#include "protocol/number_writing.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,9 +13,7 @@ bool walkStages(const LoadingPlan &plan, const TimeMode &mode, int decimals,
     for (std::size_t index = 0; index < plan.stages.size(); ++index) {
         const Stage &stage = plan.stages[index];
         const CycleShape shape = cycleShape(stage, plan.zeroOption, plan.firstDirection);
-        const PeakUnits peaks{unitsAsWritten(stage.amplitude, decimals),
-                              unitsAsWritten(stage.negative(), decimals)};
-        StageTotals totals = stageTotals(shape, peaks, stage.cycles, at);
+        StageTotals totals = stageTotals(shape, peakUnits(stage, decimals), stage.cycles, at);
         if (!totals.path) {
             return false;
         }
@@ -25,7 +21,7 @@ bool walkStages(const LoadingPlan &plan, const TimeMode &mode, int decimals,
         if (index + 1 == plan.stages.size() && plan.endAtZero && endsOnAPeak) {
             // The return to zero is the last stage's last segment, as the rows add it after a
             // peak.
-            const std::int64_t back = totals.last > 0 ? totals.last : -totals.last;
+            const std::int64_t back = travel(totals.last, 0);
             ++totals.segments;
             *totals.path += back;
             totals.shortestSegment = std::min(totals.shortestSegment, back);

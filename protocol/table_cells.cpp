@@ -34,6 +34,7 @@ TableCells::TableCells(const TableOptions &options, std::size_t pieceBytes)
     , m_separator(separatorFor(options.format))
     , m_point(options.format == TableFormat::CsvCommaDecimal ? ',' : '.')
     , m_amplitudeOnly(options.format == TableFormat::Values)
+    , m_skipTime(m_amplitudeOnly)
     , m_bytes(std::make_unique_for_overwrite<char[]>(pieceBytes + kRowRoom))
     , m_size(pieceBytes + kRowRoom)
 {
@@ -75,18 +76,6 @@ void TableCells::longDecimals(double value, int decimals)
 {
     writeDecimals(value, decimals, m_spare);
     text(m_spare);
-}
-
-void TableCells::dropTime()
-{
-    char *const row = m_bytes.get() + m_rowStart;
-    char *const end = m_bytes.get() + m_used;
-    // No number holds the separator.
-    char *const amplitude = std::find(row, end, m_separator) + 1;
-    // Moved to the left, which std::copy does within one buffer.
-    std::copy(amplitude, end, row);
-    m_used -= static_cast<std::size_t>(amplitude - row);
-    m_rowStart = m_used;
 }
 
 } // namespace protocol

@@ -15,8 +15,9 @@ namespace protocol {
 
 // One piece of a table in the making, in a buffer of its own: the start (byte order mark and
 // header) on the first piece, then rows, each cell written straight into the buffer in the
-// table's format. A row is its two cells, the time and the amplitude, then endRow; Values keeps
-// the amplitude alone. The cells are number texts, which need no quoting in any of the formats.
+// table's format. A row is its two cells, the time and the amplitude, then endRow; Values skips
+// each row's first cell, keeping the amplitude alone. The cells are number texts, which need no
+// quoting in any of the formats.
 class TableCells
 {
 public:
@@ -26,6 +27,9 @@ public:
     // A number as written with "." as its mark (writeDecimals, writeWhole), or an empty cell.
     void text(std::string_view number)
     {
+        if (skipsTime()) {
+            return;
+        }
         char *const at = roomFor(number.size() + kLineEndRoom);
         copyShort(number, at);
         if (m_point != '.') {
@@ -38,6 +42,9 @@ public:
     // separator and the line end too.
     void units(std::int64_t count, int decimals)
     {
+        if (skipsTime()) {
+            return;
+        }
         char *const end = writeUnits(count, decimals, m_point, roomFor(kUnitsRoom));
         *end = m_separator;
         m_used = static_cast<std::size_t>(end + 1 - m_bytes.get());
@@ -58,24 +65,25 @@ public:
         end[-1] = '\r';
         end[0] = '\n';
         ++m_used;
-        if (m_amplitudeOnly) {
-            dropTime();
-        }
+        m_skipTime = m_amplitudeOnly;
     }
 
     bool full() const { return m_used >= m_pieceBytes; }
     std::string_view piece() const { return {m_bytes.get(), m_used}; }
     // Starts the next piece, empty.
-    void clear()
-    {
-        m_used = 0;
-        m_rowStart = 0;
-    }
+    void clear() { m_used = 0; }
 
 private:
     // Past each cell's text, room for its separator and the line end's second byte.
     static constexpr std::size_t kLineEndRoom = 2;
 
+    // Whether this cell is the time that Values leaves out; the row's first cell call asks.
+    bool skipsTime()
+    {
+        const bool skip = m_skipTime;
+        m_skipTime = false;
+        return skip;
+    }
     // Room for `bytes` more bytes.
     char *roomFor(std::size_t bytes)
     {
@@ -110,19 +118,17 @@ private:
     void raw(std::string_view bytes);
     void markDecimals(char *number, std::size_t size) const;
     void longDecimals(double value, int decimals);
-    // Moves the last row's amplitude to its start, over its time.
-    void dropTime();
 
     std::size_t m_pieceBytes;
     char m_separator;
     char m_point;
     bool m_amplitudeOnly;
+    bool m_skipTime; // for the next cell, when it is a row's time and the format is Values
     // Only the bytes of the piece are ever read: the rest need no zeros.
     std::unique_ptr<char[]> m_bytes;
     std::size_t m_size;
     std::size_t m_used = 0;
-    std::size_t m_rowStart = 0; // where the last row began, for Values
-    std::string m_spare;        // a number that needs the long way
+    std::string m_spare; // a number that needs the long way
 };
 
 } // namespace protocol

@@ -32,16 +32,9 @@ int writtenTimeDecimals(const TimeMode &mode, int decimals)
     return mode.base == TimeMode::Base::PointIndex ? 0 : decimals;
 }
 
-void writeTime(const TimeMode &mode, int decimals, double time, std::string &text)
-{
-    writeDecimals(time, writtenTimeDecimals(mode, decimals), text);
-}
-
 std::string writeTime(const TimeMode &mode, int decimals, double time)
 {
-    std::string text;
-    writeTime(mode, decimals, time, text);
-    return text;
+    return writeDecimals(time, writtenTimeDecimals(mode, decimals));
 }
 
 } // namespace protocol

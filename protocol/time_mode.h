@@ -38,8 +38,6 @@ double timeOfPoint(const TimeMode &mode, std::int64_t segments, std::int64_t pat
 // A time as the table writes it: pattern "0" for the point index, seconds with `decimals`
 // decimals (0 to 9; the plan's, as summarizePlan chooses them).
 std::string writeTime(const TimeMode &mode, int decimals, double time);
-// The same into `text`, replacing what it held.
-void writeTime(const TimeMode &mode, int decimals, double time, std::string &text);
 // The decimals writeTime writes, as writeDecimals: none for the point index.
 int writtenTimeDecimals(const TimeMode &mode, int decimals);
 

@@ -30,10 +30,7 @@ SignalField readMaxStepField(const QString &text)
     std::optional<protocol::ExactDecimal> step;
     if (const std::optional<double> number = protocol::parsePositiveNumber(typed)) {
         // A number with more digits than are held exactly is taken as its nearest double.
-        step = protocol::exactDecimalOf(typed);
-        if (!step) {
-            step = protocol::exactDecimalOfDouble(*number);
-        }
+        step = protocol::exactDecimalOfTyped(typed, *number);
     }
     if (!step || step->mantissa == 0) {
         return QString::fromStdString(protocol::signalOptionMessage(
