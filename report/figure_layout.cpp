@@ -3,6 +3,7 @@
 #include "chart/polyline_reduction.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/number_writing.h"
+#include "report/figure_options.h"
 #include "report/song_faces.h"
 
 #include <QFontMetricsF>
@@ -13,8 +14,6 @@
 
 namespace report {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 const QColor kInk(0, 0, 0);
 const QColor kGrid(217, 217, 217);
@@ -216,8 +215,8 @@ Axes placeAxes(const QRectF &area, const Layout &layout, const Spacing &space,
 void drawAxes(FigureScene &scene, const Layout &layout, const Spacing &space, const Axes &axes)
 {
     const QRectF &plot = axes.plot;
-    const FigureStroke grid{kGrid, layout.mm(0.15)};
-    const FigureStroke ink{kInk, layout.mm(0.25)};
+    const SvgStroke grid{kGrid, layout.mm(0.15)};
+    const SvgStroke ink{kInk, layout.mm(0.25)};
     for (const double x : axes.xTicks.values) {
         scene.lines.push_back({{axes.toX(x), plot.top(), axes.toX(x), plot.bottom()}, grid});
     }
