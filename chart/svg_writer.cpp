@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QPen>
 #include <QStringList>
 
 namespace {
@@ -63,6 +64,13 @@ QString familyList(const QFont &font)
 }
 
 } // namespace
+
+QPen penOf(const SvgStroke &stroke)
+{
+    const bool round = stroke.ends == StrokeEnds::Round;
+    return {stroke.colour, stroke.width, Qt::SolidLine, round ? Qt::RoundCap : Qt::SquareCap,
+            round ? Qt::RoundJoin : Qt::BevelJoin};
+}
 
 SvgWriter::SvgWriter(QSize pixels, double pixelsPerInch, const QString &title)
     : m_pixelsPerInch(pixelsPerInch)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QFont;
+class QPen;
 
 // The two pens the program draws with: Qt's default one (square caps, bevelled joins) and a
 // rounded one (round caps and joins).
@@ -19,6 +20,9 @@ struct SvgStroke {
     double width = 1;
     StrokeEnds ends = StrokeEnds::Square;
 };
+
+// The pen that paints the stroke as the SVG writes it.
+QPen penOf(const SvgStroke &stroke);
 
 // A plain SVG 1.1 document, written element by element in the order drawn. Its user units are
 // the pixels of the given size (its view box), and its width and height are that size at the given

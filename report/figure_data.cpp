@@ -47,11 +47,11 @@ public:
         : m_data(data)
     {}
 
-    void add(double cycles, const protocol::TableRow &row, NumberCache &amplitude)
+    void add(double cycles, const protocol::TableRow &row, double amplitude)
     {
         const double x = m_data.axis == FigureAxis::Cycle ? cycles : NumberCache::read(row.time);
         m_data.x.push_back(float(x));
-        m_data.y.push_back(float(amplitude.value(row.amplitude)));
+        m_data.y.push_back(float(amplitude));
     }
 
     void startStage(const protocol::TableRow &row)
@@ -94,7 +94,7 @@ ReportFigureData figureOfPlan(const protocol::LoadingPlan &plan, const protocol:
         return data;
     }
     double cycles = 0;
-    points.add(cycles, row, bySign[1]);
+    points.add(cycles, row, bySign[1].value(row.amplitude));
     double segment = 0;
     // The rows follow PlanRows's order: each stage's cycles, a held peak's second row after it.
     for (const protocol::Stage &stage : plan.stages) {
@@ -109,19 +109,19 @@ ReportFigureData figureOfPlan(const protocol::LoadingPlan &plan, const protocol:
                 NumberCache &amplitude = bySign[static_cast<std::size_t>(slot)];
                 rows.next(row);
                 cycles += segment;
-                points.add(cycles, row, amplitude);
+                points.add(cycles, row, amplitude.value(row.amplitude));
                 if (cycle == 0 && point == 0) {
                     points.startStage(row);
                 }
                 if (held && sign != 0) {
                     rows.next(row);
-                    points.add(cycles, row, amplitude);
+                    points.add(cycles, row, amplitude.value(row.amplitude));
                 }
             }
         }
     }
     if (rows.next(row)) {
-        points.add(cycles + segment / 2, row, bySign[1]);
+        points.add(cycles + segment / 2, row, bySign[1].value(row.amplitude));
     }
     points.finish();
     return data;
@@ -142,7 +142,7 @@ ReportFigureData figureOfRows(protocol::RowSource &rows, FigureAxis axis)
         if (index > 0 && amplitude != previous) {
             cycles += amplitude == 0 || previous == 0 ? 0.25 : 0.5;
         }
-        points.add(cycles, row, byRow[index % byRow.size()]);
+        points.add(cycles, row, amplitude);
         if (amplitude > 0 && amplitude != lastPeak) {
             points.startStage(row);
             lastPeak = amplitude;

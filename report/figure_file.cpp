@@ -1,6 +1,7 @@
 #include "report/figure_file.h"
 
 #include "protocol/message_catalogue.h"
+#include "report/image_resolution.h"
 #include "report/report_figure.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cmath>
 
 namespace report {
 namespace {
@@ -29,10 +29,7 @@ FigureBytes pngBytes(const FigureSize &size, const ReportFigureData &data,
         png.failure = messageOf(protocol::Message::FigureNotDrawn, language);
         return png;
     }
-    // Written as the PNG's pHYs, in whole dots per metre.
-    const int dotsPerMetre = int(std::lround(size.dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    setImageDpi(image, size.dpi);
     {
         QPainter painter(&image);
         paintReportFigure(painter, QRectF(image.rect()), data, language);
@@ -82,7 +79,7 @@ FigureBytes figureFileBytes(FigureFormat format, const FigureSize &size,
     case FigureFormat::Svg:
         break;
     }
-    return {reportFigureSvg(size.widthMm, size.heightMm, size.dpi, data, language), {}};
+    return {reportFigureSvg(size, data, language), {}};
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "chart/polyline_reduction.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/number_writing.h"
+#include "report/figure_options.h"
 #include "report/song_faces.h"
 
 #include <QFontMetricsF>
@@ -13,8 +14,6 @@
 
 namespace report {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 const QColor kInk(0, 0, 0);
 const QColor kGrid(217, 217, 217);
@@ -116,44 +115,52 @@ QString axisTitle(protocol::Message title, const std::string &unit, protocol::La
     return QString::fromStdString(words);
 }
 
-// The device's units, the figure's fonts and the measures of its texts.
+// A font of the figure and its measures on the device.
+struct Face {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+Face faceOf(protocol::Language language, double points, const QPaintDevice &device)
+{
+    const QFont font = figureFont(language, points);
+    return {font, QFontMetricsF(font, &device)};
+}
+
+// The device's units, the figure's faces and the measures of its texts.
 class Layout
 {
 public:
     Layout(const QRectF &area, const QPaintDevice &device, protocol::Language language)
-        : m_device(device)
-        , m_unitsPerMm(device.logicalDpiX() / kMillimetresPerInch)
-    {
-        // 8 points at the default size, down to 6 at the smallest and up to 9.
-        const double side = std::min(area.width(), area.height()) / m_unitsPerMm;
-        const double points = std::clamp(side / 10, 6.0, 9.0);
-        m_font = figureFont(language, points);
-        m_levelFont = figureFont(language, points - 1);
-    }
+        : m_unitsPerMm(device.logicalDpiX() / kMillimetresPerInch)
+        , m_body(faceOf(language, bodyPoints(area, m_unitsPerMm), device))
+        , m_level(faceOf(language, bodyPoints(area, m_unitsPerMm) - 1, device))
+    {}
 
     double mm(double millimetres) const { return millimetres * m_unitsPerMm; }
-    QFontMetricsF metrics(const QFont &font) const
-    {
-        return QFontMetricsF(font, const_cast<QPaintDevice *>(&m_device));
-    }
-    const QFont &font() const { return m_font; }
-    const QFont &levelFont() const { return m_levelFont; }
-    double width(const QString &text) const { return metrics(m_font).horizontalAdvance(text); }
+    const Face &body() const { return m_body; }
+    const Face &level() const { return m_level; }
+    double width(const QString &text) const { return m_body.metrics.horizontalAdvance(text); }
 
-    void text(FigureScene &scene, const QString &words, QPointF start, const QFont &font,
+    void text(FigureScene &scene, const QString &words, QPointF start, const Face &face,
               double degrees = 0) const
     {
-        const QFontMetricsF measure = metrics(font);
-        const QRectF box(start.x(), start.y() - measure.ascent(), measure.horizontalAdvance(words),
-                         measure.height());
-        scene.texts.push_back({words, start, degrees, font, box});
+        const QRectF box(start.x(), start.y() - face.metrics.ascent(),
+                         face.metrics.horizontalAdvance(words), face.metrics.height());
+        scene.texts.push_back({words, start, degrees, face.font, box});
     }
 
 private:
-    const QPaintDevice &m_device;
+    // 8 points at the default size, down to 6 at the smallest and up to 9.
+    static double bodyPoints(const QRectF &area, double unitsPerMm)
+    {
+        const double side = std::min(area.width(), area.height()) / unitsPerMm;
+        return std::clamp(side / 10, 6.0, 9.0);
+    }
+
     double m_unitsPerMm;
-    QFont m_font;
-    QFont m_levelFont;
+    Face m_body;
+    Face m_level;
 };
 
 // Where the axes lie and what they are ticked with, and the mapping of the data into the plot.
@@ -216,8 +223,8 @@ Axes placeAxes(const QRectF &area, const Layout &layout, const Spacing &space,
 void drawAxes(FigureScene &scene, const Layout &layout, const Spacing &space, const Axes &axes)
 {
     const QRectF &plot = axes.plot;
-    const FigureStroke grid{kGrid, layout.mm(0.15)};
-    const FigureStroke ink{kInk, layout.mm(0.25)};
+    const SvgStroke grid{kGrid, layout.mm(0.15)};
+    const SvgStroke ink{kInk, layout.mm(0.25)};
     for (const double x : axes.xTicks.values) {
         scene.lines.push_back({{axes.toX(x), plot.top(), axes.toX(x), plot.bottom()}, grid});
     }
@@ -231,14 +238,14 @@ void drawAxes(FigureScene &scene, const Layout &layout, const Spacing &space, co
     scene.lines.push_back({{plot.bottomRight(), plot.bottomLeft()}, ink});
     scene.lines.push_back({{plot.bottomLeft(), plot.topLeft()}, ink});
 
-    const double ascent = layout.metrics(layout.font()).ascent();
+    const double ascent = layout.body().metrics.ascent();
     for (std::size_t i = 0; i < axes.xTicks.values.size(); ++i) {
         const double x = axes.toX(axes.xTicks.values[i]);
         scene.lines.push_back({{x, plot.bottom(), x, plot.bottom() + space.tick}, ink});
         const QString &label = axes.xTicks.labels[i];
         layout.text(scene, label,
                     {x - layout.width(label) / 2, plot.bottom() + space.tick + space.gap + ascent},
-                    layout.font());
+                    layout.body());
     }
     for (std::size_t i = 0; i < axes.yTicks.values.size(); ++i) {
         const double y = axes.toY(axes.yTicks.values[i]);
@@ -247,7 +254,7 @@ void drawAxes(FigureScene &scene, const Layout &layout, const Spacing &space, co
         layout.text(scene, label,
                     {plot.left() - space.tick - space.gap - layout.width(label),
                      y - space.line / 2 + ascent},
-                    layout.font());
+                    layout.body());
     }
 }
 
@@ -260,16 +267,16 @@ void writeTitles(FigureScene &scene, const QRectF &area, const Layout &layout, c
                                                      : Message::PointAxis;
     const QString xTitle = axisTitle(x, {}, language);
     const QString yTitle = axisTitle(Message::AmplitudeAxis, data.unit, language);
-    const QFontMetricsF measure = layout.metrics(layout.font());
+    const QFontMetricsF &measure = layout.body().metrics;
     layout.text(scene, xTitle,
                 {plot.center().x() - layout.width(xTitle) / 2,
                  area.bottom() - space.pad - measure.descent()},
-                layout.font());
+                layout.body());
     // Turned to read upwards, its baseline to the right of the area's edge.
     layout.text(
         scene, yTitle,
         {area.left() + space.pad + measure.ascent(), plot.center().y() + layout.width(yTitle) / 2},
-        layout.font(), 90);
+        layout.body(), 90);
 }
 
 // Each level beside its first peak: above and to the right of a positive one, below a negative
@@ -279,7 +286,7 @@ void writeLevels(FigureScene &scene, const Layout &layout, const Spacing &space,
                  const std::vector<FigureLevel> &levels)
 {
     const QRectF &plot = axes.plot;
-    const QFontMetricsF measure = layout.metrics(layout.levelFont());
+    const QFontMetricsF &measure = layout.level().metrics;
     std::vector<QRectF> placed;
     for (const FigureLevel &level : levels) {
         const QString words = QString::fromStdString(level.text);
@@ -311,7 +318,7 @@ void writeLevels(FigureScene &scene, const Layout &layout, const Spacing &space,
             box = beside;
         }
         placed.push_back(box);
-        layout.text(scene, words, {box.left(), box.top() + measure.ascent()}, layout.levelFont());
+        layout.text(scene, words, {box.left(), box.top() + measure.ascent()}, layout.level());
     }
 }
 
@@ -322,7 +329,7 @@ FigureScene layoutFigure(const QRectF &area, const QPaintDevice &device,
 {
     const Layout layout(area, device, language);
     const Spacing space{layout.mm(1), layout.mm(1.2), layout.mm(0.8),
-                        layout.metrics(layout.font()).height()};
+                        layout.body().metrics.height()};
     const Axes axes = placeAxes(area, layout, space, data);
 
     FigureScene scene;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chart/svg_writer.h"
 #include "protocol/language.h"
 #include "report/figure_data.h"
 
-#include <QColor>
 #include <QFont>
 #include <QLineF>
 #include <QPointF>
@@ -15,15 +15,9 @@ class QPaintDevice;
 
 namespace report {
 
-struct FigureStroke {
-    QColor colour;
-    double width = 1; // device units
-    bool round = false;
-};
-
 struct FigureLine {
     QLineF line;
-    FigureStroke stroke;
+    SvgStroke stroke;
 };
 
 // Text whose baseline starts at `start`, turned anticlockwise about that point by `degrees`.
@@ -42,7 +36,7 @@ struct FigureScene {
     QRectF plot; // the area inside the axes
     std::vector<FigureLine> lines;
     std::vector<std::vector<QPointF>> curve; // the chart's reduced lines
-    FigureStroke curveStroke;
+    SvgStroke curveStroke;
     std::vector<FigureText> texts;
 };
 

@@ -11,8 +11,6 @@
 namespace report {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-
 bool endsWith(std::string_view text, std::string_view ending)
 {
     return text.size() >= ending.size() &&

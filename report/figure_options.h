@@ -15,6 +15,8 @@ enum class FigureFormat { Png, Svg, Pdf };
 // the point's index, as the time column counts).
 enum class FigureAxis { Cycle, Time };
 
+inline constexpr double kMillimetresPerInch = 25.4;
+
 // A report's column width by default; a size a page can hold and a word processor can place.
 inline constexpr double kMinFigureWidthMm = 40;
 inline constexpr double kMinFigureHeightMm = 30;

@@ -3,30 +3,17 @@
 #include "chart/svg_writer.h"
 #include "protocol/message_catalogue.h"
 #include "report/figure_layout.h"
+#include "report/image_resolution.h"
 
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
-#include <algorithm>
-#include <cmath>
 
 namespace report {
 namespace {
 
 const QColor kGround(255, 255, 255);
-
-QPen penOf(const FigureStroke &stroke)
-{
-    return QPen(stroke.colour, stroke.width, Qt::SolidLine,
-                stroke.round ? Qt::RoundCap : Qt::SquareCap,
-                stroke.round ? Qt::RoundJoin : Qt::BevelJoin);
-}
-
-SvgStroke svgStrokeOf(const FigureStroke &stroke)
-{
-    return {stroke.colour, stroke.width, stroke.round ? StrokeEnds::Round : StrokeEnds::Square};
-}
 
 } // namespace
 
@@ -72,30 +59,27 @@ void paintReportFigure(QPainter &painter, const QRectF &area, const ReportFigure
     painter.restore();
 }
 
-QByteArray reportFigureSvg(double widthMm, double heightMm, int dpi, const ReportFigureData &data,
+QByteArray reportFigureSvg(const FigureSize &size, const ReportFigureData &data,
                            protocol::Language language)
 {
-    constexpr double kMillimetresPerInch = 25.4;
-    const QSize pixels(int(std::lround(widthMm * dpi / kMillimetresPerInch)),
-                       int(std::lround(heightMm * dpi / kMillimetresPerInch)));
+    const FigurePixels figure = figurePixels(size);
+    const QSize pixels(int(figure.width), int(figure.height));
     // The texts are measured at the document's resolution, as an image of it would draw them.
     QImage measuring(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = int(std::lround(dpi / kMillimetresPerInch * 1000));
-    measuring.setDotsPerMeterX(dotsPerMetre);
-    measuring.setDotsPerMeterY(dotsPerMetre);
+    setImageDpi(measuring, size.dpi);
     const QRectF area(QPointF(0, 0), QSizeF(pixels));
     const FigureScene scene = layoutFigure(area, measuring, data, language);
 
     // The document's width exactly as asked, its pixels being whole.
-    SvgWriter svg(pixels, pixels.width() * kMillimetresPerInch / widthMm,
+    SvgWriter svg(pixels, pixels.width() * kMillimetresPerInch / size.widthMm,
                   QString::fromStdString(std::string(
                       protocol::messageText(protocol::Message::FigureTitle, language))));
     svg.rectangle(area, kGround);
     for (const FigureLine &line : scene.lines) {
-        svg.line(line.line.p1(), line.line.p2(), svgStrokeOf(line.stroke));
+        svg.line(line.line.p1(), line.line.p2(), line.stroke);
     }
     for (const std::vector<QPointF> &curve : scene.curve) {
-        svg.polyline(curve, svgStrokeOf(scene.curveStroke));
+        svg.polyline(curve, scene.curveStroke);
     }
     for (const FigureText &text : scene.texts) {
         svg.text(text.text, text.start, text.font, Qt::black, text.degrees, text.start);

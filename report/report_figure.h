@@ -2,6 +2,7 @@
 
 #include "protocol/language.h"
 #include "report/figure_data.h"
+#include "report/figure_options.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -17,9 +18,9 @@ namespace report {
 void paintReportFigure(QPainter &painter, const QRectF &area, const ReportFigureData &data,
                        protocol::Language language);
 
-// The same figure as an SVG document `widthMm` x `heightMm` in size, its user units the pixels
-// at `dpi`, through the chart's SVG writer.
-QByteArray reportFigureSvg(double widthMm, double heightMm, int dpi, const ReportFigureData &data,
+// The same figure as an SVG document of the size, its user units the figure's pixels at the
+// size's resolution, through the chart's SVG writer.
+QByteArray reportFigureSvg(const FigureSize &size, const ReportFigureData &data,
                            protocol::Language language);
 
 } // namespace report

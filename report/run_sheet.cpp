@@ -1,5 +1,6 @@
 #include "report/run_sheet.h"
 
+#include "report/figure_options.h"
 #include "report/song_faces.h"
 
 #include <QBuffer>
@@ -72,7 +73,7 @@ class SheetLayout
 {
 public:
     SheetLayout(QPaintDevice &device, const RunSheetContent &content)
-        : m_unitsPerMm(device.logicalDpiY() / 25.4)
+        : m_unitsPerMm(device.logicalDpiY() / kMillimetresPerInch)
         , m_area(0, 0, device.width(), device.height())
         , m_content(content)
     {

@@ -31,13 +31,6 @@ std::vector<QPointF> curve()
     return points;
 }
 
-QPen pen(const SvgStroke &stroke)
-{
-    const bool round = stroke.ends == StrokeEnds::Round;
-    return {stroke.colour, stroke.width, Qt::SolidLine, round ? Qt::RoundCap : Qt::SquareCap,
-            round ? Qt::RoundJoin : Qt::BevelJoin};
-}
-
 QPixmap iconPixmap(int size)
 {
     QPixmap pixmap(size, size);
@@ -70,12 +63,12 @@ void paintWindowIcon(QPainter &painter, qreal side)
     painter.setPen(Qt::NoPen);
     painter.setBrush(kCardColour);
     painter.drawRoundedRect(kCard, kCardRadius, kCardRadius);
-    painter.setPen(pen(kAxisPen));
+    painter.setPen(penOf(kAxisPen));
     for (const QLineF &axis : kAxes) {
         painter.drawLine(axis);
     }
     const std::vector<QPointF> points = curve();
-    painter.setPen(pen(kCurvePen));
+    painter.setPen(penOf(kCurvePen));
     painter.drawPolyline(points.data(), int(points.size()));
     painter.restore();
 }

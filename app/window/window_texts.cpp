@@ -26,7 +26,6 @@ void setCaption(QLabel *label, const QString &caption, const QString &toolTip)
 {
     label->setText(caption);
     label->setToolTip(toolTip);
-    label->setAccessibleName(caption);
 }
 
 } // namespace
@@ -80,23 +79,16 @@ void MainWindow::setTexts()
 // the column above it by their heading, a button without its mnemonic.
 void MainWindow::nameControls()
 {
-    const std::pair<QWidget *, QLabel *> labelled[] = {{m_cycleCount, m_cycleCountLabel},
-                                                       {m_step, m_stepLabel},
-                                                       {m_finalAmplitude, m_finalAmplitudeLabel},
-                                                       {m_zeroOption, m_zeroOptionLabel}};
-    for (const auto &[input, label] : labelled) {
-        input->setAccessibleName(label->text());
-    }
-    for (QLabel *heading : {m_timesLabel, m_amplitudesLabel}) {
-        heading->setAccessibleName(heading->text());
-    }
-    for (QWidget *timeView :
-         {static_cast<QWidget *>(m_times), static_cast<QWidget *>(m_timeColumn)}) {
-        timeView->setAccessibleName(m_timesLabel->text());
-    }
-    for (QWidget *amplitudeView :
-         {static_cast<QWidget *>(m_amplitudes), static_cast<QWidget *>(m_amplitudeColumn)}) {
-        amplitudeView->setAccessibleName(m_amplitudesLabel->text());
+    const std::pair<QLabel *, QWidget *> named[] = {{m_cycleCountLabel, m_cycleCount},
+                                                    {m_stepLabel, m_step},
+                                                    {m_finalAmplitudeLabel, m_finalAmplitude},
+                                                    {m_zeroOptionLabel, m_zeroOption},
+                                                    {m_timesLabel, m_times},
+                                                    {m_timesLabel, m_timeColumn},
+                                                    {m_amplitudesLabel, m_amplitudes},
+                                                    {m_amplitudesLabel, m_amplitudeColumn}};
+    for (const auto &[label, field] : named) {
+        nameAfterLabel(*label, *field);
     }
     for (QPushButton *button : {m_generate, m_clear, m_instructions, m_exit}) {
         button->setAccessibleName(spokenCaption(button->text()));
