@@ -3,6 +3,7 @@
 #include "protocol/signal_rows.h"
 #include "protocol/signal_summary.h"
 #include "protocol/table_writer.h"
+#include "tests/support/plan_building.h"
 
 #include <cmath>
 #include <cstdint>
@@ -164,35 +165,13 @@ struct SampledPlan {
     std::string interval;
 };
 
+// The plans sampled here write two decimals.
 LoadingPlan planOf(std::vector<Stage> stages, ZeroOption zero,
                    FirstDirection direction = FirstDirection::Push, bool endAtZero = false)
 {
-    LoadingPlan plan(std::move(stages), zero);
-    plan.firstDirection = direction;
-    plan.endAtZero = endAtZero;
-    plan.decimals = 2;
-    return plan;
-}
-
-Stage held(double amplitude, std::int64_t cycles, double hold)
-{
-    Stage stage(amplitude, cycles);
-    stage.holdSeconds = hold;
-    return stage;
-}
-
-Stage oneSided(double amplitude, std::int64_t cycles)
-{
-    Stage stage(amplitude, cycles);
-    stage.negativeAmplitude = 0;
-    return stage;
-}
-
-Stage atRate(double amplitude, std::int64_t cycles, double rate)
-{
-    Stage stage(amplitude, cycles);
-    stage.rate = rate;
-    return stage;
+    LoadingPlan made = plan(std::move(stages), zero, direction, endAtZero);
+    made.decimals = 2;
+    return made;
 }
 
 void PrintTo(const SampledPlan &sampled, std::ostream *out)
@@ -275,20 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
                         planOf({{1, 1}, {2.5, 1}}, ZeroOption::WithZero),
                         TimeMode::constantRate(0.3), "0.25"},
             SampledPlan{"HoldsRoundedUp",
-                        planOf({held(1.5, 2, 0.25), {0.75, 1}}, ZeroOption::WithZero),
+                        planOf({stage(1.5, 2, {}, 0.25), {0.75, 1}}, ZeroOption::WithZero),
                         TimeMode::constantRate(2), "0.2"},
-            SampledPlan{"OneSidedByPeriod", planOf({oneSided(2, 2), {1, 1}}, ZeroOption::WithZero),
+            SampledPlan{"OneSidedByPeriod",
+                        planOf({stage(2, 2, 0.0), {1, 1}}, ZeroOption::WithZero),
                         TimeMode::constantPeriod(3), "0.4"},
             SampledPlan{
                 "PullFirstWithoutZeroEndingAtZero",
                 planOf({{1, 1}, {2.5, 2}}, ZeroOption::WithoutZero, FirstDirection::Pull, true),
                 TimeMode::constantRate(3), "0.05"},
-            SampledPlan{"OneSidedWithoutZeroAndStageRates",
-                        planOf({oneSided(1.25, 1), atRate(3, 1, 1.5), held(0.5, 1, 0.125)},
-                               ZeroOption::WithoutZero),
-                        TimeMode::constantRate(0.5), "0.125"},
+            SampledPlan{
+                "OneSidedWithoutZeroAndStageRates",
+                planOf({stage(1.25, 1, 0.0), stage(3, 1, {}, {}, 1.5), stage(0.5, 1, {}, 0.125)},
+                       ZeroOption::WithoutZero),
+                TimeMode::constantRate(0.5), "0.125"},
             SampledPlan{"IntervalInWholeSeconds",
-                        planOf({{4, 1}, held(7, 1, 3)}, ZeroOption::WithZero),
+                        planOf({{4, 1}, stage(7, 1, {}, 3.0)}, ZeroOption::WithZero),
                         TimeMode::constantPeriod(10), "2"}),
         testing::Values(SignalShape::Triangle, SignalShape::Sine)),
     [](const auto &param) {

@@ -4,6 +4,7 @@
 #include "report/run_sheet.h"
 #include "report/run_sheet_content.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/plan_building.h"
 
 #include <QFile>
 #include <QPainter>
@@ -66,15 +67,6 @@ std::vector<std::string> tableTimes(const LoadingPlan &plan, const TimeMode &mod
         times.push_back(row.time);
     }
     return times;
-}
-
-Stage stage(double amplitude, std::int64_t cycles, std::optional<double> negative = {},
-            std::optional<double> hold = {})
-{
-    Stage made(amplitude, cycles);
-    made.negativeAmplitude = negative;
-    made.holdSeconds = hold;
-    return made;
 }
 
 } // namespace
