@@ -169,11 +169,7 @@ void RunSheetTest::aLongPlanRepeatsItsCaptionsOnEveryPage()
         QCOMPARE(levels[at], int(at + 1));
     }
     // Every face the sheet uses is in the file.
-    const QStringList fonts = pdfFonts(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    QVERIFY(!fonts.isEmpty());
-    for (const QString &font : fonts) {
-        QVERIFY2(font.contains(QStringLiteral(" yes ")), qPrintable(font));
-    }
+    verifyFontsEmbedded(path);
 }
 
 void RunSheetTest::theSameEpochGivesTheSameBytes()
