@@ -2,6 +2,7 @@
 #include "report/figure_data.h"
 #include "report/figure_file.h"
 #include "report/figure_layout.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/svg_rendering.h"
 
@@ -166,13 +167,10 @@ void FigureFileTest::pdfReadsBackWithItsTicksTitlesAndFonts()
     QFETCH(QStringList, titles);
 
     const QString pdf = m_folder.filePath(QStringLiteral("figure.pdf"));
-    {
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fileOf(FigureFormat::Pdf, FigureSize(),
-                          sampleFigure(time ? report::FigureAxis::Time : report::FigureAxis::Cycle),
-                          Language(language)));
-    }
+    QVERIFY(writeFile(
+        pdf, fileOf(FigureFormat::Pdf, FigureSize(),
+                    sampleFigure(time ? report::FigureAxis::Time : report::FigureAxis::Cycle),
+                    Language(language))));
     const QString text = pdfText(pdf);
     for (const QString &title : titles) {
         QVERIFY2(text.contains(title), qPrintable(title + " in " + text));

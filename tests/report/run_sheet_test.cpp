@@ -3,10 +3,10 @@
 #include "protocol/plan_summary.h"
 #include "report/run_sheet.h"
 #include "report/run_sheet_content.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/plan_building.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,10 +26,7 @@ const report::FigurePainter kNoFigure = [](QPainter &, const QRectF &) {
 QString written(const QTemporaryDir &folder, const QByteArray &pdf)
 {
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(pdf);
-    }
+    writeFile(path, pdf);
     return path;
 }
 

@@ -2,9 +2,9 @@
 
 #include "protocol/loading_plan.h"
 #include "protocol/plan_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -21,12 +21,9 @@ struct CommandLineRun {
 inline CommandLineRun runOnPlan(const QString &program, const QString &planFile,
                                 const protocol::LoadingPlan &plan, const QStringList &arguments)
 {
-    QFile file(planFile);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!writeFile(planFile, QByteArray::fromStdString(protocol::planFileText(plan)))) {
         return {};
     }
-    file.write(QByteArray::fromStdString(protocol::planFileText(plan)));
-    file.close();
     QProcess cli;
     cli.start(program, QStringList{"--plan", planFile} + arguments);
     if (!cli.waitForFinished() || cli.exitStatus() != QProcess::NormalExit) {

@@ -60,13 +60,6 @@ QPoint onlyPixel(const QImage &image, const QColor &colour)
     return found.size() == 1 ? found.first() : QPoint(-1, -1);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 const QColor kYellow(255, 255, 0);
 
 } // namespace
@@ -394,7 +387,7 @@ void ExportCommandsTest::exportIsWhatTheColumnsShow()
     const QByteArray before = "old contents";
     const QString path = m_folder->filePath(QStringLiteral("table.csv"));
     if (!refusal.isEmpty()) {
-        writeFile(path, before);
+        QVERIFY(writeFile(path, before));
     }
     QGuiApplication::clipboard()->setText(QString::fromLatin1(before));
     if (filter.isEmpty()) {
@@ -547,7 +540,7 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
         path = m_folder->path();
     } else if (where == QLatin1String("full")) {
         path = m_folder->filePath(QStringLiteral("chart.png"));
-        writeFile(path, "old contents");
+        QVERIFY(writeFile(path, "old contents"));
     } else {
         if (geteuid() == 0) {
             QSKIP("permissions do not stop root from writing");
@@ -555,7 +548,7 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
         const QString folder = m_folder->filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(folder));
         path = folder + QStringLiteral("/chart.png");
-        writeFile(path, "old contents");
+        QVERIFY(writeFile(path, "old contents"));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     const QByteArray before = fileBytes(path);

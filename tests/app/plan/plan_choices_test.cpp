@@ -1,5 +1,6 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 
@@ -54,10 +55,7 @@ void PlanChoicesTest::openAndSaveRememberTheirFolders()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("plan.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("幅值,循环次数\r\n8,2\r\n");
-    file.close();
+    QVERIFY(writeFile(path, "幅值,循环次数\r\n8,2\r\n"));
 
     // A folder that is gone, a list where a text belongs: the home folder instead.
     struct Step {
@@ -94,10 +92,7 @@ void PlanChoicesTest::openAfterSaveStartsInTheFolderSavedTo()
     QTemporaryDir saved;
     QVERIFY(opened.isValid() && saved.isValid());
     const QString plan = opened.filePath(QStringLiteral("plan.csv"));
-    QFile file(plan);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("幅值,循环次数\r\n8,2\r\n");
-    file.close();
+    QVERIFY(writeFile(plan, "幅值,循环次数\r\n8,2\r\n"));
 
     MessageBoxCatcher boxes;
     FileDialogAnswerer files;

@@ -1,11 +1,11 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
 #include "tests/support/dialog_answerer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/pdf_reading.h"
 
-#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -89,12 +89,9 @@ void RunSheetDialogTest::theFigureIsTheCommandLinesForThePlanFile()
     cli.start(QStringLiteral(TESSARIN_CLI), {"--plan", plan, "--figure", written});
     QVERIFY(cli.waitForFinished());
     QCOMPARE(cli.exitCode(), 0);
-    QFile fromDialog(saved);
-    QFile fromCli(written);
-    QVERIFY(fromDialog.open(QIODevice::ReadOnly) && fromCli.open(QIODevice::ReadOnly));
-    const QByteArray svg = fromDialog.readAll();
+    const QByteArray svg = fileBytes(saved);
     QVERIFY(svg.contains("<svg"));
-    QCOMPARE(svg, fromCli.readAll());
+    QCOMPARE(svg, fileBytes(written));
 }
 
 void RunSheetDialogTest::printShowsTheSheetInThePreview()
