@@ -5,10 +5,10 @@
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/plan_on_the_command_line.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -81,14 +81,10 @@ void RunSheetDialogTest::theFigureIsTheCommandLinesForThePlanFile()
     QVERIFY(boxes.boxes().isEmpty());
 
     const QString written = folder.filePath(QStringLiteral("from-the-command-line.svg"));
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("zh_CN.UTF-8"));
-    cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(TESSARIN_CLI), {"--plan", plan, "--figure", written});
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
+    const CommandLineRun cli =
+        runCommandLine(QStringLiteral(TESSARIN_CLI), {"--plan", plan, "--figure", written},
+                       CommandLineMessages::Chinese);
+    QCOMPARE(cli.exitCode, 0);
     const QByteArray svg = fileBytes(saved);
     QVERIFY(svg.contains("<svg"));
     QCOMPARE(svg, fileBytes(written));
