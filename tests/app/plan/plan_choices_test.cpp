@@ -3,11 +3,11 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/plan_dialog_fixture.h"
 
 #include <QFileDialog>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,7 +71,7 @@ void PlanChoicesTest::openAndSaveRememberTheirFolders()
     MessageBoxCatcher boxes;
     FileDialogAnswerer files;
     PlanDialog dialog;
-    qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model())->setStages({{8, 2}});
+    stagesOf(dialog)->setStages({{8, 2}});
     for (const Step &step : steps) {
         if (step.stored.isValid()) {
             QSettings().setValue(key, step.stored);

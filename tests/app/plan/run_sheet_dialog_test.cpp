@@ -5,12 +5,12 @@
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/plan_dialog_fixture.h"
 #include "tests/support/plan_on_the_command_line.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,8 +38,7 @@ private:
 void RunSheetDialogTest::init()
 {
     m_dialog = std::make_unique<PlanDialog>();
-    qobject_cast<StageTableModel *>(m_dialog->findChild<QTableView *>()->model())
-        ->setStages({{4, 2}, {8.5, 1}, {12, 3}});
+    stagesOf(*m_dialog)->setStages({{4, 2}, {8.5, 1}, {12, 3}});
 }
 
 void RunSheetDialogTest::theRunSheetIsWrittenAsAPdfNamingThePlanFile()
