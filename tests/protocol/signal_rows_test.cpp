@@ -4,6 +4,7 @@
 #include "protocol/signal_summary.h"
 #include "protocol/table_writer.h"
 #include "tests/support/plan_building.h"
+#include "units_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -109,28 +110,6 @@ Interval intervalOf(const std::string &text)
     return {std::stoll(digits), decimals};
 }
 
-std::int64_t powerOfTen(int exponent)
-{
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
-
-std::string withPoint(std::int64_t units, int decimals)
-{
-    std::string digits = std::to_string(units < 0 ? -units : units);
-    const auto fraction = static_cast<std::size_t>(decimals);
-    while (digits.size() <= fraction) {
-        digits = "0" + digits;
-    }
-    const std::size_t point = digits.size() - fraction;
-    const std::string written =
-        fraction == 0 ? digits : digits.substr(0, point) + "." + digits.substr(point);
-    return units < 0 ? "-" + written : written;
-}
-
 std::int64_t unitsOfText(std::string text)
 {
     text.erase(text.find('.'), 1);
@@ -197,7 +176,7 @@ TEST_P(SampledCommands, MatchTheExactReferenceSampleBySample)
     const std::int64_t perSecond = powerOfTen(interval.decimals);
     const bool withZero = sampled.plan.zeroOption == ZeroOption::WithZero;
     std::vector<std::pair<std::string, std::int64_t>> expected{
-        {withPoint(0, interval.decimals), 0}};
+        {unitsByToChars(0, interval.decimals, '.'), 0}};
     std::vector<long double> sineExact{0};
     std::int64_t from = 0;
     for (const Corner &corner : corners(sampled.plan, sampled.mode)) {
@@ -210,7 +189,8 @@ TEST_P(SampledCommands, MatchTheExactReferenceSampleBySample)
             const std::int64_t travel = corner.units - from;
             const std::int64_t value =
                 corner.hold ? corner.units : roundedHalfAway(from * samples + travel * j, samples);
-            expected.emplace_back(withPoint(k * interval.units, interval.decimals), value);
+            expected.emplace_back(unitsByToChars(k * interval.units, interval.decimals, '.'),
+                                  value);
             const long double u = static_cast<long double>(j) / static_cast<long double>(samples);
             sineExact.push_back(corner.hold ? static_cast<long double>(corner.units)
                                             : sineValue(withZero, from, corner.units, u));
