@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QtTest>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -29,12 +30,6 @@ std::vector<protocol::Stage> largestWindowStages()
         stages.push_back({0.5 * k, 3});
     }
     return stages;
-}
-
-// A dialog with the options it first has, whatever a run before left remembered.
-void forgetTheDialogsChoices()
-{
-    QSettings().remove(QStringLiteral("planDialog"));
 }
 
 protocol::LoadingPlan largestWindowPlan()
@@ -93,18 +88,34 @@ void editTheFirstAmplitude(benchmark::State &state, PlanDialog &dialog, StageTab
     }
 }
 
+// The dialog shown with the options it first has, whatever a run before left remembered, set
+// without returns to zero as the largest plan is; none when it never shows.
+std::unique_ptr<PlanDialog> dialogWithoutReturns(benchmark::State &state)
+{
+    QSettings().remove(QStringLiteral("planDialog"));
+    auto dialog = std::make_unique<PlanDialog>();
+    if (!showForBenchmark(*dialog, state)) {
+        return nullptr;
+    }
+    dialog->findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
+    return dialog;
+}
+
+StageTableModel &stagesOf(const PlanDialog &dialog)
+{
+    return *qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
+}
+
 void editACell(benchmark::State &state)
 {
-    forgetTheDialogsChoices();
-    PlanDialog dialog;
-    if (!showForBenchmark(dialog, state)) {
+    const auto dialog = dialogWithoutReturns(state);
+    if (!dialog) {
         return;
     }
-    auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
-    model->setStages(largestWindowStages());
-    dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
-    editTheFirstAmplitude(state, dialog, *model);
-    const auto *summary = dialog.findChild<QLabel *>("planSummary");
+    StageTableModel &model = stagesOf(*dialog);
+    model.setStages(largestWindowStages());
+    editTheFirstAmplitude(state, *dialog, model);
+    const auto *summary = dialog->findChild<QLabel *>("planSummary");
     if (!summary->text().contains(QStringLiteral("共 32767 行")) ||
         summary->text().contains(QStringLiteral("上限"))) {
         state.SkipWithError("the plan is not the window's largest");
@@ -116,22 +127,20 @@ BENCHMARK(editACell)->Unit(benchmark::kMillisecond);
 // 24,601 samples the preview draws.
 void editACellSampled(benchmark::State &state)
 {
-    forgetTheDialogsChoices();
-    PlanDialog dialog;
-    if (!showForBenchmark(dialog, state)) {
+    const auto dialog = dialogWithoutReturns(state);
+    if (!dialog) {
         return;
     }
-    auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
+    StageTableModel &model = stagesOf(*dialog);
     std::vector<protocol::Stage> stages = largestWindowStages();
     stages.resize(200);
-    model->setStages(std::move(stages));
-    dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
-    dialog.findChild<QComboBox *>("timeModeBox")->setCurrentIndex(1);
-    dialog.findChild<QLineEdit *>("timeValueEdit")->setText(QStringLiteral("10"));
-    dialog.findChild<QComboBox *>("shapeBox")->setCurrentIndex(1);
-    dialog.findChild<QLineEdit *>("sampleIntervalEdit")->setText(QStringLiteral("0.5"));
-    editTheFirstAmplitude(state, dialog, *model);
-    const auto *summary = dialog.findChild<QLabel *>("planSummary");
+    model.setStages(std::move(stages));
+    dialog->findChild<QComboBox *>("timeModeBox")->setCurrentIndex(1);
+    dialog->findChild<QLineEdit *>("timeValueEdit")->setText(QStringLiteral("10"));
+    dialog->findChild<QComboBox *>("shapeBox")->setCurrentIndex(1);
+    dialog->findChild<QLineEdit *>("sampleIntervalEdit")->setText(QStringLiteral("0.5"));
+    editTheFirstAmplitude(state, *dialog, model);
+    const auto *summary = dialog->findChild<QLabel *>("planSummary");
     if (!summary->text().contains(QStringLiteral("导出：246")) ||
         summary->text().contains(QStringLiteral("预览只画角点"))) {
         state.SkipWithError("the preview does not draw the samples");
@@ -143,17 +152,15 @@ BENCHMARK(editACellSampled)->Unit(benchmark::kMillisecond);
 // the rows on screen, summary and preview, then the dialog painted.
 void openTheLargestPlan(benchmark::State &state)
 {
-    forgetTheDialogsChoices();
-    PlanDialog dialog;
-    if (!showForBenchmark(dialog, state)) {
+    const auto dialog = dialogWithoutReturns(state);
+    if (!dialog) {
         return;
     }
-    auto *model = qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model());
-    dialog.findChild<QComboBox *>("zeroOptionBox")->setCurrentText(QStringLiteral("否"));
+    StageTableModel &model = stagesOf(*dialog);
     const std::vector<protocol::Stage> stages = largestWindowStages();
     for (auto _ : state) {
-        model->setStages(stages);
-        dialog.repaint();
+        model.setStages(stages);
+        dialog->repaint();
     }
 }
 BENCHMARK(openTheLargestPlan)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 # tessarin_include_root(TARGET) gives TARGET an include root of its own in the build tree that
 # holds only the folder of the CMakeLists.txt calling it, under the name its includes spell
-# ("protocol/plan_rows.h", "widgets/twips/twips.h"). A part so sees the headers of the parts it
-# links and no others: the build, not a script, keeps the layers apart. The folder is a link to
+# ("protocol/plan_rows.h", "widgets/twips/twips.h"). A library so sees the headers of the libraries
+# it links and no others: the build, not a script, keeps the layers apart. The folder is a link to
 # the sources, so a new or edited header needs no new configure.
 function(tessarin_include_root target)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

@@ -10,7 +10,7 @@ function(tessarin_qt_test name)
     set(test_PLATFORM offscreen)
   endif()
   add_executable(${name} ${test_UNPARSED_ARGUMENTS})
-  # Its own folder's headers, named by folder as a part's are ("tests/chart/...").
+  # Its own folder's headers, named by folder as a library's are ("tests/chart/...").
   tessarin_include_root(${name})
   target_link_libraries(${name} PRIVATE ${test_LIBRARIES} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})

@@ -64,7 +64,9 @@ QT_QPA_PLATFORM=none-such "$cli" --cycles 1 >/dev/null 2>"$prefix/table-errors.t
 # The run sheet draws without a display, its Song face embedded.
 env -u DISPLAY -u QT_QPA_PLATFORM "$cli" --run-sheet "$prefix/sheet.pdf" ||
   fail "the installed tessarin-cli writes no run sheet"
-pdffonts "$prefix/sheet.pdf" | grep -q ' yes ' || fail "the run sheet embeds no font"
+fonts=$(pdffonts "$prefix/sheet.pdf" | tail -n +3) || fail "pdffonts cannot read the run sheet"
+[ -n "$fonts" ] || fail "the run sheet embeds no font"
+! grep -vq ' yes ' <<<"$fonts" || fail "the run sheet leaves a font out: $fonts"
 out=$("$cli" --format tsv | tr -d '\r')
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 81 ] || fail "the defaults do not give 81 rows"
 [ "$(printf '%s\n' "$out" | head -n 5 | tr '\t\n' ',;')" = "0,0.00;1,10.00;2,0.00;3,-10.00;4,0.00;" ] ||

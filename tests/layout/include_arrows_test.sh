@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every include of a project header names its folder and that no headers include each
-# other in a loop. Which parts a part may include is the build's to say: each library's include
-# root holds only its own folder, so an include of a part it does not link does not compile.
+# other in a loop. Which libraries a library may include is the build's to say: each one's
+# include root holds only its own folder, so an include of a library it does not link does not
+# compile.
 # Usage: include_arrows_test.sh <source root>
 set -euo pipefail
 cd "$1"
@@ -15,7 +16,7 @@ while IFS= read -r file; do
       echo "$file $included" >>"$edges"
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-  # A header named without its folder would hide which part it comes from.
+  # A header named without its folder would hide which library it comes from.
   if grep -q '^#include "[^/"]*\.h"' "$file"; then
     echo "include-arrows: $file includes a project header without its folder"
     failures=$((failures + 1))

@@ -1,5 +1,6 @@
 #include "protocol/number_writing.h"
 #include "protocol/table_cells.h"
+#include "units_text.h"
 
 #include <algorithm>
 #include <array>
@@ -118,24 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Differential checks of the quick ways against the rule worked out on its own terms.
 
-// A count of the last of `decimals` places through std::to_chars: the digits, zeros in front up
-// to one integer digit, the point put in.
-std::string unitsByToChars(std::int64_t units, int decimals, char point)
-{
-    std::array<char, 24> buffer{};
-    const std::uint64_t magnitude =
-        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    std::string digits(buffer.data(),
-                       std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr);
-    if (static_cast<int>(digits.size()) <= decimals) {
-        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
-    }
-    if (decimals > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, point);
-    }
-    return (units < 0 ? "-" : "") + digits;
-}
-
 // The rounding rule with nothing of the writer's: the value's 15 significant digits from
 // std::to_chars, then the digit text cut at the last decimal and rounded half up by hand.
 std::string byTheRule(double value, int decimals)
@@ -181,10 +164,7 @@ std::vector<std::int64_t> unitCounts()
     std::vector<std::int64_t> counts{0, std::numeric_limits<std::int64_t>::max(),
                                      std::numeric_limits<std::int64_t>::min()};
     for (int digits = 0; digits <= 18; ++digits) {
-        std::int64_t power = 1;
-        for (int at = 0; at < digits; ++at) {
-            power *= 10;
-        }
+        const std::int64_t power = powerOfTen(digits);
         for (const std::int64_t count : {power - 1, power, power + 1, 2 * power - 1}) {
             counts.push_back(count);
             counts.push_back(-count);

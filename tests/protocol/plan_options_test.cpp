@@ -2,6 +2,7 @@
 #include "protocol/amplitude_decimals.h"
 #include "protocol/plan_messages.h"
 #include "protocol/plan_summary.h"
+#include "tests/support/plan_building.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,25 +19,6 @@ using protocol::PlanRefusal;
 using protocol::Stage;
 using protocol::TimeMode;
 using protocol::ZeroOption;
-
-Stage stage(double amplitude, std::int64_t cycles, std::optional<double> negative = std::nullopt,
-            std::optional<double> hold = std::nullopt, std::optional<double> rate = std::nullopt)
-{
-    Stage s(amplitude, cycles);
-    s.negativeAmplitude = negative;
-    s.holdSeconds = hold;
-    s.rate = rate;
-    return s;
-}
-
-LoadingPlan plan(std::vector<Stage> stages, ZeroOption zero,
-                 FirstDirection direction = FirstDirection::Push, bool endAtZero = false)
-{
-    LoadingPlan p(std::move(stages), zero);
-    p.firstDirection = direction;
-    p.endAtZero = endAtZero;
-    return p;
-}
 
 struct DecimalsCase {
     const char *name;

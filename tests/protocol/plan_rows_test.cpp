@@ -4,6 +4,7 @@
 #include "protocol/plan_summary.h"
 #include "protocol/table_writer.h"
 #include "protocol/time_mode.h"
+#include "tests/support/plan_building.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -195,14 +196,6 @@ TEST(PlanRows, WriteTheTableAsTheyGiveTheirRows)
 // write such times exactly, so the plan is refused and gives no rows at all.
 TEST(PlanRows, TimesBelowTheLastDigitOfAHugeSumAreRefused)
 {
-    const auto stage = [](double amplitude, std::int64_t cycles, std::optional<double> negative,
-                          std::optional<double> hold, std::optional<double> rate) {
-        protocol::Stage made(amplitude, cycles);
-        made.negativeAmplitude = negative;
-        made.holdSeconds = hold;
-        made.rate = rate;
-        return made;
-    };
     const std::optional<double> none;
     LoadingPlan plan(
         {stage(75.368, 12, none, 75.368, 75.368), stage(75.368, 12, none, 75.368, 75.368),

@@ -3,6 +3,8 @@
 #include "protocol/signal_rows.h"
 #include "protocol/signal_summary.h"
 #include "protocol/table_writer.h"
+#include "tests/support/plan_building.h"
+#include "units_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -108,28 +110,6 @@ Interval intervalOf(const std::string &text)
     return {std::stoll(digits), decimals};
 }
 
-std::int64_t powerOfTen(int exponent)
-{
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
-
-std::string withPoint(std::int64_t units, int decimals)
-{
-    std::string digits = std::to_string(units < 0 ? -units : units);
-    const auto fraction = static_cast<std::size_t>(decimals);
-    while (digits.size() <= fraction) {
-        digits = "0" + digits;
-    }
-    const std::size_t point = digits.size() - fraction;
-    const std::string written =
-        fraction == 0 ? digits : digits.substr(0, point) + "." + digits.substr(point);
-    return units < 0 ? "-" + written : written;
-}
-
 std::int64_t unitsOfText(std::string text)
 {
     text.erase(text.find('.'), 1);
@@ -164,35 +144,13 @@ struct SampledPlan {
     std::string interval;
 };
 
+// The plans sampled here write two decimals.
 LoadingPlan planOf(std::vector<Stage> stages, ZeroOption zero,
                    FirstDirection direction = FirstDirection::Push, bool endAtZero = false)
 {
-    LoadingPlan plan(std::move(stages), zero);
-    plan.firstDirection = direction;
-    plan.endAtZero = endAtZero;
-    plan.decimals = 2;
-    return plan;
-}
-
-Stage held(double amplitude, std::int64_t cycles, double hold)
-{
-    Stage stage(amplitude, cycles);
-    stage.holdSeconds = hold;
-    return stage;
-}
-
-Stage oneSided(double amplitude, std::int64_t cycles)
-{
-    Stage stage(amplitude, cycles);
-    stage.negativeAmplitude = 0;
-    return stage;
-}
-
-Stage atRate(double amplitude, std::int64_t cycles, double rate)
-{
-    Stage stage(amplitude, cycles);
-    stage.rate = rate;
-    return stage;
+    LoadingPlan made = plan(std::move(stages), zero, direction, endAtZero);
+    made.decimals = 2;
+    return made;
 }
 
 void PrintTo(const SampledPlan &sampled, std::ostream *out)
@@ -218,7 +176,7 @@ TEST_P(SampledCommands, MatchTheExactReferenceSampleBySample)
     const std::int64_t perSecond = powerOfTen(interval.decimals);
     const bool withZero = sampled.plan.zeroOption == ZeroOption::WithZero;
     std::vector<std::pair<std::string, std::int64_t>> expected{
-        {withPoint(0, interval.decimals), 0}};
+        {unitsByToChars(0, interval.decimals, '.'), 0}};
     std::vector<long double> sineExact{0};
     std::int64_t from = 0;
     for (const Corner &corner : corners(sampled.plan, sampled.mode)) {
@@ -231,7 +189,8 @@ TEST_P(SampledCommands, MatchTheExactReferenceSampleBySample)
             const std::int64_t travel = corner.units - from;
             const std::int64_t value =
                 corner.hold ? corner.units : roundedHalfAway(from * samples + travel * j, samples);
-            expected.emplace_back(withPoint(k * interval.units, interval.decimals), value);
+            expected.emplace_back(unitsByToChars(k * interval.units, interval.decimals, '.'),
+                                  value);
             const long double u = static_cast<long double>(j) / static_cast<long double>(samples);
             sineExact.push_back(corner.hold ? static_cast<long double>(corner.units)
                                             : sineValue(withZero, from, corner.units, u));
@@ -275,20 +234,22 @@ INSTANTIATE_TEST_SUITE_P(
                         planOf({{1, 1}, {2.5, 1}}, ZeroOption::WithZero),
                         TimeMode::constantRate(0.3), "0.25"},
             SampledPlan{"HoldsRoundedUp",
-                        planOf({held(1.5, 2, 0.25), {0.75, 1}}, ZeroOption::WithZero),
+                        planOf({stage(1.5, 2, {}, 0.25), {0.75, 1}}, ZeroOption::WithZero),
                         TimeMode::constantRate(2), "0.2"},
-            SampledPlan{"OneSidedByPeriod", planOf({oneSided(2, 2), {1, 1}}, ZeroOption::WithZero),
+            SampledPlan{"OneSidedByPeriod",
+                        planOf({stage(2, 2, 0.0), {1, 1}}, ZeroOption::WithZero),
                         TimeMode::constantPeriod(3), "0.4"},
             SampledPlan{
                 "PullFirstWithoutZeroEndingAtZero",
                 planOf({{1, 1}, {2.5, 2}}, ZeroOption::WithoutZero, FirstDirection::Pull, true),
                 TimeMode::constantRate(3), "0.05"},
-            SampledPlan{"OneSidedWithoutZeroAndStageRates",
-                        planOf({oneSided(1.25, 1), atRate(3, 1, 1.5), held(0.5, 1, 0.125)},
-                               ZeroOption::WithoutZero),
-                        TimeMode::constantRate(0.5), "0.125"},
+            SampledPlan{
+                "OneSidedWithoutZeroAndStageRates",
+                planOf({stage(1.25, 1, 0.0), stage(3, 1, {}, {}, 1.5), stage(0.5, 1, {}, 0.125)},
+                       ZeroOption::WithoutZero),
+                TimeMode::constantRate(0.5), "0.125"},
             SampledPlan{"IntervalInWholeSeconds",
-                        planOf({{4, 1}, held(7, 1, 3)}, ZeroOption::WithZero),
+                        planOf({{4, 1}, stage(7, 1, {}, 3.0)}, ZeroOption::WithZero),
                         TimeMode::constantPeriod(10), "2"}),
         testing::Values(SignalShape::Triangle, SignalShape::Sine)),
     [](const auto &param) {

@@ -1,6 +1,7 @@
 #include "protocol/signal_messages.h"
 #include "protocol/signal_rows.h"
 #include "protocol/signal_summary.h"
+#include "tests/support/plan_building.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -22,10 +23,7 @@ using Row = std::pair<std::string, std::string>;
 
 Stage oneSided(double amplitude, std::optional<double> hold = std::nullopt)
 {
-    Stage stage(amplitude, 1);
-    stage.negativeAmplitude = 0;
-    stage.holdSeconds = hold;
-    return stage;
+    return stage(amplitude, 1, 0.0, hold);
 }
 
 LoadingPlan planOf(std::vector<Stage> stages, std::optional<int> decimals = 2)
@@ -141,13 +139,6 @@ void PrintTo(const SpeedLimit &limit, std::ostream *out)
     *out << limit.name;
 }
 
-Stage atRate(double amplitude, double rate)
-{
-    Stage stage(amplitude, 1);
-    stage.rate = rate;
-    return stage;
-}
-
 SignalOptions limited(const char *maxSpeed, SignalShape shape = SignalShape::Triangle,
                       const char *interval = nullptr)
 {
@@ -185,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     Plans, SpeedLimits,
     testing::Values(SpeedLimit{"TheRateItself", planOf({{1, 1}, {2, 1}}), TimeMode::constantRate(2),
                                limited("2"), std::nullopt},
-                    SpeedLimit{"AStageOwnRate", planOf({{1, 1}, atRate(2, 3), {3, 1}}),
+                    SpeedLimit{"AStageOwnRate", planOf({{1, 1}, stage(2, 1, {}, {}, 3.0), {3, 1}}),
                                TimeMode::constantRate(2), limited("2.5"), 1},
                     // 1.05 / (0.3 / 4) is 14.000000000000002 in binary.
                     SpeedLimit{"ExactlyAtTheLimitByPeriod", planOf({{1.05, 1}}),

@@ -2,6 +2,7 @@
 #include "protocol/number_writing.h"
 #include "protocol/plan_summary.h"
 #include "protocol/stage_schedule.h"
+#include "tests/support/plan_building.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,25 +21,6 @@ struct ScheduleCase {
     TimeMode mode;
 };
 
-Stage stage(double amplitude, std::int64_t cycles, std::optional<double> negative = {},
-            std::optional<double> hold = {}, std::optional<double> rate = {})
-{
-    Stage made(amplitude, cycles);
-    made.negativeAmplitude = negative;
-    made.holdSeconds = hold;
-    made.rate = rate;
-    return made;
-}
-
-LoadingPlan plan(std::vector<Stage> stages, ZeroOption zero, bool endAtZero = false,
-                 FirstDirection direction = FirstDirection::Push)
-{
-    LoadingPlan made(std::move(stages), zero);
-    made.endAtZero = endAtZero;
-    made.firstDirection = direction;
-    return made;
-}
-
 // Each stage's rows, found by reading the expanded table: its first and last row hold its own
 // peaks and no other stage's, and the times at its ends are those the table writes.
 TEST(StageSchedule, RowsAndTimesAreThoseOfTheTable)
@@ -48,14 +30,14 @@ TEST(StageSchedule, RowsAndTimesAreThoseOfTheTable)
          plan({stage(1, 2), stage(2.5, 1), stage(4, 3)}, ZeroOption::WithZero),
          TimeMode::pointIndex()},
         {"without returns, ending at zero, at a rate",
-         plan({stage(1, 2), stage(3, 2, 1.5)}, ZeroOption::WithoutZero, true),
+         plan({stage(1, 2), stage(3, 2, 1.5)}, ZeroOption::WithoutZero, FirstDirection::Push, true),
          TimeMode::constantRate(0.7)},
         {"holds and own rates, pulling first",
          plan({stage(0.5, 1, {}, 2.0), stage(1.25, 2, 0.0, {}, 3.0), stage(2, 1, {}, 0.5)},
-              ZeroOption::WithZero, false, FirstDirection::Pull),
+              ZeroOption::WithZero, FirstDirection::Pull),
          TimeMode::constantRate(1.3)},
         {"by period, one-sided",
-         plan({stage(7, 3, 0.0), stage(9, 1)}, ZeroOption::WithoutZero, true),
+         plan({stage(7, 3, 0.0), stage(9, 1)}, ZeroOption::WithoutZero, FirstDirection::Push, true),
          TimeMode::constantPeriod(2.2)},
     };
     for (const ScheduleCase &c : cases) {

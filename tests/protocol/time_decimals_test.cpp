@@ -2,6 +2,7 @@
 #include "protocol/plan_messages.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_summary.h"
+#include "tests/support/plan_building.h"
 
 #include <charconv>
 #include <cstddef>
@@ -25,13 +26,6 @@ LoadingPlan planOf(std::vector<Stage> stages, std::optional<int> timeDecimals = 
     LoadingPlan plan(std::move(stages), zero);
     plan.timeDecimals = timeDecimals;
     return plan;
-}
-
-Stage held(double amplitude, double hold)
-{
-    Stage stage(amplitude, 1);
-    stage.holdSeconds = hold;
-    return stage;
 }
 
 LoadingPlan aisc341(std::optional<int> timeDecimals)
@@ -140,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         accepted("WholeSecondsWithNoDecimals", planOf({{10, 2}}, 0), TimeMode::constantPeriod(4),
                  0),
         // A hold of 0.0004 s, segments of 10 s.
-        accepted("AShortHoldTakesFour", planOf({{10, 1}, held(10, 0.0004)}),
+        accepted("AShortHoldTakesFour", planOf({{10, 1}, stage(10, 1, {}, 0.0004)}),
                  TimeMode::constantRate(1), 4),
-        refused("AShortHoldIsRefusedWithThree", planOf({{10, 1}, held(10, 0.0004)}, 3),
+        refused("AShortHoldIsRefusedWithThree", planOf({{10, 1}, stage(10, 1, {}, 0.0004)}, 3),
                 TimeMode::constantRate(1), 3, 1, ShortStep::Hold),
         // Each segment travels 1 at 1e308 a second: about 1e-308 s, below even 9 decimals.
         refused("AHugeRateIsRefused", planOf({{1, 1}}), TimeMode::constantRate(1e308), 9, 0,

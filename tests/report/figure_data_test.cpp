@@ -3,6 +3,7 @@
 #include "protocol/plan_summary.h"
 #include "protocol/series_rows.h"
 #include "report/figure_data.h"
+#include "tests/support/plan_building.h"
 
 #include <charconv>
 #include <gtest/gtest.h>
@@ -11,16 +12,12 @@
 
 namespace {
 
+using protocol::FirstDirection;
 using protocol::LoadingPlan;
 using protocol::Stage;
 using protocol::TimeMode;
 using protocol::ZeroOption;
 using report::FigureAxis;
-
-Stage stage(double amplitude, std::int64_t cycles)
-{
-    return Stage(amplitude, cycles);
-}
 
 struct PlanCase {
     const char *name;
@@ -30,42 +27,31 @@ struct PlanCase {
     std::vector<float> y;
 };
 
-LoadingPlan planOf(std::vector<Stage> stages, ZeroOption zero)
-{
-    return LoadingPlan(std::move(stages), zero);
-}
-
 std::vector<PlanCase> planCases()
 {
     std::vector<PlanCase> cases;
     cases.push_back({"quarters with returns to zero",
-                     planOf({stage(10, 2)}, ZeroOption::WithZero),
+                     plan({stage(10, 2)}, ZeroOption::WithZero),
                      TimeMode::pointIndex(),
                      {0, 0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f, 1.75f, 2},
                      {0, 10, 0, -10, 0, 10, 0, -10, 0}});
     cases.push_back({"halves without",
-                     planOf({stage(10, 1), stage(20, 1)}, ZeroOption::WithoutZero),
+                     plan({stage(10, 1), stage(20, 1)}, ZeroOption::WithoutZero),
                      TimeMode::pointIndex(),
                      {0, 0.5f, 1, 1.5f, 2},
                      {0, 10, -10, 20, -20}});
-    Stage oneSided = stage(10, 2);
-    oneSided.negativeAmplitude = 0;
     cases.push_back({"a one-sided cycle is one cycle",
-                     planOf({oneSided}, ZeroOption::WithZero),
+                     plan({stage(10, 2, 0.0)}, ZeroOption::WithZero),
                      TimeMode::pointIndex(),
                      {0, 0.5f, 1, 1.5f, 2},
                      {0, 10, 0, 10, 0}});
-    Stage held = stage(10, 1);
-    held.holdSeconds = 2;
     cases.push_back({"a held peak adds no cycle",
-                     planOf({held}, ZeroOption::WithZero),
+                     plan({stage(10, 1, {}, 2.0)}, ZeroOption::WithZero),
                      TimeMode::constantRate(10),
                      {0, 0.25f, 0.25f, 0.5f, 0.75f, 0.75f, 1},
                      {0, 10, 10, 0, -10, -10, 0}});
-    LoadingPlan ending = planOf({stage(10, 1)}, ZeroOption::WithoutZero);
-    ending.endAtZero = true;
     cases.push_back({"the last return to zero is half a segment",
-                     ending,
+                     plan({stage(10, 1)}, ZeroOption::WithoutZero, FirstDirection::Push, true),
                      TimeMode::pointIndex(),
                      {0, 0.5f, 1, 1.25f},
                      {0, 10, -10, 0}});
@@ -84,11 +70,11 @@ TEST(FigureOfPlan, EachPointIsTheCyclesCompletedWhenItIsReached)
 
 TEST(FigureOfPlan, EachStageIsLabelledAtItsFirstPeak)
 {
-    LoadingPlan plan = planOf({stage(1.5, 2), stage(3, 1)}, ZeroOption::WithZero);
-    plan.firstDirection = protocol::FirstDirection::Pull;
-    plan.unit = "mm";
+    LoadingPlan pulled =
+        plan({stage(1.5, 2), stage(3, 1)}, ZeroOption::WithZero, FirstDirection::Pull);
+    pulled.unit = "mm";
     const report::ReportFigureData data =
-        report::figureOfPlan(plan, TimeMode::pointIndex(), FigureAxis::Cycle);
+        report::figureOfPlan(pulled, TimeMode::pointIndex(), FigureAxis::Cycle);
     ASSERT_EQ(data.levels.size(), 2u);
     EXPECT_EQ(data.levels[0].text, "-1.50");
     EXPECT_EQ(data.levels[0].x, 0.25);
@@ -106,7 +92,7 @@ TEST(FigureOfPlan, MoreThanTwentyStagesAreLeftUnlabelled)
             list.push_back(stage(double(i), 1));
         }
         const report::ReportFigureData data = report::figureOfPlan(
-            planOf(list, ZeroOption::WithZero), TimeMode::pointIndex(), FigureAxis::Cycle);
+            plan(list, ZeroOption::WithZero), TimeMode::pointIndex(), FigureAxis::Cycle);
         EXPECT_EQ(data.levels.size(), stages <= 20 ? stages : 0u) << stages;
     }
 }
@@ -115,20 +101,13 @@ TEST(FigureOfPlan, MoreThanTwentyStagesAreLeftUnlabelled)
 // and time each row reads as.
 TEST(FigureOfPlan, FollowsTheRowsOfAMixedPlan)
 {
-    Stage held = stage(2.5, 3);
-    held.holdSeconds = 1.5;
-    Stage oneSided = stage(4, 2);
-    oneSided.negativeAmplitude = 0;
-    Stage lopsided = stage(6, 2);
-    lopsided.negativeAmplitude = 3;
-    LoadingPlan plan = planOf({held, oneSided, lopsided}, ZeroOption::WithoutZero);
-    plan.endAtZero = true;
-    plan.firstDirection = protocol::FirstDirection::Pull;
+    const LoadingPlan mixed = plan({stage(2.5, 3, {}, 1.5), stage(4, 2, 0.0), stage(6, 2, 3.0)},
+                                   ZeroOption::WithoutZero, FirstDirection::Pull, true);
     const TimeMode mode = TimeMode::constantPeriod(4);
 
-    const report::ReportFigureData data = report::figureOfPlan(plan, mode, FigureAxis::Time);
+    const report::ReportFigureData data = report::figureOfPlan(mixed, mode, FigureAxis::Time);
     EXPECT_TRUE(data.timeInSeconds);
-    protocol::PlanRows rows(plan, mode);
+    protocol::PlanRows rows(mixed, mode);
     protocol::TableRow row;
     std::size_t index = 0;
     const auto read = [](const std::string &text) {
@@ -142,7 +121,7 @@ TEST(FigureOfPlan, FollowsTheRowsOfAMixedPlan)
         EXPECT_EQ(data.y[index], read(row.amplitude)) << index;
     }
     EXPECT_EQ(index, data.x.size());
-    EXPECT_EQ(std::int64_t(index), protocol::summarizePlan(plan, mode).rows);
+    EXPECT_EQ(std::int64_t(index), protocol::summarizePlan(mixed, mode).rows);
 }
 
 TEST(FigureOfRows, CountsCyclesFromTheRowsAndStopsAtTheFirstMissingAmplitude)

@@ -2,10 +2,11 @@
 #include "report/figure_data.h"
 #include "report/figure_file.h"
 #include "report/figure_layout.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/pdf_reading.h"
 #include "tests/support/svg_rendering.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTransform>
@@ -48,37 +49,6 @@ QByteArray fileOf(FigureFormat format, const FigureSize &size, const report::Rep
         qWarning() << file.failure;
     }
     return file.bytes;
-}
-
-QByteArray outputOf(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0) {
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-// A word pdftotext found, and where, in points from the page's top left.
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-
-std::vector<PdfWord> wordsOf(const QString &pdf)
-{
-    const QString html = QString::fromUtf8(
-        outputOf(QStringLiteral(TESSARIN_PDFTOTEXT), {QStringLiteral("-bbox"), pdf, "-"}));
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PdfWord> words;
-    for (const auto &match : word.globalMatch(html)) {
-        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.push_back({match.captured(5), QRectF(from, to)});
-    }
-    return words;
 }
 
 // The numbers among the words whose boxes' centres lie on one line (a row or a column, as
@@ -197,15 +167,11 @@ void FigureFileTest::pdfReadsBackWithItsTicksTitlesAndFonts()
     QFETCH(QStringList, titles);
 
     const QString pdf = m_folder.filePath(QStringLiteral("figure.pdf"));
-    {
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fileOf(FigureFormat::Pdf, FigureSize(),
-                          sampleFigure(time ? report::FigureAxis::Time : report::FigureAxis::Cycle),
-                          Language(language)));
-    }
-    const QString text =
-        QString::fromUtf8(outputOf(QStringLiteral(TESSARIN_PDFTOTEXT), {pdf, "-"}));
+    QVERIFY(writeFile(
+        pdf, fileOf(FigureFormat::Pdf, FigureSize(),
+                    sampleFigure(time ? report::FigureAxis::Time : report::FigureAxis::Cycle),
+                    Language(language))));
+    const QString text = pdfText(pdf);
     for (const QString &title : titles) {
         QVERIFY2(text.contains(title), qPrintable(title + " in " + text));
     }
@@ -215,7 +181,7 @@ void FigureFileTest::pdfReadsBackWithItsTicksTitlesAndFonts()
 
     // The x labels on one row under the plot, the y labels right-aligned in one column; "0" is
     // on both axes.
-    const std::vector<PdfWord> words = wordsOf(pdf);
+    const std::vector<PdfWord> words = pdfWords(pdf);
     const auto zero = std::find_if(words.begin(), words.end(), [](const PdfWord &word) {
         return word.text == QLatin1String("0");
     });
@@ -237,20 +203,11 @@ void FigureFileTest::pdfReadsBackWithItsTicksTitlesAndFonts()
     });
     expectTicks(numbersInLine(words, false, leftmost->box.right()), false);
 
-    // Every font embedded: the "emb" column of each font's line.
-    const QStringList fonts = QString::fromUtf8(outputOf(QStringLiteral(TESSARIN_PDFFONTS), {pdf}))
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                  .mid(2);
-    QVERIFY(!fonts.isEmpty());
-    for (const QString &font : fonts) {
-        QVERIFY2(font.contains(QLatin1String(" yes ")), qPrintable(font));
-    }
+    verifyFontsEmbedded(pdf);
 
     // A page of the figure's size, in the whole points Qt gives a PDF page (so within half a
     // point, 0.18 mm): at 254 dpi a pixel is a tenth of a millimetre.
-    const QString page = m_folder.filePath(QStringLiteral("page"));
-    outputOf(QStringLiteral(TESSARIN_PDFTOPPM), {"-r", "254", "-png", "-singlefile", pdf, page});
-    const QImage rendered(page + QStringLiteral(".png"));
+    const QImage rendered = pdfPage(pdf, 1, 254);
     QVERIFY2(std::abs(rendered.width() - 1600) <= 2 && std::abs(rendered.height() - 800) <= 2,
              qPrintable(QStringLiteral("%1 x %2").arg(rendered.width()).arg(rendered.height())));
     QVERIFY(std::ranges::any_of(curveExtent(rendered), [](auto c) { return c.first >= 0; }));

@@ -3,9 +3,10 @@
 #include "protocol/plan_summary.h"
 #include "report/run_sheet.h"
 #include "report/run_sheet_content.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/plan_building.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,10 +26,7 @@ const report::FigurePainter kNoFigure = [](QPainter &, const QRectF &) {
 QString written(const QTemporaryDir &folder, const QByteArray &pdf)
 {
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(pdf);
-    }
+    writeFile(path, pdf);
     return path;
 }
 
@@ -66,15 +64,6 @@ std::vector<std::string> tableTimes(const LoadingPlan &plan, const TimeMode &mod
         times.push_back(row.time);
     }
     return times;
-}
-
-Stage stage(double amplitude, std::int64_t cycles, std::optional<double> negative = {},
-            std::optional<double> hold = {})
-{
-    Stage made(amplitude, cycles);
-    made.negativeAmplitude = negative;
-    made.holdSeconds = hold;
-    return made;
 }
 
 } // namespace
@@ -177,11 +166,7 @@ void RunSheetTest::aLongPlanRepeatsItsCaptionsOnEveryPage()
         QCOMPARE(levels[at], int(at + 1));
     }
     // Every face the sheet uses is in the file.
-    const QStringList fonts = pdfFonts(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    QVERIFY(!fonts.isEmpty());
-    for (const QString &font : fonts) {
-        QVERIFY2(font.contains(QStringLiteral(" yes ")), qPrintable(font));
-    }
+    verifyFontsEmbedded(path);
 }
 
 void RunSheetTest::theSameEpochGivesTheSameBytes()

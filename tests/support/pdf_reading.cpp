@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtTest>
 
 namespace {
 
@@ -28,17 +29,17 @@ QString pdfText(const QString &path, int page)
                   << QString::number(page);
     }
     arguments << path << QStringLiteral("-");
-    return QString::fromUtf8(output(QStringLiteral("pdftotext"), arguments));
+    return QString::fromUtf8(output(QStringLiteral(TESSARIN_PDFTOTEXT), arguments));
 }
 
 QString pdfInfo(const QString &path)
 {
-    return QString::fromUtf8(output(QStringLiteral("pdfinfo"), {path}));
+    return QString::fromUtf8(output(QStringLiteral(TESSARIN_PDFINFO), {path}));
 }
 
 QString pdfFonts(const QString &path)
 {
-    return QString::fromUtf8(output(QStringLiteral("pdffonts"), {path}));
+    return QString::fromUtf8(output(QStringLiteral(TESSARIN_PDFFONTS), {path}));
 }
 
 int pdfPageCount(const QString &path)
@@ -51,9 +52,33 @@ QImage pdfPage(const QString &path, int page, int dpi)
 {
     QTemporaryDir folder;
     const QString prefix = folder.filePath(QStringLiteral("page"));
-    output(QStringLiteral("pdftoppm"),
+    output(QStringLiteral(TESSARIN_PDFTOPPM),
            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
             QString::number(dpi), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
             QString::number(page), path, prefix});
     return QImage(prefix + QStringLiteral(".png"));
+}
+
+std::vector<PdfWord> pdfWords(const QString &path)
+{
+    const QString html = QString::fromUtf8(
+        output(QStringLiteral(TESSARIN_PDFTOTEXT), {QStringLiteral("-bbox"), path, "-"}));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (const auto &match : word.globalMatch(html)) {
+        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(from, to)});
+    }
+    return words;
+}
+
+void verifyFontsEmbedded(const QString &path)
+{
+    const QStringList fonts = pdfFonts(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString &font : fonts) {
+        QVERIFY2(font.contains(QLatin1String(" yes ")), qPrintable(font));
+    }
 }

@@ -7,6 +7,7 @@
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/plan_on_the_command_line.h"
 #include "tests/support/svg_rendering.h"
 #include "tests/support/window_fixture.h"
 #include "widgets/column_box/column_box.h"
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -58,13 +58,6 @@ QPoint onlyPixel(const QImage &image, const QColor &colour)
         }
     }
     return found.size() == 1 ? found.first() : QPoint(-1, -1);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 const QColor kYellow(255, 255, 0);
@@ -317,12 +310,11 @@ void ExportCommandsTest::exportIsWhatTheCommandLineWrites()
     QVERIFY(!exported.isEmpty());
 
     const QString written = m_folder->filePath(QStringLiteral("from-the-command-line"));
-    QProcess cli;
-    cli.start(QStringLiteral(TESSARIN_CLI),
-              {"--cycles", inputs[0], "--step", inputs[1], "--final", inputs[2], "--zero",
-               inputs[3], "--format", format, "--output", written});
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
+    const CommandLineRun cli =
+        runCommandLine(QStringLiteral(TESSARIN_CLI),
+                       {"--cycles", inputs[0], "--step", inputs[1], "--final", inputs[2], "--zero",
+                        inputs[3], "--format", format, "--output", written});
+    QCOMPARE(cli.exitCode, 0);
     QCOMPARE(fileBytes(written), exported);
 }
 
@@ -394,7 +386,7 @@ void ExportCommandsTest::exportIsWhatTheColumnsShow()
     const QByteArray before = "old contents";
     const QString path = m_folder->filePath(QStringLiteral("table.csv"));
     if (!refusal.isEmpty()) {
-        writeFile(path, before);
+        QVERIFY(writeFile(path, before));
     }
     QGuiApplication::clipboard()->setText(QString::fromLatin1(before));
     if (filter.isEmpty()) {
@@ -468,16 +460,11 @@ void ExportCommandsTest::saveFigureIsTheCommandLinesFigure()
     QVERIFY(m_boxes->boxes().isEmpty());
 
     const QString written = m_folder->filePath(QStringLiteral("from-the-command-line.") + suffix);
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Messages in the window's Chinese; the faces named as the window's locale names them.
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("zh_CN.UTF-8"));
-    cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(TESSARIN_CLI), {"--cycles", "2", "--step", "10", "--final", "100",
-                                             "--zero", "是", "--figure", written});
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
+    const CommandLineRun cli = runCommandLine(
+        QStringLiteral(TESSARIN_CLI),
+        {"--cycles", "2", "--step", "10", "--final", "100", "--zero", "是", "--figure", written},
+        CommandLineMessages::Chinese);
+    QCOMPARE(cli.exitCode, 0);
     const QByteArray saved = fileBytes(path);
     QVERIFY(!saved.isEmpty());
     QCOMPARE(saved, fileBytes(written));
@@ -547,7 +534,7 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
         path = m_folder->path();
     } else if (where == QLatin1String("full")) {
         path = m_folder->filePath(QStringLiteral("chart.png"));
-        writeFile(path, "old contents");
+        QVERIFY(writeFile(path, "old contents"));
     } else {
         if (geteuid() == 0) {
             QSKIP("permissions do not stop root from writing");
@@ -555,7 +542,7 @@ void ExportCommandsTest::failedSaveWarnsAndLeavesFileAndWindowAlone()
         const QString folder = m_folder->filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(folder));
         path = folder + QStringLiteral("/chart.png");
-        writeFile(path, "old contents");
+        QVERIFY(writeFile(path, "old contents"));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     const QByteArray before = fileBytes(path);

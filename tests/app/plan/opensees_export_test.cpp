@@ -3,12 +3,12 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/plan_dialog_fixture.h"
 #include "tests/support/plan_on_the_command_line.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,8 +67,7 @@ void OpenSeesExportTest::theDialogWritesWhatTheCommandLineWrites()
         // A hold needs the time in seconds.
         stages[1].holdSeconds = 0.5;
     }
-    qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model())
-        ->setStages(std::move(stages));
+    stagesOf(dialog)->setStages(std::move(stages));
     dialog.findChild<QComboBox *>(QStringLiteral("timeModeBox"))->setCurrentIndex(timeBase);
     dialog.findChild<QLineEdit *>(QStringLiteral("timeValueEdit"))->setText(timeValue);
     dialog.findChild<QComboBox *>(QStringLiteral("zeroOptionBox"))->setCurrentIndex(zeroOption);

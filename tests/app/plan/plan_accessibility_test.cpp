@@ -1,9 +1,7 @@
 #include "app/plan/plan_dialog.h"
 #include "app/window/translations.h"
-#include "tests/support/dialog_answerer.h"
-#include "tests/support/forget_plan_choices.h"
-#include "tests/support/message_box_catcher.h"
 #include "tests/support/named_child.h"
+#include "tests/support/plan_dialog_fixture.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -34,9 +32,7 @@ private:
     // The dialog, made in Chinese, switched to the language as a user switches it.
     void speak(Language language);
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<PlanDialog> m_dialog;
+    PlanDialogFixture m_plan;
 };
 
 namespace {
@@ -55,19 +51,12 @@ QStringList labelNames(QAccessibleInterface &field)
 
 void PlanAccessibilityTest::init()
 {
-    forgetPlanDialogChoices();
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_dialogs = std::make_unique<DialogAnswerer>();
-    m_dialog = std::make_unique<PlanDialog>();
-    m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(m_plan.open());
 }
 
 void PlanAccessibilityTest::cleanup()
 {
-    m_dialog.reset();
-    m_dialogs.reset();
-    m_boxes.reset();
+    m_plan.close();
     useLanguage(Language::Chinese);
 }
 
@@ -75,7 +64,7 @@ void PlanAccessibilityTest::speak(Language language)
 {
     if (language == Language::English) {
         useLanguage(Language::English);
-        QTRY_COMPARE(m_dialog->windowTitle(), QStringLiteral("Multi-stage plan"));
+        QTRY_COMPARE(m_plan.dialog()->windowTitle(), QStringLiteral("Multi-stage plan"));
     }
 }
 
@@ -125,7 +114,7 @@ void PlanAccessibilityTest::fieldsAreHeardByTheirLabels()
     QFETCH(QString, value);
 
     speak(language);
-    auto *widget = namedChild<QWidget>(m_dialog.get(), qPrintable(field));
+    auto *widget = namedChild<QWidget>(m_plan.dialog(), qPrintable(field));
     QCOMPARE(widget->accessibleName(), name);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible != nullptr);
@@ -166,7 +155,7 @@ void PlanAccessibilityTest::tableAndPreviewAreNamedAndDescribed()
 
     speak(language);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(
-        namedChild<QWidget>(m_dialog.get(), qPrintable(control)));
+        namedChild<QWidget>(m_plan.dialog(), qPrintable(control)));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     const QString description = accessible->text(QAccessible::Description);
@@ -190,7 +179,7 @@ void PlanAccessibilityTest::presetChooserIsHeardByItsLabel()
     speak(language);
     QString heard;
     QStringList labels;
-    m_dialogs->answer({[&heard, &labels](QDialog &chooser) {
+    m_plan.dialogs()->answer({[&heard, &labels](QDialog &chooser) {
         auto *list = chooser.findChild<QListWidget *>(QStringLiteral("presetList"));
         if (list != nullptr) {
             heard = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
@@ -204,8 +193,8 @@ void PlanAccessibilityTest::presetChooserIsHeardByItsLabel()
         }
         chooser.reject();
     }});
-    QTest::mouseClick(namedChild<QPushButton>(m_dialog.get(), "presetButton"), Qt::LeftButton);
-    QVERIFY(m_dialogs->allAnswered());
+    QTest::mouseClick(namedChild<QPushButton>(m_plan.dialog(), "presetButton"), Qt::LeftButton);
+    QVERIFY(m_plan.dialogs()->allAnswered());
     QCOMPARE(heard, name);
     QCOMPARE(labels, QStringList{name});
 }

@@ -1,12 +1,13 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/plan_dialog_fixture.h"
 
 #include <QFileDialog>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,10 +55,7 @@ void PlanChoicesTest::openAndSaveRememberTheirFolders()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("plan.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("幅值,循环次数\r\n8,2\r\n");
-    file.close();
+    QVERIFY(writeFile(path, "幅值,循环次数\r\n8,2\r\n"));
 
     // A folder that is gone, a list where a text belongs: the home folder instead.
     struct Step {
@@ -73,7 +71,7 @@ void PlanChoicesTest::openAndSaveRememberTheirFolders()
     MessageBoxCatcher boxes;
     FileDialogAnswerer files;
     PlanDialog dialog;
-    qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model())->setStages({{8, 2}});
+    stagesOf(dialog)->setStages({{8, 2}});
     for (const Step &step : steps) {
         if (step.stored.isValid()) {
             QSettings().setValue(key, step.stored);
@@ -94,10 +92,7 @@ void PlanChoicesTest::openAfterSaveStartsInTheFolderSavedTo()
     QTemporaryDir saved;
     QVERIFY(opened.isValid() && saved.isValid());
     const QString plan = opened.filePath(QStringLiteral("plan.csv"));
-    QFile file(plan);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("幅值,循环次数\r\n8,2\r\n");
-    file.close();
+    QVERIFY(writeFile(plan, "幅值,循环次数\r\n8,2\r\n"));
 
     MessageBoxCatcher boxes;
     FileDialogAnswerer files;

@@ -9,6 +9,7 @@
 #include "protocol/plan_rows.h"
 #include "protocol/table_writer.h"
 #include "tests/support/dialog_answerer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/forget_plan_choices.h"
 #include "tests/support/message_box_catcher.h"
@@ -523,10 +524,7 @@ void PlanDialogTest::planFileRoundTripsAndABadOneShowsItsMessage()
 
     const QString bad = folder.filePath(QStringLiteral("bad.csv"));
     const std::string text = "幅值,循环次数\r\n10,2\r\n20,two\r\n";
-    QFile file(bad);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), qint64(text.size()));
-    file.close();
+    QVERIFY(writeFile(bad, QByteArray::fromStdString(text)));
     m_files->answer(bad, QStringLiteral("加载制度文件 (*.csv)"));
     click("openPlanButton");
 
@@ -539,10 +537,7 @@ void PlanDialogTest::planFileRoundTripsAndABadOneShowsItsMessage()
 
     // A header with no stage under it is no plan.
     const QString headerAlone = folder.filePath(QStringLiteral("header.csv"));
-    QFile header(headerAlone);
-    QVERIFY(header.open(QIODevice::WriteOnly));
-    header.write("\xEF\xBB\xBF幅值,循环次数\r\n");
-    header.close();
+    QVERIFY(writeFile(headerAlone, "\xEF\xBB\xBF幅值,循环次数\r\n"));
     m_files->answer(headerAlone, QStringLiteral("加载制度文件 (*.csv)"));
     click("openPlanButton");
     QCOMPARE(m_boxes->boxes().size(), 2);

@@ -5,11 +5,7 @@
 #include "chart/protocol_chart.h"
 #include "protocol/plan_presets.h"
 #include "protocol/plan_summary.h"
-#include "tests/support/dialog_answerer.h"
-#include "tests/support/file_dialog_answerer.h"
-#include "tests/support/forget_plan_choices.h"
-#include "tests/support/message_box_catcher.h"
-#include "tests/support/named_child.h"
+#include "tests/support/plan_dialog_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,43 +45,23 @@ private slots:
     void previewDrawsTheAmplitudesAsWritten();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        return namedChild<T>(m_dialog.get(), name);
-    }
-    StageTableModel *stages() const
-    {
-        return qobject_cast<StageTableModel *>(child<QTableView>("stageTable")->model());
-    }
-    QString summary() const { return child<QLabel>("planSummary")->text(); }
+    QString summary() const { return m_plan.child<QLabel>("planSummary")->text(); }
     void click(const char *button)
     {
-        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        QTest::mouseClick(m_plan.child<QPushButton>(button), Qt::LeftButton);
     }
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<FileDialogAnswerer> m_files;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<PlanDialog> m_dialog;
+    PlanDialogFixture m_plan;
 };
 
 void PlanOptionsTest::init()
 {
-    forgetPlanDialogChoices();
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_files = std::make_unique<FileDialogAnswerer>();
-    m_dialogs = std::make_unique<DialogAnswerer>();
-    m_dialog = std::make_unique<PlanDialog>();
-    m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(m_plan.open());
 }
 
 void PlanOptionsTest::cleanup()
 {
-    m_dialog.reset();
-    m_dialogs.reset();
-    m_files.reset();
-    m_boxes.reset();
+    m_plan.close();
 }
 
 void PlanOptionsTest::optionalCellsKeepThePlanFileRules_data()
@@ -142,19 +117,19 @@ void PlanOptionsTest::optionalCellsKeepThePlanFileRules()
     second.negativeAmplitude = 4;
     second.holdSeconds = 3;
     second.rate = 2;
-    stages()->setStages({{1, 1}, second});
-    const std::vector<Stage> before = stages()->stages();
-    const QModelIndex cell = stages()->index(1, column);
+    m_plan.stages()->setStages({{1, 1}, second});
+    const std::vector<Stage> before = m_plan.stages()->stages();
+    const QModelIndex cell = m_plan.stages()->index(1, column);
 
-    QCOMPARE(stages()->setData(cell, text), refusal.isEmpty());
+    QCOMPARE(m_plan.stages()->setData(cell, text), refusal.isEmpty());
     QCOMPARE(cell.data().toString(), shown);
     if (refusal.isEmpty()) {
-        QVERIFY(m_boxes->boxes().isEmpty());
-        QVERIFY(stages()->stages() != before);
+        QVERIFY(m_plan.boxes()->boxes().isEmpty());
+        QVERIFY(m_plan.stages()->stages() != before);
     } else {
-        QTRY_COMPARE(m_boxes->boxes().size(), 1);
-        QCOMPARE(m_boxes->boxes()[0].text, refusal);
-        QVERIFY(stages()->stages() == before);
+        QTRY_COMPARE(m_plan.boxes()->boxes().size(), 1);
+        QCOMPARE(m_plan.boxes()->boxes()[0].text, refusal);
+        QVERIFY(m_plan.stages()->stages() == before);
     }
 }
 
@@ -183,9 +158,9 @@ void PlanOptionsTest::summaryShowsDecimalsAndCountsHolds()
 
     Stage stage(amplitude, 1);
     stage.holdSeconds = hold;
-    stages()->setStages({stage});
-    child<QComboBox>("decimalsBox")->setCurrentText(decimals);
-    auto *timeMode = child<QComboBox>("timeModeBox");
+    m_plan.stages()->setStages({stage});
+    m_plan.child<QComboBox>("decimalsBox")->setCurrentText(decimals);
+    auto *timeMode = m_plan.child<QComboBox>("timeModeBox");
     timeMode->setCurrentIndex(
         timeMode->findData(QVariant::fromValue(protocol::TimeMode::Base::ConstantRate)));
 
@@ -223,35 +198,36 @@ void PlanOptionsTest::unitRefusesSeparatorsAndLineBreaks()
     QFETCH(QString, unit);
     QFETCH(QString, refusal);
 
-    auto *edit = child<QLineEdit>("unitEdit");
+    auto *edit = m_plan.child<QLineEdit>("unitEdit");
     edit->setText(QStringLiteral("rad"));
     edit->setText(text);
 
-    QCOMPARE(QString::fromStdString(m_dialog->plan().unit), unit);
+    QCOMPARE(QString::fromStdString(m_plan.dialog()->plan().unit), unit);
     QCOMPARE(edit->text(), unit);
     if (refusal.isEmpty()) {
-        QVERIFY(m_boxes->boxes().isEmpty());
+        QVERIFY(m_plan.boxes()->boxes().isEmpty());
     } else {
-        QCOMPARE(m_boxes->boxes().size(), 1);
-        QVERIFY2(m_boxes->boxes()[0].text.contains(refusal), qPrintable(m_boxes->boxes()[0].text));
+        QCOMPARE(m_plan.boxes()->boxes().size(), 1);
+        QVERIFY2(m_plan.boxes()->boxes()[0].text.contains(refusal),
+                 qPrintable(m_plan.boxes()->boxes()[0].text));
     }
 }
 
 void PlanOptionsTest::directionAndEndAtZeroReachThePlan()
 {
-    QCOMPARE(m_dialog->plan().firstDirection, protocol::FirstDirection::Push);
-    QVERIFY(!m_dialog->plan().endAtZero);
-    auto *direction = child<QComboBox>("firstDirectionBox");
+    QCOMPARE(m_plan.dialog()->plan().firstDirection, protocol::FirstDirection::Push);
+    QVERIFY(!m_plan.dialog()->plan().endAtZero);
+    auto *direction = m_plan.child<QComboBox>("firstDirectionBox");
     direction->setCurrentIndex(
         direction->findData(QVariant::fromValue(protocol::FirstDirection::Pull)));
-    child<QCheckBox>("endAtZeroCheck")->setChecked(true);
-    QCOMPARE(m_dialog->plan().firstDirection, protocol::FirstDirection::Pull);
-    QVERIFY(m_dialog->plan().endAtZero);
+    m_plan.child<QCheckBox>("endAtZeroCheck")->setChecked(true);
+    QCOMPARE(m_plan.dialog()->plan().firstDirection, protocol::FirstDirection::Pull);
+    QVERIFY(m_plan.dialog()->plan().endAtZero);
 }
 
 void PlanOptionsTest::pasteWithAHeaderReadsItsColumns()
 {
-    auto *paste = child<QAction>("pasteStagesAction");
+    auto *paste = m_plan.child<QAction>("pasteStagesAction");
 
     QGuiApplication::clipboard()->setText(
         QStringLiteral("幅值\t循环次数\t速率\t峰值停留\r\n5\t1\t\t2\r\n6\t2\t0.5\t\r\n"));
@@ -260,23 +236,23 @@ void PlanOptionsTest::pasteWithAHeaderReadsItsColumns()
     first.holdSeconds = 2;
     Stage second(6, 2);
     second.rate = 0.5;
-    QVERIFY(m_boxes->boxes().isEmpty());
-    QVERIFY(stages()->stages() == std::vector<Stage>({first, second}));
+    QVERIFY(m_plan.boxes()->boxes().isEmpty());
+    QVERIFY(m_plan.stages()->stages() == std::vector<Stage>({first, second}));
 
     // Without a header the cells are in the table's order.
     QGuiApplication::clipboard()->setText(QStringLiteral("7\t3\t0\r\n"));
     paste->trigger();
-    QCOMPARE(stages()->rowCount(), 3);
-    QCOMPARE(stages()->stages().back().negativeAmplitude, std::optional<double>(0));
+    QCOMPARE(m_plan.stages()->rowCount(), 3);
+    QCOMPARE(m_plan.stages()->stages().back().negativeAmplitude, std::optional<double>(0));
 
     // A header is read as a file's: one it cannot read changes nothing.
-    const std::vector<Stage> before = stages()->stages();
+    const std::vector<Stage> before = m_plan.stages()->stages();
     QGuiApplication::clipboard()->setText(QStringLiteral("幅值\t循环次数\t颜色\n5\t1\t红\n"));
     paste->trigger();
-    QCOMPARE(m_boxes->boxes().size(), 1);
-    QVERIFY2(m_boxes->boxes()[0].text.startsWith(QStringLiteral("第1行：表头第3列“颜色”")),
-             qPrintable(m_boxes->boxes()[0].text));
-    QVERIFY(stages()->stages() == before);
+    QCOMPARE(m_plan.boxes()->boxes().size(), 1);
+    QVERIFY2(m_plan.boxes()->boxes()[0].text.startsWith(QStringLiteral("第1行：表头第3列“颜色”")),
+             qPrintable(m_plan.boxes()->boxes()[0].text));
+    QVERIFY(m_plan.stages()->stages() == before);
 }
 
 void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude_data()
@@ -312,34 +288,34 @@ void PlanOptionsTest::presetGoesOnUntilItsEndAmplitude()
     QFETCH(int, lastCycles);
     QFETCH(QString, refusal);
 
-    child<QComboBox>("decimalsBox")->setCurrentText(decimals);
+    m_plan.child<QComboBox>("decimalsBox")->setCurrentText(decimals);
     QString intro;
     const auto readIntro = [&intro](QDialog &dialog) {
         for (const QLabel *label : dialog.findChildren<QLabel *>()) {
             intro += label->text();
         }
     };
-    m_dialogs->answer({presetContaining(QStringLiteral("ISO 16670")), [&](QDialog &dialog) {
-                           readIntro(dialog);
-                           numbers({QStringLiteral("50"), until})(dialog);
-                       }});
+    m_plan.dialogs()->answer({presetContaining(QStringLiteral("ISO 16670")), [&](QDialog &dialog) {
+                                  readIntro(dialog);
+                                  numbers({QStringLiteral("50"), until})(dialog);
+                              }});
     click("presetButton");
 
-    QVERIFY(m_dialogs->allAnswered());
+    QVERIFY(m_plan.dialogs()->allAnswered());
     const protocol::Preset &iso = *protocol::findPreset("iso16670");
     for (const protocol::Message message :
          {iso.referenceNote, protocol::Message::UntilNote, iso.continuationNote, iso.title}) {
         const std::string_view note = protocol::messageText(message, protocol::Language::Chinese);
         QVERIFY(intro.contains(QString::fromUtf8(note.data(), qsizetype(note.size()))));
     }
-    const std::vector<Stage> &added = stages()->stages();
+    const std::vector<Stage> &added = m_plan.stages()->stages();
     if (!refusal.isEmpty()) {
-        QCOMPARE(m_boxes->boxes().size(), 1);
-        QVERIFY(m_boxes->boxes()[0].text.contains(refusal));
+        QCOMPARE(m_plan.boxes()->boxes().size(), 1);
+        QVERIFY(m_plan.boxes()->boxes()[0].text.contains(refusal));
         QVERIFY(added.empty());
         return;
     }
-    QVERIFY(m_boxes->boxes().isEmpty());
+    QVERIFY(m_plan.boxes()->boxes().isEmpty());
     QList<double> last;
     for (auto stage = added.end() - lastLevels.size(); stage != added.end(); ++stage) {
         last.append(stage->amplitude);
@@ -353,18 +329,18 @@ void PlanOptionsTest::exportNamesSecondsAndTheUnit()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("table.csv"));
-    m_files->answer(path, QStringLiteral("CSV，Excel (*.csv)"));
+    m_plan.files()->answer(path, QStringLiteral("CSV，Excel (*.csv)"));
     Stage stage(1.5, 1);
     stage.holdSeconds = 1;
-    stages()->setStages({stage});
-    child<QLineEdit>("unitEdit")->setText(QStringLiteral("mm"));
-    auto *timeMode = child<QComboBox>("timeModeBox");
+    m_plan.stages()->setStages({stage});
+    m_plan.child<QLineEdit>("unitEdit")->setText(QStringLiteral("mm"));
+    auto *timeMode = m_plan.child<QComboBox>("timeModeBox");
     timeMode->setCurrentIndex(
         timeMode->findData(QVariant::fromValue(protocol::TimeMode::Base::ConstantPeriod)));
-    child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("4"));
+    m_plan.child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("4"));
     click("exportTableButton");
 
-    QVERIFY(m_boxes->boxes().isEmpty());
+    QVERIFY(m_plan.boxes()->boxes().isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -392,21 +368,22 @@ void PlanOptionsTest::amplitudesTheDecimalsCannotWriteAreNeitherGeneratedNorExpo
     QFETCH(QString, decimals);
     QFETCH(QString, refusal);
 
-    stages()->setStages({{amplitude, 2}});
-    child<QComboBox>("decimalsBox")->setCurrentText(decimals);
+    m_plan.stages()->setStages({{amplitude, 2}});
+    m_plan.child<QComboBox>("decimalsBox")->setCurrentText(decimals);
 
     QVERIFY2(summary().contains(refusal), qPrintable(summary()));
     for (const char *name : {"generateButton", "exportTableButton"}) {
-        const auto *button = child<QPushButton>(name);
+        const auto *button = m_plan.child<QPushButton>(name);
         QVERIFY(!button->isEnabled());
         QVERIFY2(button->toolTip().contains(refusal), qPrintable(button->toolTip()));
     }
-    m_dialog->exportTable();
-    QCOMPARE(m_files->dialogsShown(), 0);
-    QCOMPARE(m_boxes->boxes().size(), 1);
-    QVERIFY2(m_boxes->boxes()[0].text.contains(refusal), qPrintable(m_boxes->boxes()[0].text));
+    m_plan.dialog()->exportTable();
+    QCOMPARE(m_plan.files()->dialogsShown(), 0);
+    QCOMPARE(m_plan.boxes()->boxes().size(), 1);
+    QVERIFY2(m_plan.boxes()->boxes()[0].text.contains(refusal),
+             qPrintable(m_plan.boxes()->boxes()[0].text));
     // The choice is kept: it is the plan that has to change.
-    QCOMPARE(child<QComboBox>("decimalsBox")->currentText(), decimals);
+    QCOMPARE(m_plan.child<QComboBox>("decimalsBox")->currentText(), decimals);
 }
 
 void PlanOptionsTest::previewDrawsTheAmplitudesAsWritten()
@@ -414,9 +391,9 @@ void PlanOptionsTest::previewDrawsTheAmplitudesAsWritten()
     protocol::LoadingPlan radians;
     const double reference = 1;
     QVERIFY(!protocol::appendPreset(radians, *protocol::findPreset("aisc341"), {&reference, 1}));
-    stages()->setStages(radians.stages);
+    m_plan.stages()->setStages(radians.stages);
 
-    const protocol::LoadingPlan drawn = previewPlan(m_dialog->plan());
+    const protocol::LoadingPlan drawn = previewPlan(m_plan.dialog()->plan());
     const protocol::GeneratedProtocol series =
         planSeries(drawn, protocol::summarizePlan(drawn, protocol::TimeMode::pointIndex(),
                                                   protocol::kMaxProtocolRows));
@@ -427,7 +404,7 @@ void PlanOptionsTest::previewDrawsTheAmplitudesAsWritten()
     QCOMPARE(series.amplitudeValues()[25], 0.005);
     QCOMPARE(series.amplitudeValues()[49], 0.0075);
 
-    auto *preview = child<DrawingSurface>("planPreview");
+    auto *preview = m_plan.child<DrawingSurface>("planPreview");
     DrawingSurface expected;
     expected.setFont(preview->font());
     expected.setFixedSize(preview->size());

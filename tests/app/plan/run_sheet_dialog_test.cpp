@@ -1,16 +1,16 @@
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
 #include "tests/support/dialog_answerer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/plan_dialog_fixture.h"
+#include "tests/support/plan_on_the_command_line.h"
 
-#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,8 +38,7 @@ private:
 void RunSheetDialogTest::init()
 {
     m_dialog = std::make_unique<PlanDialog>();
-    qobject_cast<StageTableModel *>(m_dialog->findChild<QTableView *>()->model())
-        ->setStages({{4, 2}, {8.5, 1}, {12, 3}});
+    stagesOf(*m_dialog)->setStages({{4, 2}, {8.5, 1}, {12, 3}});
 }
 
 void RunSheetDialogTest::theRunSheetIsWrittenAsAPdfNamingThePlanFile()
@@ -81,20 +80,13 @@ void RunSheetDialogTest::theFigureIsTheCommandLinesForThePlanFile()
     QVERIFY(boxes.boxes().isEmpty());
 
     const QString written = folder.filePath(QStringLiteral("from-the-command-line.svg"));
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("zh_CN.UTF-8"));
-    cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(TESSARIN_CLI), {"--plan", plan, "--figure", written});
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
-    QFile fromDialog(saved);
-    QFile fromCli(written);
-    QVERIFY(fromDialog.open(QIODevice::ReadOnly) && fromCli.open(QIODevice::ReadOnly));
-    const QByteArray svg = fromDialog.readAll();
+    const CommandLineRun cli =
+        runCommandLine(QStringLiteral(TESSARIN_CLI), {"--plan", plan, "--figure", written},
+                       CommandLineMessages::Chinese);
+    QCOMPARE(cli.exitCode, 0);
+    const QByteArray svg = fileBytes(saved);
     QVERIFY(svg.contains("<svg"));
-    QCOMPARE(svg, fromCli.readAll());
+    QCOMPARE(svg, fileBytes(written));
 }
 
 void RunSheetDialogTest::printShowsTheSheetInThePreview()

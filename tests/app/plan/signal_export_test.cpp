@@ -8,12 +8,12 @@
 #include "tests/support/file_dialog_answerer.h"
 #include "tests/support/forget_plan_choices.h"
 #include "tests/support/message_box_catcher.h"
+#include "tests/support/plan_dialog_fixture.h"
 #include "tests/support/plan_on_the_command_line.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
@@ -44,8 +44,7 @@ std::vector<protocol::Stage> halfSecondStages(bool inSeconds)
 
 void fill(PlanDialog &dialog, const Fields &fields)
 {
-    qobject_cast<StageTableModel *>(dialog.findChild<QTableView *>()->model())
-        ->setStages(halfSecondStages(fields.timeBase != 0));
+    stagesOf(dialog)->setStages(halfSecondStages(fields.timeBase != 0));
     dialog.findChild<QComboBox *>(QStringLiteral("timeModeBox"))->setCurrentIndex(fields.timeBase);
     dialog.findChild<QLineEdit *>(QStringLiteral("timeValueEdit"))->setText(fields.timeValue);
     dialog.findChild<QComboBox *>(QStringLiteral("shapeBox"))->setCurrentIndex(fields.shape);

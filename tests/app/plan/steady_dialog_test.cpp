@@ -1,16 +1,12 @@
 #include "app/plan/beside_window.h"
 #include "app/plan/plan_dialog.h"
 #include "app/plan/stage_table_model.h"
-#include "tests/support/dialog_answerer.h"
-#include "tests/support/forget_plan_choices.h"
-#include "tests/support/message_box_catcher.h"
-#include "tests/support/named_child.h"
+#include "tests/support/plan_dialog_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QtTest>
 
 class SteadyDialogTest : public QObject
@@ -32,62 +28,45 @@ private slots:
     void dialogGoesBesideTheWindow();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        return namedChild<T>(m_dialog.get(), name);
-    }
-    StageTableModel *stages() const
-    {
-        return qobject_cast<StageTableModel *>(child<QTableView>("stageTable")->model());
-    }
     void setTime(int mode, const QString &value) const
     {
-        child<QComboBox>("timeModeBox")->setCurrentIndex(mode);
-        child<QLineEdit>("timeValueEdit")->setText(value);
+        m_plan.child<QComboBox>("timeModeBox")->setCurrentIndex(mode);
+        m_plan.child<QLineEdit>("timeValueEdit")->setText(value);
     }
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<PlanDialog> m_dialog;
+    PlanDialogFixture m_plan;
 };
 
 void SteadyDialogTest::init()
 {
-    forgetPlanDialogChoices();
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_dialogs = std::make_unique<DialogAnswerer>();
-    m_dialog = std::make_unique<PlanDialog>();
-    m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(m_plan.open());
 }
 
 void SteadyDialogTest::cleanup()
 {
-    m_dialog.reset();
-    m_dialogs.reset();
-    m_boxes.reset();
+    m_plan.close();
 }
 
 void SteadyDialogTest::longNumbersKeepTheDialogsSize()
 {
-    stages()->setStages({{10, 2}});
+    m_plan.stages()->setStages({{10, 2}});
     setTime(2, QStringLiteral("1"));
     QCoreApplication::processEvents();
-    const QSize size = m_dialog->size();
-    const QSize least = m_dialog->minimumSizeHint();
+    const QSize size = m_plan.dialog()->size();
+    const QSize least = m_plan.dialog()->minimumSizeHint();
     QVERIFY(size.width() >= least.width() && size.height() >= least.height());
 
     // Two cycles of 1e300 seconds last a number of 301 digits.
-    child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("1e300"));
+    m_plan.child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("1e300"));
     QCoreApplication::processEvents();
-    QCOMPARE(m_dialog->size(), size);
-    QCOMPARE(m_dialog->minimumSizeHint(), least);
-    auto *summary = child<QLabel>("planSummary");
+    QCOMPARE(m_plan.dialog()->size(), size);
+    QCOMPARE(m_plan.dialog()->minimumSizeHint(), least);
+    auto *summary = m_plan.child<QLabel>("planSummary");
     QVERIFY2(summary->text().contains(QStringLiteral("…")), qPrintable(summary->text()));
     QVERIFY(summary->toolTip().contains(QStringLiteral("历时 2") + QString(300, QLatin1Char('0'))));
-    QVERIFY(summary->geometry().right() < m_dialog->width());
+    QVERIFY(summary->geometry().right() < m_plan.dialog()->width());
 
-    child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("1"));
+    m_plan.child<QLineEdit>("timeValueEdit")->setText(QStringLiteral("1"));
     QVERIFY(!summary->text().contains(QStringLiteral("…")));
     QVERIFY(summary->toolTip().isEmpty());
 }
@@ -123,12 +102,12 @@ void SteadyDialogTest::commandsAreOfferedOnlyForPlansTheyTake()
     QFETCH(QString, generateRefusal);
     QFETCH(QString, exportRefusal);
 
-    stages()->setStages(cycles == 0 ? std::vector<protocol::Stage>{}
-                                    : std::vector<protocol::Stage>{{10, cycles}});
+    m_plan.stages()->setStages(cycles == 0 ? std::vector<protocol::Stage>{}
+                                           : std::vector<protocol::Stage>{{10, cycles}});
     setTime(1, rate);
     for (const auto &[name, refusal] : {std::pair{"generateButton", generateRefusal},
                                         std::pair{"exportTableButton", exportRefusal}}) {
-        auto *button = child<QPushButton>(name);
+        auto *button = m_plan.child<QPushButton>(name);
         QCOMPARE(button->isEnabled(), refusal.isEmpty());
         QVERIFY2(refusal.isEmpty() ? button->toolTip().isEmpty()
                                    : button->toolTip().contains(refusal),
@@ -168,14 +147,14 @@ void SteadyDialogTest::timesWrittenAlikeAreRefused()
     QFETCH(int, stage);
     QFETCH(QString, duration);
 
-    stages()->setStages({{100, 1}, {1, 1}});
+    m_plan.stages()->setStages({{100, 1}, {1, 1}});
     setTime(mode, value);
-    auto *decimals = child<QComboBox>("timeDecimalsBox");
+    auto *decimals = m_plan.child<QComboBox>("timeDecimalsBox");
     decimals->setCurrentText(timeDecimals);
     QCOMPARE(decimals->isEnabled(), mode != 0);
-    const QString summary = child<QLabel>("planSummary")->text();
+    const QString summary = m_plan.child<QLabel>("planSummary")->text();
     QCOMPARE(summary.contains(QStringLiteral("级：一段加载历时不足")), stage > 0);
-    QCOMPARE(child<QPushButton>("exportTableButton")->isEnabled(), stage == 0);
+    QCOMPARE(m_plan.child<QPushButton>("exportTableButton")->isEnabled(), stage == 0);
     if (stage > 0) {
         QVERIFY2(summary.contains(QStringLiteral("第%1级：一段加载").arg(stage)),
                  qPrintable(summary));
@@ -215,21 +194,22 @@ void SteadyDialogTest::generatorDialogStaysOpenOnARefusal()
     // Seen while the dialog is still open, after the warning.
     QStringList kept;
     qsizetype focused = -1;
-    m_dialogs->answer({numbers(typed, [&](QDialog &dialog) {
+    m_plan.dialogs()->answer({numbers(typed, [&](QDialog &dialog) {
         const QList<QLineEdit *> inputs = dialog.findChildren<QLineEdit *>();
         for (const QLineEdit *input : inputs) {
             kept.append(input->text());
         }
         focused = inputs.indexOf(dialog.focusWidget());
     })});
-    QTest::mouseClick(child<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
+    QTest::mouseClick(m_plan.child<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
 
-    QVERIFY(m_dialogs->allAnswered());
+    QVERIFY(m_plan.dialogs()->allAnswered());
     QCOMPARE(kept, typed);
     QCOMPARE(focused, qsizetype(fault));
-    QCOMPARE(m_boxes->boxes().size(), 1);
-    QVERIFY2(m_boxes->boxes()[0].text.contains(message), qPrintable(m_boxes->boxes()[0].text));
-    QVERIFY(stages()->stages().empty());
+    QCOMPARE(m_plan.boxes()->boxes().size(), 1);
+    QVERIFY2(m_plan.boxes()->boxes()[0].text.contains(message),
+             qPrintable(m_plan.boxes()->boxes()[0].text));
+    QVERIFY(m_plan.stages()->stages().empty());
 }
 
 void SteadyDialogTest::dialogGoesBesideTheWindow_data()

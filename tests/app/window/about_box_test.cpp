@@ -1,9 +1,9 @@
 #include "app/window/about_box.h"
 #include "app/window/translations.h"
+#include "tests/support/file_bytes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -63,8 +63,8 @@ private:
 
 QString sourceText(const char *name)
 {
-    QFile file(QStringLiteral(TESSARIN_SOURCE_DIR "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(
+        fileBytes(QStringLiteral(TESSARIN_SOURCE_DIR "/") + QLatin1String(name)));
 }
 
 } // namespace
